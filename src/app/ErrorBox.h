@@ -1,0 +1,30 @@
+#pragma once
+// The one way a failure reaches the user: the error box, and the guard every handler runs in.
+
+#include <exception>
+#include <string>
+
+#include "app/Failure.h"
+#include "app/MessageBoxes.h"
+
+namespace parlotine {
+
+// The message with a full stop added when its last byte sorts after "." in byte order.
+std::string ErrorBoxText(const std::string& message);
+
+void ShowFailure(MessageBoxes& boxes, const std::string& message);
+
+// Runs a handler; a failure it raises ends it and is shown in the error box, and the program goes
+// on. Returns false when the handler was ended by a failure.
+template <class Handler>
+bool Guarded(MessageBoxes& boxes, Handler&& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& e) {
+    ShowFailure(boxes, e.what());
+  }
+  return false;
+}
+
+}  // namespace parlotine

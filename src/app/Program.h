@@ -1,0 +1,24 @@
+#pragma once
+// The one instance the windows share: the program state and the parts the commands drive.
+
+#include "app/Clock.h"
+#include "app/DescriptionPrompt.h"
+#include "app/MainFace.h"
+#include "app/MessageBoxes.h"
+#include "app/ProgramState.h"
+#include "audio/MediaDevice.h"
+#include "store/ProfileFile.h"
+
+namespace parlotine {
+
+struct Program {
+  ProgramState state;
+  MainFace& face;
+  MessageBoxes& boxes;
+  MediaDevice& device;
+  DescriptionPrompt& prompt;
+  const Clock& clock;
+  ProfileFile settings;
+};
+
+}  // namespace parlotine

@@ -1,0 +1,63 @@
+#pragma once
+// The wave-audio recorder and player that the transport commands drive. At most one file is open.
+
+#include <functional>
+#include <string>
+
+#include "app/Failure.h"
+
+namespace parlotine {
+
+// Raised by Open with the device's text for its error code; and with "No MCI device open" by an
+// operation that needs an open file when none is open.
+class EMCIDeviceError : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+inline constexpr const char* kNoDeviceOpen = "No MCI device open";
+inline constexpr const char* kUnknownErrorCode = "Unknown error code";
+
+enum class NotifyResult { Successful, Superseded, Aborted, Failure };
+
+class MediaDevice {
+ public:
+  using NotifyHandler = std::function<void(NotifyResult)>;
+  virtual ~MediaDevice() = default;
+
+  // Opens FileName (with an empty FileName: the device alone, checking that sound input and output
+  // are there). A file already open is closed first. Raises EMCIDeviceError on failure.
+  virtual void Open() = 0;
+  // Closes the open file, if any; a pending notice ends as aborted. Never raises.
+  virtual void Close() = 0;
+  // Records into the open contents from their start, in the open file's format, until Stop.
+  virtual void StartRecording() = 0;
+  // Ends recording or playback; a pending notice ends as aborted. Recorded sound stays open.
+  virtual void Stop() = 0;
+  // Writes the open contents as a wave file under FileName; sets Error, never raises for that.
+  virtual void Save() = 0;
+  // Plays the open file; a notice comes when playback has really ended.
+  virtual void Play() = 0;
+  // Pauses a playback, resumes a paused one, otherwise nothing.
+  virtual void Pause() = 0;
+  // Back to the start of the open file. Leaves Error and the one-shot settings alone.
+  virtual void Rewind() = 0;
+
+  virtual void SetFileName(const std::string& name) = 0;
+  virtual std::string FileName() const = 0;
+  // The code of the last operation; 0 is success.
+  virtual int Error() const = 0;
+  // The text for Error; kUnknownErrorCode when there is none.
+  virtual std::string ErrorMessage() const = 0;
+  virtual NotifyResult NotifyValue() const = 0;
+
+  // One-shot settings: they override the default of the next operation that honours them.
+  virtual void SetWait(bool wait) = 0;
+  virtual void SetNotify(bool notify) = 0;
+
+  // The completion notice, always delivered later through the event loop, never from inside the
+  // call that asked for it.
+  virtual void SetOnNotify(NotifyHandler handler) = 0;
+};
+
+}  // namespace parlotine

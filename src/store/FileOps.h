@@ -1,0 +1,26 @@
+#pragma once
+// The file operations the store uses, with errno turned into IoError.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace parlotine {
+
+bool IsFile(const std::string& path);  // exists and is not a directory
+bool Exists(const std::string& path);
+// Reads the whole file. Raises IoError.
+std::string ReadWholeFile(const std::string& path);
+// Writes a temporary file beside path, flushes it to disk and renames it over path. Raises
+// IoError ("Disk full" for a short write); path is then untouched and no temporary is left.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Deletes a file; false when it could not.
+bool DeleteFile(const std::string& path);
+// Creates the directory and its parents when missing. Raises IoError.
+void MakeDirectories(const std::string& path);
+
+// A seam for tests: the next writes store at most this many bytes in all, then fail as a short
+// write ("Disk full"). SIZE_MAX turns it off.
+void SetWriteLimitForTesting(std::size_t bytes);
+
+}  // namespace parlotine
