@@ -1,0 +1,12 @@
+#pragma once
+// Bringing the program state up from the settings file and the index file.
+
+#include "app/Program.h"
+
+namespace parlotine {
+
+// The main window's creation handler. Shows slot 1 first, so every command finds a valid slot
+// even when a later step fails; a failure is raised to the caller, which shows it and goes on.
+void FormCreate(Program& program);
+
+}  // namespace parlotine
