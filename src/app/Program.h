@@ -16,9 +16,10 @@ struct Program {
   MainFace& face;
   MessageBoxes& boxes;
   MediaDevice& device;
-  DescriptionPrompt& prompt;
   const Clock& clock;
   ProfileFile settings;
+  // The description prompt is made after the main window, so it is set once it exists.
+  DescriptionPrompt* prompt = nullptr;
 };
 
 }  // namespace parlotine

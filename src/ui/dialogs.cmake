@@ -1,0 +1,1 @@
+# TForm2, TForm4, TForm5, TForm6.

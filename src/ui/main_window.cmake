@@ -1,0 +1,1 @@
+# TForm1, the message boxes, text conversion, icons.

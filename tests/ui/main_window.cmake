@@ -1,0 +1,1 @@
+# Tests of TForm1, the message boxes and the text conversion.
