@@ -38,6 +38,8 @@ class MainFace {
   virtual void RepaintNow() = 0;
   // Closes the main window, which ends the program.
   virtual void CloseWindow() = 0;
+  // The tray icon's look: the recording look exactly while a recording is under way.
+  virtual void SetRecordingLook(bool /*recording*/) {}
 };
 
 }  // namespace parlotine

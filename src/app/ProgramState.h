@@ -24,11 +24,20 @@ struct ProgramState {
   std::string HotkeyName;
   int HotkeyCode = 0;
 
+  // The recording under way: its date stamp, and whether the hotkey started it. Kept apart from
+  // the panels and from QuickMemo so that each recording is stored with its own.
+  std::string RecordingStamp;
+  bool QuickRecording = false;
+  // Slots that a stop command is still naming: no other recording may take them meanwhile.
+  std::array<bool, kSlotCount + 1> Reserved{};
+
   bool IsEmptySlot(int slot) const;
   // The lowest empty slot; 99 when none is empty (tell apart by IsEmptySlot(99)).
   int FirstEmptySlot() const;
   // True when at least one slot is empty.
   bool HasEmptySlot() const;
+  // The lowest slot that is empty and not reserved; 0 when there is none.
+  int FirstFreeSlot() const;
   std::string MemoFileName(int slot) const;
   std::string IndexFileName() const;
   std::string TemplateFileName() const;

@@ -1,0 +1,383 @@
+#include "audio/Transport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/ErrorBox.h"
+#include "app/Navigation.h"
+#include "store/IndexFile.h"
+#include "support/FakeMainFace.h"
+#include "support/FakeMediaDevice.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/ScratchDir.h"
+
+namespace parlotine {
+namespace {
+
+using testing::FakeMainFace;
+using testing::FakeMediaDevice;
+using testing::FakeMessageBoxes;
+using testing::ScratchDir;
+using Shown = FakeMessageBoxes::Shown;
+
+class FixedClock : public Clock {
+ public:
+  std::time_t Now() const override { return now; }
+  std::time_t now = 1078304700;  // 3 Mar 2004
+};
+
+class FakePrompt : public DescriptionPrompt {
+ public:
+  Result Ask() override {
+    ++asked;
+    if (whileAsking) {
+      auto inner = std::move(whileAsking);
+      inner();
+    }
+    return answer;
+  }
+  Result answer{true, "a memo"};
+  int asked = 0;
+  std::function<void()> whileAsking;
+};
+
+class TransportTest : public ::testing::Test {
+ protected:
+  TransportTest() {
+    program.state.InstallDir = dir.Path();
+    program.state.SlotCount = kSlotCount;
+    for (int n = 1; n <= kSlotCount; ++n)
+      program.state.Descriptions[n] = kEmptySlotText;
+    program.state.CurrentSlot = 1;
+    program.prompt = &prompt;
+    dir.Write("blnk.wav", "template");
+    UpdateDisplay(program, 1);
+  }
+
+  // Memos in slots 1..count, each with its memo file.
+  void Fill(int count) {
+    for (int n = 1; n <= count; ++n) {
+      program.state.Descriptions[n] = "memo " + std::to_string(n);
+      program.state.Dates[n] = "date " + std::to_string(n);
+      dir.Write("memo" + std::to_string(n) + ".wav", "sound " + std::to_string(n));
+    }
+  }
+  void Show(int slot) {
+    program.state.CurrentSlot = slot;
+    UpdateDisplay(program, slot);
+  }
+  bool Run(void (*command)(Program&)) {
+    return Guarded(boxes, [&] { command(program); });
+  }
+  std::string Stamp() const { return DateStamp(clock.now); }
+
+  ScratchDir dir;
+  FakeMainFace face;
+  FakeMessageBoxes boxes;
+  FakeMediaDevice device;
+  FixedClock clock;
+  FakePrompt prompt;
+  Program program{{}, face, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+};
+
+TEST(DateStampFormat, HoursMinutesDayMonthYear) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  EXPECT_EQ(DateStamp(1078304700), "09:05 - 3 Mar 2004");
+  EXPECT_EQ(DateStamp(1609459199), "23:59 - 31 Dec 2020");
+}
+
+TEST_F(TransportTest, ButtonRowsFollowEachCommand) {
+  Fill(1);
+  Run(FormActivate);
+  EXPECT_EQ(face.transport, (TransportRow{true, false, false, true, true}));
+  Run(BitBtn5Click);
+  EXPECT_EQ(face.transport, TransportRow::Recording());
+  Run(BitBtn4Click);
+  EXPECT_EQ(face.transport, TransportRow::Idle());
+  Show(1);
+  Run(BitBtn2Click);
+  EXPECT_EQ(face.transport, TransportRow::Playing());
+  Run(BitBtn3Click);
+  EXPECT_EQ(face.transport, (TransportRow{false, true, true, false, false}));
+  Run(BitBtn3Click);  // resume: still the pause row
+  EXPECT_EQ(face.transport, (TransportRow{false, true, true, false, false}));
+  for (NotifyResult other :
+       {NotifyResult::Aborted, NotifyResult::Superseded, NotifyResult::Failure}) {
+    MediaPlayer1Notify(program, other);
+    EXPECT_EQ(face.transport, (TransportRow{false, true, true, false, false}));
+  }
+  MediaPlayer1Notify(program, NotifyResult::Successful);
+  EXPECT_EQ(face.transport, TransportRow::Idle());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TransportTest, RecordingGoesIntoTheFirstEmptySlotAndIsStored) {
+  Fill(4);
+  program.state.Descriptions[3] = kEmptySlotText;  // a gap between memos wins
+  Show(2);
+  Run(BitBtn5Click);
+  EXPECT_TRUE(program.state.Recording);
+  EXPECT_EQ(face.description, "Untitled recording");
+  EXPECT_EQ(face.date, Stamp());
+  EXPECT_EQ(device.openFile, dir / "blnk.wav");
+  EXPECT_TRUE(device.recording);
+  Run(BitBtn4Click);
+  EXPECT_FALSE(program.state.Recording);
+  EXPECT_EQ(program.state.CurrentSlot, 3);
+  EXPECT_EQ(program.state.Descriptions[3], "a memo");
+  EXPECT_EQ(program.state.Dates[3], Stamp());
+  EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+  EXPECT_EQ(face.label, "3");
+  EXPECT_EQ(face.description, "a memo");
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state));
+  EXPECT_EQ(device.log.back(), "Rewind");
+}
+
+TEST_F(TransportTest, PromptOutcomesDecideTheName) {
+  struct Row {
+    bool ok;
+    std::string typed;
+    std::string stored;
+  } rows[] = {
+      {true, "  call the bank ", "  call the bank "},
+      {true, "", "Untitled memo "},
+      {false, "typed then cancelled", "Untitled memo "},
+      {false, "", "Untitled memo "},
+  };
+  int slot = 0;
+  for (const Row& row : rows) {
+    prompt.answer = {row.ok, row.typed};
+    Run(BitBtn5Click);
+    Run(BitBtn4Click);
+    ++slot;
+    EXPECT_EQ(program.state.Descriptions[slot], row.stored) << row.typed;
+  }
+  EXPECT_EQ(prompt.asked, 4);
+}
+
+TEST_F(TransportTest, StaleMemoFileOfTheSlotIsReplaced) {
+  Fill(2);
+  dir.Write("memo3.wav", "stale");
+  Run(BitBtn5Click);
+  Run(BitBtn4Click);
+  EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+}
+
+TEST_F(TransportTest, RecordRefusedAtSlot99OrWithNoEmptySlot) {
+  for (bool full : {false, true}) {
+    Fill(full ? 99 : 3);
+    Show(full ? 3 : 99);
+    boxes.shown.clear();
+    TransportRow before = face.transport;
+    program.state.QuickMemo = true;
+    Run(BitBtn5Click);
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "Only 99 entries allowed"}}));
+    EXPECT_FALSE(program.state.Recording);
+    EXPECT_FALSE(program.state.RecordingStarted);
+    EXPECT_FALSE(program.state.QuickMemo);  // it belonged to the recording that did not start
+    EXPECT_EQ(face.transport, before);
+    EXPECT_TRUE(device.log.empty());
+  }
+}
+
+TEST_F(TransportTest, TableFilledDuringRecordingKeepsTheRecordingAsAFile) {
+  Fill(98);
+  Run(BitBtn5Click);
+  program.state.Descriptions[99] = "typed into the last empty slot";
+  Run(BitBtn4Click);
+  EXPECT_EQ(program.state.Descriptions[99], "typed into the last empty slot");
+  EXPECT_EQ(dir.Read("memo98.wav"), "sound 98");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].kind, "warning");
+  const std::string kept = device.fileName;
+  EXPECT_NE(boxes.shown[0].text.find(kept), std::string::npos);
+  EXPECT_EQ(kept.find(dir / "memo"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
+  Fill(2);
+  Run(BitBtn5Click);  // the outer recording, stamped now
+  const std::string outerStamp = Stamp();
+  clock.now += 3600;
+  prompt.whileAsking = [&] {
+    // The hotkey starts and stops another recording while the prompt is up.
+    program.state.QuickMemo = true;
+    Run(BitBtn5Click);
+    device.savedContent = "inner sound";
+    Run(BitBtn4Click);
+    program.state.QuickMemo = false;
+  };
+  Run(BitBtn4Click);
+  EXPECT_EQ(program.state.Descriptions[3], "a memo");
+  EXPECT_EQ(program.state.Dates[3], outerStamp);
+  EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+  EXPECT_EQ(program.state.Descriptions[4], "untitled quickMemo");
+  EXPECT_EQ(program.state.Dates[4], Stamp());
+  EXPECT_EQ(dir.Read("memo4.wav"), "inner sound");
+  EXPECT_EQ(program.state.CurrentSlot, 3);
+  EXPECT_FALSE(program.state.Reserved[3]);
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state));
+}
+
+TEST_F(TransportTest, QuickMemoNamesOneRecordingOnly) {
+  program.state.QuickMemo = true;  // the hotkey started it
+  Run(BitBtn5Click);
+  Run(BitBtn4Click);  // stopped with the button
+  EXPECT_EQ(program.state.Descriptions[1], "untitled quickMemo");
+  EXPECT_EQ(prompt.asked, 0);
+  Run(BitBtn5Click);  // the next one made with the buttons asks for its name
+  Run(BitBtn4Click);
+  EXPECT_EQ(program.state.Descriptions[2], "a memo");
+  EXPECT_EQ(prompt.asked, 1);
+}
+
+TEST_F(TransportTest, DateIsTheStampOfTheRecordingsStart) {
+  Fill(3);
+  Run(BitBtn5Click);
+  const std::string stamp = Stamp();
+  clock.now += 86400;
+  Show(1);  // stepping shows another date meanwhile
+  Run(BitBtn4Click);
+  EXPECT_EQ(program.state.Dates[4], stamp);
+}
+
+TEST_F(TransportTest, RecordThatCannotStartIsReportedAndNeverStored) {
+  for (bool openFails : {true, false}) {
+    device.failOpen = openFails;
+    device.failStart = !openFails;
+    boxes.shown.clear();
+    Run(BitBtn5Click);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, "error");
+    EXPECT_EQ(boxes.shown[0].text,
+              openFails ? "The sound file could not be opened." : "Recording could not start.");
+    EXPECT_EQ(face.transport, TransportRow::Idle());
+    EXPECT_FALSE(program.state.Recording);
+    EXPECT_FALSE(program.state.RecordingStarted);
+    EXPECT_EQ(face.description, kEmptySlotText);
+    device.failOpen = device.failStart = false;
+    device.log.clear();
+    Run(BitBtn4Click);
+    EXPECT_TRUE(program.state.IsEmptySlot(1));
+    EXPECT_FALSE(dir.Has("memo1.wav"));
+  }
+}
+
+TEST_F(TransportTest, FailedSaveWarnsAndLeavesTheIndexAlone) {
+  Fill(1);
+  WriteData(program.state);
+  const std::string index = dir.Read("DPHONE.DAT");
+  device.failSave = true;
+  Run(BitBtn5Click);
+  Run(BitBtn4Click);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"warning", "The recording could not be saved."}}));
+  EXPECT_TRUE(program.state.IsEmptySlot(2));
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+  EXPECT_EQ(device.log.back(), "Rewind");
+  EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(TransportTest, PlayRefusals) {
+  Run(BitBtn2Click);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "There is no memo to replay"}}));
+  EXPECT_TRUE(device.log.empty());
+
+  program.state.Descriptions[1] = "no file";
+  boxes.shown.clear();
+  TransportRow whileUp;
+  boxes.whileShown = [&](const Shown&) { whileUp = face.transport; };
+  Run(BitBtn2Click);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "Unable to locate audio file"}}));
+  EXPECT_EQ(whileUp, TransportRow::Playing());
+  EXPECT_EQ(face.transport, TransportRow::Idle());
+}
+
+TEST_F(TransportTest, PlayOpensTheFileNamedByTheLabel) {
+  Fill(12);
+  Show(3);
+  program.state.CurrentSlot = 12;
+  face.label = "12";  // as a search result sets it
+  Run(BitBtn2Click);
+  EXPECT_EQ(device.openFile, dir / "memo12.wav");
+  EXPECT_EQ(face.description, "memo 3");
+  EXPECT_NE(std::find(device.log.begin(), device.log.end(), "Notify true"), device.log.end());
+}
+
+TEST_F(TransportTest, PlaybackThatCannotStartIsReported) {
+  Fill(1);
+  for (bool openFails : {true, false}) {
+    device.failOpen = openFails;
+    device.failPlay = !openFails;
+    boxes.shown.clear();
+    Run(BitBtn2Click);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, "error");
+    EXPECT_EQ(face.transport, TransportRow::Idle());
+  }
+}
+
+TEST_F(TransportTest, StopAndPauseWithNoFileOpen) {
+  device.failOpen = true;
+  Run(BitBtn5Click);
+  boxes.shown.clear();
+  program.state.Recording = true;
+  Run(BitBtn4Click);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
+  EXPECT_EQ(face.transport, TransportRow::Idle());
+  EXPECT_FALSE(program.state.Recording);
+  boxes.shown.clear();
+  Run(BitBtn3Click);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
+  EXPECT_EQ(face.transport, (TransportRow{false, true, true, false, false}));
+}
+
+TEST_F(TransportTest, StopDuringPlaybackTouchesNoMemo) {
+  Fill(2);
+  WriteData(program.state);
+  const std::string index = dir.Read("DPHONE.DAT");
+  Run(BitBtn2Click);
+  Run(BitBtn4Click);
+  EXPECT_EQ(face.transport, TransportRow::Idle());
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+  EXPECT_TRUE(program.state.IsEmptySlot(3));
+  EXPECT_EQ(device.log.back(), "Rewind");
+}
+
+TEST_F(TransportTest, CloseBoxDuringRecordingStoresIt) {
+  Fill(1);
+  Run(BitBtn5Click);
+  Run(StoreRecordingOnClose);
+  EXPECT_EQ(program.state.Descriptions[2], "Untitled memo ");
+  EXPECT_EQ(prompt.asked, 0);
+  EXPECT_EQ(dir.Read("memo2.wav"), "recorded sound");
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state));
+  device.log.clear();
+  Run(StoreRecordingOnClose);  // nothing under way: nothing happens
+  EXPECT_TRUE(device.log.empty());
+}
+
+TEST_F(TransportTest, RecordingLookExactlyWhileRecording) {
+  struct LookFace : FakeMainFace {
+    void SetRecordingLook(bool recording) override { look = recording; }
+    bool look = false;
+  };
+  LookFace looks;
+  Program p{{}, looks, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+  p.state = program.state;
+  p.prompt = &prompt;
+  BitBtn5Click(p);
+  EXPECT_TRUE(looks.look);
+  BitBtn4Click(p);
+  EXPECT_FALSE(looks.look);
+  device.failStart = true;
+  EXPECT_THROW(BitBtn5Click(p), EMCIDeviceError);
+  EXPECT_FALSE(looks.look);
+}
+
+}  // namespace
+}  // namespace parlotine
