@@ -1,0 +1,39 @@
+#include "app/Search.h"
+
+namespace parlotine {
+
+namespace {
+
+// Only a to z are folded: accented letters and every other byte stay as they are.
+std::string Folded(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string TwoDigits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+}  // namespace
+
+std::vector<std::string> SearchLines(const ProgramState& state, const std::string& text) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  const std::string wanted = Folded(text);
+  for (int n = 1; n <= kSlotCount; ++n) {
+    const std::string& description = state.Descriptions[n];
+    if (description.empty() || state.Dates[n].empty()) continue;
+    if (Folded(description).find(wanted) == std::string::npos) continue;
+    lines.push_back(TwoDigits(n) + "    " + state.Dates[n] + "     " + description);
+  }
+  return lines;
+}
+
+int SlotOfLine(const std::string& line) {
+  if (line.size() < 2 || line[0] < '0' || line[0] > '9' || line[1] < '0' || line[1] > '9') return 0;
+  return (line[0] - '0') * 10 + (line[1] - '0');
+}
+
+}  // namespace parlotine
