@@ -16,6 +16,8 @@ std::string ReadWholeFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Deletes a file; false when it could not.
 bool DeleteFile(const std::string& path);
+// The folder that holds path: "." for a bare name, "/" for a name at the root.
+std::string ParentDirectory(const std::string& path);
 // Creates the directory and its parents when missing. Raises IoError.
 void MakeDirectories(const std::string& path);
 

@@ -12,6 +12,8 @@ class IoError : public Failure {
   IoError(const std::string& message, int code) : Failure(message), code_(code) {}
   // From the errno of the failed call.
   static IoError FromErrno(int errnum);
+  // The same for a call on path: ENOENT is "Invalid filename" when path's folder is missing.
+  static IoError FromErrno(int errnum, const std::string& path);
   // A write that stored fewer bytes than asked.
   static IoError DiskFull();
   int Code() const { return code_; }
@@ -20,8 +22,8 @@ class IoError : public Failure {
   int code_;
 };
 
-// "File not found", "Invalid filename", "Too many open files", "File access denied" or
-// "I/O error N".
+// "File not found", "Invalid filename", "Too many open files", "File access denied", "Disk full"
+// or "I/O error N".
 std::string IoErrorMessage(int errnum);
 
 }  // namespace parlotine

@@ -2,6 +2,8 @@
 // A profile (INI) file read and written one value at a time, as the profile-string functions do.
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace parlotine {
 
@@ -20,6 +22,12 @@ class ProfileFile {
   void Write(const std::string& section, const std::string& key, const std::string& value) const;
 
   const std::string& Path() const { return path_; }
+
+  // Read and Write on the file's bytes, without touching a file.
+  static std::string ReadFrom(std::string_view bytes, const std::string& section,
+                              const std::string& key, const std::string& fallback);
+  static std::string WriteInto(std::string_view bytes, const std::string& section,
+                               const std::string& key, const std::string& value);
 
  private:
   std::string path_;

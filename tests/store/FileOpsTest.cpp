@@ -1,0 +1,149 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "StoreScratch.h"
+#include "app/ProgramState.h"
+#include "store/FileOps.h"
+#include "store/IndexFile.h"
+#include "store/IoError.h"
+
+namespace parlotine {
+namespace {
+
+using testing::IoMessage;
+using testing::ReadOnlyPath;
+
+class FileOpsTest : public testing::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    std::filesystem::create_directory(Path("memos"));
+    state_.InstallDir = Path("memos");
+    for (int n = 1; n <= kSlotCount; ++n)
+      state_.Descriptions[n] = kEmptySlotText;
+  }
+  ProgramState state_;
+};
+
+TEST_F(FileOpsTest, MissingFolderIsInvalidFilename) {
+  state_.InstallDir = Path("missing");
+  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "Invalid filename");
+  EXPECT_FALSE(Exists(Path("missing")));
+  EXPECT_EQ(IoMessage([&] { ReadWholeFile(Path("missing/DPHONE.DAT")); }), "Invalid filename");
+}
+
+TEST_F(FileOpsTest, FileInPlaceOfFolderIsInvalidFilename) {
+  Put("plain", "x");
+  state_.InstallDir = Path("plain");
+  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "Invalid filename");
+  EXPECT_EQ(IoMessage([&] { MakeDirectories(Path("plain/sub")); }), "Invalid filename");
+}
+
+TEST_F(FileOpsTest, MissingFileIsFileNotFound) {
+  EXPECT_EQ(IoMessage([&] { ReadWholeFile(Path("memos/DPHONE.DAT")); }), "File not found");
+}
+
+TEST_F(FileOpsTest, ReadOnlyFolderIsAccessDeniedAndKeepsTheOldFile) {
+  Put("memos/DPHONE.DAT", "old\r\n");
+  ReadOnlyPath lock(Path("memos"));
+  if (!lock.Held())
+    GTEST_SKIP() << "cannot make a folder read-only here (root without chattr +i "
+                    "or a read-only bind mount)";
+  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "File access denied");
+  EXPECT_EQ(Get("memos/DPHONE.DAT"), "old\r\n");
+  EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
+}
+
+TEST_F(FileOpsTest, ReadOnlyFileIsAccessDeniedAndNotReplaced) {
+  Put("memos/DPHONE.DAT", "old\r\n");
+  ReadOnlyPath lock(Path("memos/DPHONE.DAT"));
+  if (!lock.Held()) GTEST_SKIP() << "cannot make a file read-only here";
+  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "File access denied");
+  EXPECT_EQ(Get("memos/DPHONE.DAT"), "old\r\n");
+  EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
+}
+
+TEST_F(FileOpsTest, DirectoryInTheWayIsAccessDenied) {
+  std::filesystem::create_directory(Path("memos/DPHONE.DAT"));
+  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "File access denied");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("memos/DPHONE.DAT")));
+  EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
+  EXPECT_EQ(IoMessage([&] { ReadWholeFile(Path("memos/DPHONE.DAT")); }), "File access denied");
+}
+
+TEST_F(FileOpsTest, NoFreeDescriptorIsTooManyOpenFiles) {
+  Put("memos/DPHONE.DAT", "x");
+  // UBSan's type check opens files the first time it meets a type: let it meet IoError while
+  // descriptors are still free.
+  IoMessage([&] { ReadWholeFile(Path("none")); });
+  rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  // open() takes the lowest free descriptor; a limit at that number leaves none to take.
+  int lowest = dup(0);
+  ASSERT_GE(lowest, 0);
+  close(lowest);
+  rlimit tight = old;
+  tight.rlim_cur = static_cast<rlim_t>(lowest);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::string read_message = IoMessage([&] { ReadWholeFile(Path("memos/DPHONE.DAT")); });
+  std::string write_message = IoMessage([&] { WriteData(state_); });
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
+  EXPECT_EQ(read_message, "Too many open files");
+  EXPECT_EQ(write_message, "Too many open files");
+  EXPECT_EQ(Get("memos/DPHONE.DAT"), "x");
+}
+
+TEST_F(FileOpsTest, OtherFailureShowsTheErrorNumber) {
+  std::string too_long = Path(std::string(300, 'n'));
+  try {
+    ReadWholeFile(too_long);
+    FAIL() << "no error";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.Code(), ENAMETOOLONG);
+    EXPECT_EQ(std::string(error.what()), "I/O error " + std::to_string(ENAMETOOLONG));
+  }
+}
+
+TEST_F(FileOpsTest, ShortWriteIsDiskFullAndKeepsTheOldFile) {
+  Put("memos/DPHONE.DAT", "old\r\n");
+  SetWriteLimitForTesting(100);
+  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "Disk full");
+  EXPECT_EQ(Get("memos/DPHONE.DAT"), "old\r\n");
+  EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
+}
+
+TEST_F(FileOpsTest, WriteLimitCountsEveryWriteUntilTurnedOff) {
+  SetWriteLimitForTesting(10);
+  WriteFileAtomically(Path("memos/a"), "123456");
+  WriteFileAtomically(Path("memos/b"), "7890");
+  EXPECT_EQ(IoMessage([&] { WriteFileAtomically(Path("memos/c"), "x"); }), "Disk full");
+  SetWriteLimitForTesting(SIZE_MAX);
+  WriteFileAtomically(Path("memos/c"), "x");
+  EXPECT_EQ(Get("memos/a") + Get("memos/b") + Get("memos/c"), "1234567890x");
+}
+
+TEST_F(FileOpsTest, ReplacingKeepsThePermissions) {
+  Put("memos/DPHONE.DAT", "old");
+  ASSERT_EQ(chmod(Path("memos/DPHONE.DAT").c_str(), 0640), 0);
+  WriteFileAtomically(Path("memos/DPHONE.DAT"), "new");
+  struct stat st;
+  ASSERT_EQ(stat(Path("memos/DPHONE.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Get("memos/DPHONE.DAT"), "new");
+}
+
+TEST_F(FileOpsTest, ParentDirectory) {
+  EXPECT_EQ(ParentDirectory("/a/b/c.ini"), "/a/b");
+  EXPECT_EQ(ParentDirectory("/DPHONE.DAT"), "/");
+  EXPECT_EQ(ParentDirectory("DPHONE.DAT"), ".");
+  EXPECT_EQ(ParentDirectory("a//b/"), "a");
+}
+
+}  // namespace
+}  // namespace parlotine
