@@ -333,7 +333,8 @@ TEST_F(TransportTest, StopAndPauseWithNoFileOpen) {
   boxes.shown.clear();
   Run(BitBtn3Click);
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
-  EXPECT_EQ(face.transport, (TransportRow{false, true, true, false, false}));
+  // The pause row leaves exit as it was: enabled, after the idle row.
+  EXPECT_EQ(face.transport, (TransportRow{false, true, true, false, true}));
 }
 
 TEST_F(TransportTest, StopDuringPlaybackTouchesNoMemo) {

@@ -1,0 +1,12 @@
+#pragma once
+// Erasing the shown memo: later memos move down one slot with their files.
+
+#include "app/Program.h"
+
+namespace parlotine {
+
+// The erase button. All or nothing: when any step fails, every memo file and the slot table are
+// put back as they were, the index file is left alone, and the failure is raised.
+void BitBtn1Click(Program& program);
+
+}  // namespace parlotine
