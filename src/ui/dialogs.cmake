@@ -1,1 +1,13 @@
 # TForm2, TForm4, TForm5, TForm6.
+target_sources(parlotine_qt PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogLook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogLook.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm2.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm4.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm4.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm5.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm6.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm6.h
+)

@@ -1,0 +1,27 @@
+// The dialogs run on Qt's offscreen platform, in a scratch home, so no test needs a display or
+// touches the user's files.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "support/ScratchDir.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  parlotine::testing::ScratchDir home;
+  for (const char* folder : {"config", "data", "runtime"}) {
+    std::filesystem::create_directories(home / folder);
+  }
+  std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+  setenv("HOME", home.Path().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Parlotine");
+  return RUN_ALL_TESTS();
+}
