@@ -11,6 +11,7 @@
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "audio/Transport.h"
+#include "store/Erase.h"
 #include "ui/Icons.h"
 #include "ui/TForm2.h"
 #include "ui/TForm4.h"
@@ -162,7 +163,7 @@ void TForm1::BuildLayout() {
   connect(bitBtn4, &QToolButton::clicked, this, &TForm1::BitBtn4Click);
   connect(bitBtn5, &QToolButton::clicked, this, &TForm1::BitBtn5Click);
   connect(bitBtn6, &QToolButton::clicked, this, &TForm1::BitBtn6Click);
-  // bitBtn1 (erase) is connected once the erase command exists.
+  connect(bitBtn1, &QToolButton::clicked, this, &TForm1::BitBtn1Click);
   connect(bitBtn7, &QToolButton::clicked, this, &TForm1::BitBtn7Click);
   connect(bitBtn8, &QToolButton::clicked, this, &TForm1::BitBtn8Click);
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -198,6 +199,9 @@ void TForm1::BitBtn5Click() {
 }
 void TForm1::BitBtn6Click() {
   Guard([this] { parlotine::BitBtn6Click(program_); });
+}
+void TForm1::BitBtn1Click() {
+  Guard([this] { parlotine::BitBtn1Click(program_); });
 }
 void TForm1::BitBtn7Click() {
   Guard([this] { parlotine::BitBtn7Click(program_); });

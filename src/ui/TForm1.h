@@ -53,6 +53,7 @@ class TForm1 : public QWidget, public MainFace {
   void BitBtn4Click();       // stop
   void BitBtn5Click();       // record
   void BitBtn6Click();       // exit
+  void BitBtn1Click();       // erase
   void BitBtn7Click();       // next
   void BitBtn8Click();       // prev
   void SpeedButton1Click();  // find

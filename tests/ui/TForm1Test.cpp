@@ -302,6 +302,19 @@ TEST_F(MainWindowTest, NextAndPrevButtonsStepThroughTheSlots) {
   EXPECT_EQ(Text(*form, "Label1"), QStringLiteral("2"));
 }
 
+TEST_F(MainWindowTest, EraseMovesTheLaterMemosDown) {
+  WriteIndex({1, 2});
+  dir.Write("data/memo1.wav", "first");
+  dir.Write("data/memo2.wav", "second");
+  auto form = Make();
+  Find<QToolButton>(*form, "bitBtn1")->click();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Text(*form, "Label1"), QStringLiteral("1"));
+  EXPECT_EQ(Text(*form, "Panel4"), QStringLiteral("memo 2"));
+  EXPECT_EQ(dir.Read("data/memo1.wav"), "second");
+  EXPECT_EQ(dir.Read("data/DPHONE.DAT").substr(0, 8), "memo 2\r\n");
+}
+
 TEST_F(MainWindowTest, PanelsShowStoredBytesWithoutChangingThem) {
   WriteIndex({1});
   auto form = Make();
