@@ -6,21 +6,22 @@
 
 class QDialog;
 class QKeyEvent;
-class QLabel;
 class QWidget;
 
 namespace parlotine {
 
-// "MS Sans Serif" at the given character height in pixels where it is installed, otherwise the
-// desktop's sans-serif at that height.
+// "MS Sans Serif" at the given character height in pixels where it is installed, otherwise a
+// sans-serif of the same widths (Arial's metrics, as the layouts were measured in) or, failing
+// that, the desktop's sans-serif at that height.
 QFont DialogFont(int pixelHeight = 11, bool bold = false);
 
 // Gives a control its designer name and its place in its parent.
 void Place(QWidget* control, const char* name, int left, int top, int width, int height);
 
-// Labels size themselves to their text as the designer's did: a substitute font that runs wider
-// than the designed one widens the label instead of cutting the text off.
-void FitLabel(QLabel* label);
+// Every label of the window sizes itself to its text, as the designer's labels did. A substitute
+// font that runs wider widens the label as far as the next control on its line, and where even
+// that is too narrow the label's font is made smaller, so no text is cut off or overlaps.
+void FitLabels(QWidget* window);
 
 // Enter presses the push button that has the focus and does nothing elsewhere; Escape does
 // nothing. True when the key was one of these and has been dealt with.

@@ -28,7 +28,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Label1->setFont(DialogFont(11, true));
   Label1->setStyleSheet("color: black");
   Place(Label1, "Label1", 71, 17, 187, 13);
-  FitLabel(Label1);
 
   // Unscaled from its top-left corner and clipped to the control.
   Image1 = new QLabel(this);
@@ -49,6 +48,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   // Escape and the close box reject the dialog: that is the Cancel result.
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+  FitLabels(this);
 }
 
 DescriptionPrompt::Result TForm2::Ask() {

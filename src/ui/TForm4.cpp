@@ -19,7 +19,6 @@ QLabel* HeightThirteenLabel(QWidget* parent, const char* name, const char* text,
   auto* label = new QLabel(text, parent);
   label->setFont(DialogFont(13));
   Place(label, name, place.x(), place.y(), place.width(), place.height());
-  FitLabel(label);
   return label;
 }
 
@@ -57,6 +56,8 @@ TForm4::TForm4(Program& program, QWidget* parent) : QDialog(parent), program_(pr
 
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+
+  FitLabels(this);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

@@ -40,7 +40,6 @@ TForm5::TForm5(Program& program, std::function<void()> play, QWidget* parent)
   Label2 = new QLabel("Search memo descriptions", this);
   Label2->setFont(DialogFont(13, true));
   Place(Label2, "Label2", 56, 12, 185, 16);
-  FitLabel(Label2);
 
   // Made in tab order: the list, the search box, search, then close.
   GroupBox1 = new QGroupBox(this);
@@ -53,7 +52,6 @@ TForm5::TForm5(Program& program, std::function<void()> play, QWidget* parent)
 
   Label1 = new QLabel("find text", GroupBox1);
   Place(Label1, "Label1", 20, 28, 37, 13);
-  FitLabel(Label1);
 
   Edit1 = new QLineEdit(GroupBox1);
   Place(Edit1, "Edit1", 60, 24, 125, 21);
@@ -66,6 +64,8 @@ TForm5::TForm5(Program& program, std::function<void()> play, QWidget* parent)
   // A selection change, not a change of the current row: the list taking the focus makes a row
   // current without selecting it, and that must not play anything.
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm5::ListBox1Click);
+
+  FitLabels(this);
 }
 
 void TForm5::Button1Click() {

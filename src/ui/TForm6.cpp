@@ -27,7 +27,6 @@ TForm6::TForm6(Program& program, std::function<std::string()> keyStateProblem, Q
   Label1 = new QLabel("Setup options", this);
   Label1->setFont(DialogFont(19, true));
   Place(Label1, "Label1", 88, 4, 129, 24);
-  FitLabel(Label1);
 
   // Made in tab order: OK, Cancel, then the group with the key choice.
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
@@ -42,10 +41,8 @@ TForm6::TForm6(Program& program, std::function<std::string()> keyStateProblem, Q
 
   Label2 = new QLabel("select function key to start", GroupBox1);
   Place(Label2, "Label2", 16, 28, 124, 13);
-  FitLabel(Label2);
   Label3 = new QLabel("and stop recording", GroupBox1);
   Place(Label3, "Label3", 16, 44, 88, 13);
-  FitLabel(Label3);
 
   ComboBox1 = new QComboBox(GroupBox1);
   Place(ComboBox1, "ComboBox1", 152, 28, 145, 21);
@@ -62,6 +59,8 @@ TForm6::TForm6(Program& program, std::function<std::string()> keyStateProblem, Q
   connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
   // Escape and the close box reject the dialog without writing, as Cancel does.
   connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
+
+  FitLabels(this);
 }
 
 void TForm6::showEvent(QShowEvent* event) {
