@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -12,6 +11,7 @@
 #include "app/Startup.h"
 #include "audio/Transport.h"
 #include "store/Erase.h"
+#include "ui/DialogLook.h"
 #include "ui/Icons.h"
 #include "ui/TForm2.h"
 #include "ui/TForm4.h"
@@ -22,17 +22,6 @@
 namespace parlotine {
 
 namespace {
-
-// "MS Sans Serif" 8 pt where it is installed; otherwise the desktop's sans-serif at the same
-// character height of 11 pixels.
-QFont WindowFont() {
-  const QString family = QStringLiteral("MS Sans Serif");
-  if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return QFont(family, 8);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
-}
 
 // A panel with a sunken edge that shows one line of text.
 QLabel* SunkenPanel(QWidget* parent, const char* name, Qt::Alignment alignment, QRect place) {
@@ -102,7 +91,8 @@ void TForm1::BuildLayout() {
   setFixedSize(469, 94);
   move(211, 144);
   setWindowIcon(MainIcon());
-  setFont(WindowFont());
+  // One look for every window: "MS Sans Serif" at 11 pixels, or the nearest sans-serif.
+  setFont(DialogFont(11));
   QPalette black = palette();
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     black.setColor(group, QPalette::WindowText, Qt::black);
@@ -132,10 +122,7 @@ void TForm1::BuildLayout() {
 
   Label1 = new QLabel(QStringLiteral("01"), CoolBar1);
   Label1->setObjectName(QStringLiteral("Label1"));
-  QFont bold = font();
-  bold.setBold(true);
-  bold.setPixelSize(19);
-  Label1->setFont(bold);
+  Label1->setFont(DialogFont(19, /*bold=*/true));
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label1->setGeometry(348, 20, 23, 24);
 
