@@ -48,7 +48,8 @@ TForm5::TForm5(Program& program, std::function<void()> play, QWidget* parent)
   ListBox1 = new QListWidget(GroupBox1);
   Place(ListBox1, "ListBox1", 20, 60, 261, 117);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListBox1->setUniformItemSizes(true);
+  // Long lines are cut at the edge and can be scrolled to, not shortened with an ellipsis.
+  ListBox1->setTextElideMode(Qt::ElideNone);
 
   Label1 = new QLabel("find text", GroupBox1);
   Place(Label1, "Label1", 20, 28, 37, 13);
@@ -77,7 +78,7 @@ void TForm5::Button1Click() {
   }
   for (const std::string& line : SearchLines(program_.state, text)) {
     auto* item = new QListWidgetItem(ShowText(line), ListBox1);
-    item->setSizeHint({0, 13});
+    item->setSizeHint({ListBox1->fontMetrics().horizontalAdvance(item->text()) + 6, 13});
   }
 }
 
