@@ -1,0 +1,793 @@
+#include "audio/QtMediaDevice.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QIODevice>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "audio/PulseDefaults.h"
+
+namespace parlotine {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kServerTimeout = 2000ms;
+constexpr auto kPollInterval = 20ms;
+// How much longer than the memo's remaining length the end of playback may take to show in the
+// sink's processed time before it counts as ended anyway.
+constexpr auto kDrainGrace = 1000ms;
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+std::string ErrnoText(int errnum) {
+  return std::strerror(errnum);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  return dir.empty() ? std::string(".") : dir;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool PwriteAll(int fd, const void* data, std::size_t size, off_t at) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, p, size, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+    at += n;
+  }
+  return true;
+}
+
+// Writes header and pad byte around samples already in place, drops anything after them, and
+// flushes the file to disk.
+bool FinishWaveFile(int fd, const WaveFormat& format, std::uint64_t dataSize) {
+  const auto size32 = static_cast<std::uint32_t>(dataSize);
+  const auto header = WaveHeaderBytes(format, size32);
+  if (!PwriteAll(fd, header.data(), header.size(), 0)) return false;
+  std::uint64_t end = kWaveHeaderSize + dataSize;
+  if (dataSize & 1u) {
+    const std::uint8_t pad = 0;
+    if (!PwriteAll(fd, &pad, 1, static_cast<off_t>(end))) return false;
+    ++end;
+  }
+  if (::ftruncate(fd, static_cast<off_t>(end)) != 0) return false;
+  return ::fsync(fd) == 0;
+}
+
+// Files we create get the permissions an ordinary create would give them, not mkstemp's 0600.
+void UseUmaskPermissions(int fd) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+}
+
+// So that a rename just made survives a crash.
+void SyncDirectory(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+QAudioFormat ToQt(const WaveFormat& f) {
+  QAudioFormat q;
+  q.setSampleRate(static_cast<int>(f.sampleRate));
+  q.setChannelCount(f.channels);
+  q.setSampleFormat(f.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+  return q;
+}
+
+template <typename Devices>
+auto PickByName(const Devices& devices, const std::string& name) {
+  for (const auto& d : devices) {
+    if (d.id().toStdString() == name) return d;
+  }
+  return typename Devices::value_type();
+}
+
+}  // namespace
+
+// Hands a range of a file's bytes to the sink, read as it plays so that memory stays flat.
+class SampleReader : public QIODevice {
+ public:
+  ~SampleReader() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  bool Start(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      failure_ = errno;
+      return false;
+    }
+    offset_ = offset;
+    length_ = length;
+    return open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return static_cast<qint64>(length_); }
+  bool atEnd() const override { return cursor_ >= length_; }
+  bool seek(qint64 pos) override {
+    if (pos < 0 || static_cast<std::uint64_t>(pos) > length_) return false;
+    cursor_ = static_cast<std::uint64_t>(pos);
+    return QIODevice::seek(pos);
+  }
+  // The errno of a failed read; 0 while all is well.
+  int Failure() const { return failure_; }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    const std::uint64_t want = std::min<std::uint64_t>(static_cast<std::uint64_t>(maxSize),
+                                                       length_ - std::min(cursor_, length_));
+    if (want == 0 || failure_ != 0) return 0;
+    ssize_t n;
+    do {
+      n = ::pread(fd_, data, want, static_cast<off_t>(offset_ + cursor_));
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      // A read error, or the file shrank under us: report it through Failure() rather than -1,
+      // which the sink does not handle.
+      failure_ = n < 0 ? errno : EIO;
+      return 0;
+    }
+    cursor_ += static_cast<std::uint64_t>(n);
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  int fd_ = -1;
+  std::uint64_t offset_ = 0;
+  std::uint64_t length_ = 0;
+  std::uint64_t cursor_ = 0;
+  int failure_ = 0;
+};
+
+QtMediaDevice::QtMediaDevice(QObject* parent) : QObject(parent) {
+  pollTimer_.setInterval(kPollInterval);
+  connect(&pollTimer_, &QTimer::timeout, this, &QtMediaDevice::PollPlayback);
+}
+
+QtMediaDevice::~QtMediaDevice() {
+  // No notice may reach a handler from a device that is going away.
+  destroying_ = true;
+  onNotify_ = nullptr;
+  QCoreApplication::removePostedEvents(this);
+  pending_ = false;
+  if (activity_ == Activity::Recording) FinishRecording();
+  if (activity_ == Activity::Playing || activity_ == Activity::Paused) EndPlayback(std::nullopt);
+  CloseContents();
+}
+
+std::string QtMediaDevice::TextForCode(int code) {
+  switch (code) {
+    case kOk:
+      return "The command was carried out.";
+    case kNoInputDevice:
+      return "No sound input device was found.";
+    case kNoOutputDevice:
+      return "No sound output device was found.";
+    case kServerNotAnswering:
+      return "The sound server does not answer.";
+    case kFileNotOpened:
+      return "The file could not be opened.";
+    case kNotPlayableWave:
+      return "The file is not a wave file this program can play.";
+    case kNotSaved:
+      return "The recording could not be saved.";
+    case kRecordingNotStarted:
+      return "The recording could not be started.";
+    case kNotPlayed:
+      return "The sound could not be played.";
+    case kServerLost:
+      return "The sound server stopped answering.";
+    case kRecordingNotWritten:
+      return "The recording could not be written to disk.";
+    case kFormatNotSupported:
+      return "The sound device cannot handle the file's format.";
+    default:
+      return kUnknownErrorCode;
+  }
+}
+
+std::string QtMediaDevice::ErrorMessage() const {
+  std::string text = TextForCode(error_);
+  if (error_ != kOk && !errorDetail_.empty() && !text.empty() && text.back() == '.') {
+    text.pop_back();
+    text += ": " + errorDetail_;
+    if (text.back() != '.') text += '.';
+  }
+  return text;
+}
+
+void QtMediaDevice::SetError(int code, std::string detail) {
+  error_ = code;
+  errorDetail_ = std::move(detail);
+}
+
+void QtMediaDevice::Raise() const {
+  throw EMCIDeviceError(ErrorMessage());
+}
+
+void QtMediaDevice::RequireOpen() const {
+  if (!open_) throw EMCIDeviceError(kNoDeviceOpen);
+}
+
+QtMediaDevice::Settings QtMediaDevice::TakeSettings(bool waitDefault, bool notifyDefault) {
+  Settings s{wait_.value_or(waitDefault), notify_.value_or(notifyDefault)};
+  wait_.reset();
+  notify_.reset();
+  return s;
+}
+
+template <typename T>
+void QtMediaDevice::Dispose(std::unique_ptr<T>& object) {
+  if (!object) return;
+  // Qt 6.4 runs the event loop inside the destructors of its sources and sinks; deleting them in
+  // the middle of an operation would deliver notices and timers from inside the call.
+  if (destroying_) {
+    object.reset();
+  } else {
+    object.release()->deleteLater();
+  }
+}
+
+void QtMediaDevice::Post(NotifyResult result) {
+  // Always through the event loop: the handler must never run inside the call that asked.
+  QMetaObject::invokeMethod(
+      this,
+      [this, result] {
+        notifyValue_ = result;
+        if (onNotify_) onNotify_(result);
+      },
+      Qt::QueuedConnection);
+}
+
+void QtMediaDevice::EndPending(NotifyResult result) {
+  if (!pending_) return;
+  pending_ = false;
+  Post(result);
+}
+
+void QtMediaDevice::Halt(NotifyResult pendingResult) {
+  if (activity_ == Activity::Recording) FinishRecording();
+  if (activity_ == Activity::Playing || activity_ == Activity::Paused) EndPlayback(std::nullopt);
+  EndPending(pendingResult);
+}
+
+void QtMediaDevice::CloseContents() {
+  if (contents_.temporary && !contents_.path.empty()) ::unlink(contents_.path.c_str());
+  contents_ = Contents{};
+  position_ = 0;
+  recordedBytes_ = 0;
+}
+
+bool QtMediaDevice::CheckDevices() {
+  if (!QueryPulseDefaults(kServerTimeout)) {
+    SetError(kServerNotAnswering);
+    return false;
+  }
+  if (QMediaDevices::audioInputs().isEmpty()) {
+    SetError(kNoInputDevice);
+    return false;
+  }
+  if (QMediaDevices::audioOutputs().isEmpty()) {
+    SetError(kNoOutputDevice);
+    return false;
+  }
+  return true;
+}
+
+void QtMediaDevice::Open() {
+  const Settings s = TakeSettings(true, false);
+  if (open_) {
+    Halt(NotifyResult::Aborted);
+    CloseContents();
+    open_ = false;
+  }
+  if (fileName_.empty()) {
+    // The device alone: there must be a server with somewhere to record from and play to.
+    if (!CheckDevices()) Raise();
+    ClearError();
+    if (s.notify) Post(NotifyResult::Successful);
+    return;
+  }
+
+  const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(kFileNotOpened);
+    Raise();
+  }
+  struct stat st {};
+  std::vector<std::uint8_t> head;
+  bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (readable) {
+    head.resize(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), kWaveHeadLimit));
+    std::size_t got = 0;
+    while (got < head.size()) {
+      const ssize_t n = ::pread(fd, head.data() + got, head.size() - got, static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    readable = got > 0 || st.st_size == 0;
+  }
+  ::close(fd);
+  if (!readable) {
+    SetError(kFileNotOpened);
+    Raise();
+  }
+  const WaveReadResult wave = ReadWaveHeader(head, static_cast<std::uint64_t>(st.st_size));
+  if (!wave.layout) {
+    SetError(kNotPlayableWave);
+    Raise();
+  }
+  // No way to record or play at all (no server): say so now, as a missing wave device would.
+  if (QMediaDevices::audioInputs().isEmpty() && QMediaDevices::audioOutputs().isEmpty()) {
+    if (!CheckDevices()) Raise();
+  }
+
+  open_ = true;
+  format_ = wave.layout->format;
+  contents_ = Contents{fileName_, wave.layout->dataOffset, wave.layout->dataSize, false};
+  position_ = 0;
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+void QtMediaDevice::Close() {
+  const Settings s = TakeSettings(true, false);
+  if (!open_) return;
+  Halt(NotifyResult::Aborted);
+  CloseContents();
+  open_ = false;
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+void QtMediaDevice::StartRecording() {
+  RequireOpen();
+  const Settings s = TakeSettings(false, true);
+  if (s.notify) EndPending(NotifyResult::Superseded);
+  Halt(NotifyResult::Aborted);
+  // Recording has no end of its own to wait for, so Wait changes nothing here.
+  if (!BeginRecording()) return;
+  ClearError();
+  pending_ = s.notify;
+}
+
+bool QtMediaDevice::BeginRecording() {
+  const auto defaults = QueryPulseDefaults(kServerTimeout);
+  if (!defaults) {
+    SetError(kServerNotAnswering);
+    return false;
+  }
+  const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+  if (inputs.isEmpty()) {
+    SetError(kNoInputDevice);
+    return false;
+  }
+  // Qt 6.4 marks the wrong source as the default when there are several; the server knows.
+  QAudioDevice device = PickByName(inputs, defaults->source);
+  if (device.isNull()) device = QMediaDevices::defaultAudioInput();
+  if (device.isNull()) device = inputs.front();
+  const QAudioFormat format = ToQt(format_);
+  if (!device.isFormatSupported(format)) {
+    SetError(kFormatNotSupported);
+    return false;
+  }
+
+  // The samples go to a file beside the open one as they arrive, behind room for the header;
+  // Save then only has to write the header and rename it.
+  std::string path = contents_.temporary ? contents_.path : std::string();
+  int fd;
+  if (!path.empty()) {
+    fd = ::open(path.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+  } else {
+    std::string pattern = DirectoryOf(contents_.path) + "/.parlotine-recording-XXXXXX";
+    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0) {
+      path = pattern;
+      UseUmaskPermissions(fd);
+    }
+  }
+  const auto header = WaveHeaderBytes(format_, 0);
+  if (fd < 0 || !WriteAll(fd, header.data(), header.size())) {
+    const int errnum = errno;
+    if (fd >= 0) ::close(fd);
+    if (!path.empty() && !contents_.temporary) ::unlink(path.c_str());
+    if (contents_.temporary) contents_.dataSize = 0;
+    SetError(kRecordingNotStarted, ErrnoText(errnum));
+    return false;
+  }
+  // From here on the contents are the recording, empty until samples come.
+  contents_ = Contents{path, kWaveHeaderSize, 0, true};
+  position_ = 0;
+  recordedBytes_ = 0;
+  recordWriteFailed_ = false;
+
+  source_ = std::make_unique<QAudioSource>(device, format);
+  sourceIo_ = source_->start();
+  // With no server start() fails without a state change: the error is there at once.
+  if (!sourceIo_ || source_->error() != QAudio::NoError) {
+    const bool serverGone = source_->error() == QAudio::FatalError;
+    Dispose(source_);
+    ::close(fd);
+    SetError(serverGone ? kServerNotAnswering : kRecordingNotStarted);
+    return false;
+  }
+  recordFd_ = fd;
+  connect(sourceIo_.data(), &QIODevice::readyRead, this, &QtMediaDevice::DrainSource);
+  // Queued: the source must never be stopped or deleted inside its own signal.
+  connect(source_.get(), &QAudioSource::stateChanged, this, &QtMediaDevice::OnSourceStateChanged,
+          Qt::QueuedConnection);
+  activity_ = Activity::Recording;
+  return true;
+}
+
+void QtMediaDevice::DrainSource() {
+  if (!source_ || !sourceIo_ || recordFd_ < 0) return;
+  const QAudio::State state = source_->state();
+  if (state != QAudio::ActiveState && state != QAudio::IdleState) return;
+  const std::uint64_t cap = kMaxWaveDataSize - kMaxWaveDataSize % format_.blockAlign;
+  std::array<char, 16 * 1024> buffer;
+  for (;;) {
+    const qint64 n = sourceIo_->read(buffer.data(), static_cast<qint64>(buffer.size()));
+    if (n <= 0) break;
+    if (recordWriteFailed_) continue;
+    // Past 4 GiB a wave file cannot count its samples; what comes later is dropped.
+    const std::uint64_t room = cap - std::min(cap, recordedBytes_);
+    const std::size_t keep = static_cast<std::size_t>(std::min<std::uint64_t>(room, n));
+    if (keep == 0) continue;
+    if (!WriteAll(recordFd_, buffer.data(), keep)) {
+      // Disk full or the like: what is on disk so far stays, and the recording ends.
+      recordWriteFailed_ = true;
+      SetError(kRecordingNotWritten, ErrnoText(errno));
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (activity_ != Activity::Recording) return;
+            FinishRecording();
+            EndPending(NotifyResult::Failure);
+          },
+          Qt::QueuedConnection);
+      continue;
+    }
+    recordedBytes_ += keep;
+    contents_.dataSize = recordedBytes_;
+  }
+}
+
+void QtMediaDevice::FinishRecording() {
+  if (source_) {
+    // Take what the server has delivered but the timer has not yet handed over.
+    DrainSource();
+    disconnect(source_.get(), nullptr, this, nullptr);
+    if (sourceIo_) disconnect(sourceIo_.data(), nullptr, this, nullptr);
+    source_->stop();
+    Dispose(source_);
+    sourceIo_ = nullptr;
+  }
+  if (recordFd_ >= 0) {
+    // A valid wave file on disk from now on, even if the program ends before Save.
+    const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(recordedBytes_));
+    PwriteAll(recordFd_, header.data(), header.size(), 0);
+    ::close(recordFd_);
+    recordFd_ = -1;
+  }
+  contents_.dataSize = recordedBytes_;
+  activity_ = Activity::Idle;
+}
+
+void QtMediaDevice::OnSourceStateChanged() {
+  if (!source_ || activity_ != Activity::Recording) return;
+  if (source_->state() == QAudio::StoppedState && source_->error() != QAudio::NoError) {
+    HandleSourceFailure();
+  }
+}
+
+void QtMediaDevice::HandleSourceFailure() {
+  // The server went away (or the stream broke): keep every sample that arrived.
+  FinishRecording();
+  SetError(kServerLost);
+  EndPending(NotifyResult::Failure);
+}
+
+void QtMediaDevice::Stop() {
+  RequireOpen();
+  const Settings s = TakeSettings(true, false);
+  Halt(NotifyResult::Aborted);
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+void QtMediaDevice::Save() {
+  RequireOpen();
+  const Settings s = TakeSettings(true, false);
+  if (fileName_.empty()) return;
+  // The contents must be complete before they are written.
+  if (activity_ == Activity::Recording) Halt(NotifyResult::Aborted);
+
+  std::string reason;
+  bool saved = false;
+  if (contents_.temporary) {
+    saved = SaveByRenaming(reason);
+    // Another file system: the samples have to be copied after all.
+    if (!saved && reason.empty()) saved = SaveByCopying(reason);
+  } else {
+    saved = SaveByCopying(reason);
+  }
+  if (!saved) {
+    SetError(kNotSaved, reason);
+    return;
+  }
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+bool QtMediaDevice::SaveByRenaming(std::string& reason) {
+  const int fd = ::open(contents_.path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 || !FinishWaveFile(fd, format_, contents_.dataSize)) {
+    reason = ErrnoText(errno);
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  ::close(fd);
+  // rename() puts the complete file under its name in one step: there is never a half memo.
+  if (::rename(contents_.path.c_str(), fileName_.c_str()) != 0) {
+    if (errno != EXDEV) reason = ErrnoText(errno);
+    return false;
+  }
+  SyncDirectory(DirectoryOf(fileName_));
+  contents_ = Contents{fileName_, kWaveHeaderSize, contents_.dataSize, false};
+  return true;
+}
+
+bool QtMediaDevice::SaveByCopying(std::string& reason) {
+  const int in = ::open(contents_.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  std::string temp = DirectoryOf(fileName_) + "/.parlotine-save-XXXXXX";
+  const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (out < 0) {
+    reason = ErrnoText(errno);
+    ::close(in);
+    return false;
+  }
+  UseUmaskPermissions(out);
+  bool ok = true;
+  const auto reserve = WaveHeaderBytes(format_, 0);
+  ok = WriteAll(out, reserve.data(), reserve.size());
+  std::vector<char> buffer(kCopyChunk);
+  std::uint64_t done = 0;
+  while (ok && done < contents_.dataSize) {
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), contents_.dataSize - done));
+    const ssize_t n =
+        ::pread(in, buffer.data(), want, static_cast<off_t>(contents_.dataOffset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      ok = false;
+      break;
+    }
+    ok = WriteAll(out, buffer.data(), static_cast<std::size_t>(n));
+    done += static_cast<std::uint64_t>(n);
+  }
+  ok = ok && FinishWaveFile(out, format_, contents_.dataSize);
+  if (ok && ::rename(temp.c_str(), fileName_.c_str()) != 0) ok = false;
+  if (!ok) reason = ErrnoText(errno);
+  ::close(out);
+  ::close(in);
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(DirectoryOf(fileName_));
+  return true;
+}
+
+void QtMediaDevice::Play() {
+  RequireOpen();
+  const Settings s = TakeSettings(false, true);
+  if (s.notify) EndPending(NotifyResult::Superseded);
+  Halt(NotifyResult::Aborted);
+  if (!BeginPlayback()) return;
+  ClearError();
+  pending_ = s.notify;
+  if (s.wait) WaitWhilePlaying();
+}
+
+bool QtMediaDevice::BeginPlayback() {
+  const auto defaults = QueryPulseDefaults(kServerTimeout);
+  if (!defaults) {
+    SetError(kServerNotAnswering);
+    return false;
+  }
+  const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+  if (outputs.isEmpty()) {
+    SetError(kNoOutputDevice);
+    return false;
+  }
+  QAudioDevice device = PickByName(outputs, defaults->sink);
+  if (device.isNull()) device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) device = outputs.front();
+  const QAudioFormat format = ToQt(format_);
+  if (!device.isFormatSupported(format)) {
+    SetError(kFormatNotSupported);
+    return false;
+  }
+
+  position_ = std::min(position_, contents_.dataSize);
+  auto reader = std::make_unique<SampleReader>();
+  if (!reader->Start(contents_.path, contents_.dataOffset + position_,
+                     contents_.dataSize - position_)) {
+    SetError(kNotPlayed, ErrnoText(reader->Failure()));
+    return false;
+  }
+  auto sink = std::make_unique<QAudioSink>(device, format);
+  sink->start(reader.get());
+  if (sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState) {
+    SetError(sink->error() == QAudio::FatalError ? kServerNotAnswering : kNotPlayed);
+    Dispose(sink);
+    Dispose(reader);
+    return false;
+  }
+  reader_ = std::move(reader);
+  sink_ = std::move(sink);
+  playStart_ = position_;
+  playLength_ = contents_.dataSize - position_;
+  drainDeadline_.reset();
+  activity_ = Activity::Playing;
+  pollTimer_.start();
+  return true;
+}
+
+std::uint64_t QtMediaDevice::PlayedBytes() const {
+  if (!sink_) return 0;
+  const auto usecs = static_cast<std::uint64_t>(std::max<qint64>(0, sink_->processedUSecs()));
+  const std::uint64_t rate = std::uint64_t{format_.sampleRate} * format_.blockAlign;
+  std::uint64_t bytes = usecs * rate / 1000000;
+  bytes -= bytes % format_.blockAlign;
+  return std::min(bytes, playLength_);
+}
+
+void QtMediaDevice::PollPlayback() {
+  // Runs from our own timer, never from a sink signal, so ending the sink here is safe.
+  if (activity_ != Activity::Playing || !sink_) return;
+  if (reader_->Failure() != 0) {
+    SetError(kNotPlayed, ErrnoText(reader_->Failure()));
+    EndPlayback(NotifyResult::Failure);
+    return;
+  }
+  if (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+    SetError(kServerLost);
+    EndPlayback(NotifyResult::Failure);
+    return;
+  }
+  if (!reader_->atEnd()) return;
+  // Everything has gone to the server, but the sink goes idle 100-200 ms before the sound has
+  // left the speakers: the end is when the processed time reaches the length played, with a
+  // bounded wait in case the server's clock stalls.
+  const std::uint64_t rate = std::uint64_t{format_.sampleRate} * format_.blockAlign;
+  const auto total = std::chrono::microseconds(playLength_ * 1000000 / rate);
+  const auto processed = std::chrono::microseconds(std::max<qint64>(0, sink_->processedUSecs()));
+  const auto now = std::chrono::steady_clock::now();
+  if (!drainDeadline_) drainDeadline_ = now + std::max(total - processed, 0us) + kDrainGrace;
+  if (processed >= total || now >= *drainDeadline_) EndPlayback(NotifyResult::Successful);
+}
+
+void QtMediaDevice::EndPlayback(std::optional<NotifyResult> result) {
+  pollTimer_.stop();
+  if (result == NotifyResult::Successful) {
+    position_ = contents_.dataSize;
+  } else if (activity_ == Activity::Playing) {
+    position_ = playStart_ + PlayedBytes();
+  }
+  if (sink_) {
+    sink_->stop();
+    Dispose(sink_);
+  }
+  Dispose(reader_);
+  drainDeadline_.reset();
+  activity_ = Activity::Idle;
+  if (result) EndPending(*result);
+}
+
+void QtMediaDevice::WaitWhilePlaying() {
+  QEventLoop loop;
+  QTimer check;
+  connect(&check, &QTimer::timeout, &loop, [this, &loop] {
+    if (activity_ != Activity::Playing && activity_ != Activity::Paused) loop.quit();
+  });
+  check.start(kPollInterval);
+  loop.exec();
+}
+
+void QtMediaDevice::Pause() {
+  RequireOpen();
+  if (activity_ == Activity::Playing) {
+    const Settings s = TakeSettings(true, false);
+    if (s.notify) EndPending(NotifyResult::Superseded);
+    position_ = playStart_ + PlayedBytes();
+    pollTimer_.stop();
+    sink_->suspend();
+    drainDeadline_.reset();
+    activity_ = Activity::Paused;
+    ClearError();
+    if (s.notify) Post(NotifyResult::Successful);
+    return;
+  }
+  if (activity_ != Activity::Paused) return;  // nothing to pause; the settings stay pending
+
+  // Resume. The settings are returned only if it works; otherwise Play takes them.
+  sink_->resume();
+  const QAudio::State state = sink_->state();
+  const bool resumed = (state == QAudio::ActiveState || state == QAudio::IdleState) &&
+                       sink_->error() != QAudio::FatalError && sink_->error() != QAudio::IOError;
+  if (!resumed) {
+    EndPlayback(std::nullopt);
+    Play();
+    return;
+  }
+  const Settings s = TakeSettings(false, true);
+  if (s.notify) {
+    EndPending(NotifyResult::Superseded);
+    pending_ = true;
+  }
+  activity_ = Activity::Playing;
+  pollTimer_.start();
+  ClearError();
+  if (s.wait) WaitWhilePlaying();
+}
+
+void QtMediaDevice::Rewind() {
+  RequireOpen();
+  if (activity_ != Activity::Idle) Halt(NotifyResult::Aborted);
+  position_ = 0;
+}
+
+}  // namespace parlotine
