@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "audio/PulseDefaults.h"
@@ -129,6 +130,7 @@ auto PickByName(const Devices& devices, const std::string& name) {
 // Hands a range of a file's bytes to the sink, read as it plays so that memory stays flat.
 class SampleReader : public QIODevice {
  public:
+  explicit SampleReader(QObject* parent) : QIODevice(parent) {}
   ~SampleReader() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -264,7 +266,8 @@ template <typename T>
 void QtMediaDevice::Dispose(std::unique_ptr<T>& object) {
   if (!object) return;
   // Qt 6.4 runs the event loop inside the destructors of its sources and sinks; deleting them in
-  // the middle of an operation would deliver notices and timers from inside the call.
+  // the middle of an operation would deliver notices and timers from inside the call. They are
+  // our children, so one still waiting for its deletion goes with the device.
   if (destroying_) {
     object.reset();
   } else {
@@ -273,6 +276,11 @@ void QtMediaDevice::Dispose(std::unique_ptr<T>& object) {
 }
 
 void QtMediaDevice::Post(NotifyResult result) {
+  // A call that waits runs a loop of its own; its notices come only after it has returned.
+  if (holdNotices_) {
+    held_.push_back(result);
+    return;
+  }
   // Always through the event loop: the handler must never run inside the call that asked.
   QMetaObject::invokeMethod(
       this,
@@ -447,7 +455,7 @@ bool QtMediaDevice::BeginRecording() {
   recordedBytes_ = 0;
   recordWriteFailed_ = false;
 
-  source_ = std::make_unique<QAudioSource>(device, format);
+  source_ = std::make_unique<QAudioSource>(device, format, this);
   sourceIo_ = source_->start();
   // With no server start() fails without a state change: the error is there at once.
   if (!sourceIo_ || source_->error() != QAudio::NoError) {
@@ -662,13 +670,13 @@ bool QtMediaDevice::BeginPlayback() {
   }
 
   position_ = std::min(position_, contents_.dataSize);
-  auto reader = std::make_unique<SampleReader>();
+  auto reader = std::make_unique<SampleReader>(this);
   if (!reader->Start(contents_.path, contents_.dataOffset + position_,
                      contents_.dataSize - position_)) {
     SetError(kNotPlayed, ErrnoText(reader->Failure()));
     return false;
   }
-  auto sink = std::make_unique<QAudioSink>(device, format);
+  auto sink = std::make_unique<QAudioSink>(device, format, this);
   sink->start(reader.get());
   if (sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState) {
     SetError(sink->error() == QAudio::FatalError ? kServerNotAnswering : kNotPlayed);
@@ -738,6 +746,7 @@ void QtMediaDevice::EndPlayback(std::optional<NotifyResult> result) {
 }
 
 void QtMediaDevice::WaitWhilePlaying() {
+  holdNotices_ = true;
   QEventLoop loop;
   QTimer check;
   connect(&check, &QTimer::timeout, &loop, [this, &loop] {
@@ -745,6 +754,9 @@ void QtMediaDevice::WaitWhilePlaying() {
   });
   check.start(kPollInterval);
   loop.exec();
+  holdNotices_ = false;
+  for (const NotifyResult result : std::exchange(held_, {}))
+    Post(result);
 }
 
 void QtMediaDevice::Pause() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "audio/MediaDevice.h"
 #include "audio/WaveFile.h"
@@ -131,6 +132,8 @@ class QtMediaDevice : public QObject, public MediaDevice {
   NotifyHandler onNotify_;
   bool pending_ = false;
   bool destroying_ = false;
+  bool holdNotices_ = false;
+  std::vector<NotifyResult> held_;
 
   bool open_ = false;
   WaveFormat format_;

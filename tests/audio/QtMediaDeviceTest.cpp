@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,10 @@ struct NoticeCase {
   std::vector<NotifyResult> expected;
 };
 
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class NoticeTest : public DeviceTest, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(NoticeTest, EndsWithTheRightResults) {
@@ -374,6 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](QtMediaDevice& d, const std::string&) {
                                    d.SetNotify(true);
                                    d.Stop();
+                                 },
+                                 {NotifyResult::Successful}},
+                      NoticeCase{"WaitTrueMakesPlayReturnWhenItHasEnded",
+                                 [](QtMediaDevice& d, const std::string&) {
+                                   d.SetNotify(false);
+                                   d.StartRecording();
+                                   d.Stop();
+                                   d.SetWait(true);
+                                   d.Play();  // the empty recording
+                                   EXPECT_FALSE(d.IsPlaying());
                                  },
                                  {NotifyResult::Successful}},
                       NoticeCase{"WaitFalseThenClose",

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ struct ReadCase {
   std::uint64_t dataSize = 0;
   WaveFormat format = {};
 };
+
+// Keeps the test names that ctest shows short.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReadWaveHeaderTest : public ::testing::TestWithParam<ReadCase> {};
 
