@@ -129,6 +129,12 @@ std::string_view LineEndOf(const std::vector<Line>& lines) {
   return "\n";
 }
 
+// The line end that closes a last line which had none. A CR right before an LF counts as part
+// of the line end, so a text ending in CR keeps it only when CR LF follows.
+std::string_view ClosingLineEnd(std::string_view text, std::string_view eol) {
+  return !text.empty() && text.back() == '\r' ? "\r\n" : eol;
+}
+
 bool IsBlankLine(std::string_view bytes, const Line& line) {
   return Trim(bytes.substr(line.begin, line.text_end - line.begin)).empty();
 }
@@ -159,7 +165,7 @@ std::string ProfileFile::WriteInto(std::string_view bytes, const std::string& se
   std::string out;
   if (!range.found) {
     out = bytes;
-    if (!out.empty() && out.back() != '\n') out += eol;
+    if (!out.empty() && out.back() != '\n') out += ClosingLineEnd(out, eol);
     out += "[" + section + "]";
     out += eol;
     out += key + "=" + clean;
@@ -180,7 +186,7 @@ std::string ProfileFile::WriteInto(std::string_view bytes, const std::string& se
   }
   const Line& after = lines[last];
   out = bytes.substr(0, after.end);
-  if (after.end == after.text_end) out += eol;  // the file's last line had no line end
+  if (after.end == after.text_end) out += ClosingLineEnd(out, eol);  // last line had no end
   out += key + "=" + clean;
   out += eol;
   out += bytes.substr(after.end);

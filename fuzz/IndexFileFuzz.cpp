@@ -1,0 +1,75 @@
+// Reads any bytes as DPHONE.DAT and checks that what the program would write back reads the same.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/ProgramState.h"
+#include "store/IndexFile.h"
+
+namespace {
+
+void Check(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "index file invariant broken: %s\n", what);
+  std::abort();
+}
+
+bool SameTable(const parlotine::ProgramState& a, const parlotine::ProgramState& b) {
+  for (int n = 1; n <= parlotine::kSlotCount; ++n) {
+    if (a.Descriptions[n] != b.Descriptions[n] || a.Dates[n] != b.Dates[n]) return false;
+  }
+  return true;
+}
+
+// Where the 198 lines of a well-formed file end: every one closed by CR LF, no byte 26 before.
+// npos when the bytes are not such a file.
+std::size_t WellFormedEnd(std::string_view bytes) {
+  std::size_t pos = 0;
+  for (int line = 0; line < 2 * parlotine::kSlotCount; ++line) {
+    std::size_t cr = bytes.find_first_of(std::string_view("\r\x1a", 2), pos);
+    if (cr == std::string_view::npos || bytes[cr] != '\r') return std::string_view::npos;
+    if (cr + 1 >= bytes.size() || bytes[cr + 1] != '\n') return std::string_view::npos;
+    pos = cr + 2;
+  }
+  return pos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using parlotine::IndexBytes;
+  using parlotine::ParseIndex;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  parlotine::ProgramState first;
+  ParseIndex(input, first);
+  std::size_t texts = 0;
+  for (int n = 1; n <= parlotine::kSlotCount; ++n) {
+    Check(first.Descriptions[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
+          "a description holds CR or byte 26");
+    Check(first.Dates[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
+          "a date holds CR or byte 26");
+    texts += first.Descriptions[n].size() + first.Dates[n].size();
+  }
+  Check(texts <= size, "the lines hold more bytes than the file");
+
+  const std::string written = IndexBytes(first);
+  Check(written.size() == texts + 2 * 2 * parlotine::kSlotCount, "written size is not texts + 396");
+  Check(WellFormedEnd(written) == written.size(), "written file is not 198 lines with CR LF");
+
+  // The 198 lines re-read the same, and writing them again gives the same bytes.
+  parlotine::ProgramState second;
+  ParseIndex(written, second);
+  Check(SameTable(first, second), "the written file does not read back as read");
+  Check(IndexBytes(second) == written, "writing the re-read table gives other bytes");
+
+  // A well-formed file is written back as its first 198 lines, byte for byte.
+  if (std::size_t end = WellFormedEnd(input); end != std::string_view::npos) {
+    Check(written == input.substr(0, end), "a well-formed file is not written back unchanged");
+  }
+  return 0;
+}

@@ -1,0 +1,86 @@
+// Reads any bytes as the start of a wave file and checks that an accepted header describes
+// samples that really lie within the file, in a format the device can play.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "audio/WaveFile.h"
+
+namespace {
+
+using parlotine::WaveLayout;
+using parlotine::WaveReadResult;
+
+void Check(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "wave header invariant broken: %s\n", what);
+  std::abort();
+}
+
+// Format chunk (8 + 16) after the 12 bytes of RIFF and form type, then the data chunk's 8.
+constexpr std::uint64_t kSmallestDataOffset = 12 + 8 + 16 + 8;
+
+void CheckSane(const WaveReadResult& result, std::size_t headSize, std::uint64_t fileSize) {
+  if (!result.layout) {
+    Check(!result.reason.empty(), "a refused header gives no reason");
+    return;
+  }
+  const WaveLayout& layout = *result.layout;
+  const parlotine::WaveFormat& f = layout.format;
+  Check(f.formatTag == 1, "accepted samples that are not PCM");
+  Check(f.channels == 1 || f.channels == 2, "accepted a channel count that cannot be played");
+  Check(f.bitsPerSample == 8 || f.bitsPerSample == 16,
+        "accepted a sample width that cannot be played");
+  Check(f.blockAlign == f.channels * (f.bitsPerSample / 8), "block alignment does not fit");
+  Check(layout.dataOffset >= kSmallestDataOffset, "samples start inside the header");
+  Check(layout.dataOffset <= headSize, "samples start past the bytes that were read");
+  Check(layout.dataOffset <= fileSize && layout.dataSize <= fileSize - layout.dataOffset,
+        "samples run past the end of the file");
+  Check(layout.dataSize % f.blockAlign == 0, "samples are not whole frames");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> head(data, size);
+
+  // The whole file.
+  const WaveReadResult whole = parlotine::ReadWaveHeader(head, size);
+  CheckSane(whole, size, size);
+
+  // The same bytes as the start of a longer file: a file accepted whole is still accepted, at the
+  // same place and with at least as many samples.
+  for (std::uint64_t extra : {std::uint64_t{1}, std::uint64_t{1} << 20, std::uint64_t{1} << 40}) {
+    const WaveReadResult longer = parlotine::ReadWaveHeader(head, size + extra);
+    CheckSane(longer, size, size + extra);
+    if (whole.layout) {
+      Check(longer.layout.has_value(), "a longer file is refused");
+      Check(longer.layout->dataOffset == whole.layout->dataOffset,
+            "a longer file moves the samples");
+      Check(longer.layout->format == whole.layout->format, "a longer file changes the format");
+      Check(longer.layout->dataSize >= whole.layout->dataSize, "a longer file has fewer samples");
+    }
+  }
+
+  // An accepted format written as a plain 44-byte header reads back the same.
+  if (whole.layout) {
+    const WaveLayout& layout = *whole.layout;
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(layout.dataSize);
+    const auto header = parlotine::WaveHeaderBytes(layout.format, dataSize);
+    std::vector<std::uint8_t> file(header.begin(), header.end());
+    file.resize(file.size() + dataSize + (dataSize & 1u));
+    const WaveReadResult again = parlotine::ReadWaveHeader(file, file.size());
+    Check(again.layout.has_value(), "a written header is refused");
+    parlotine::WaveFormat expected = layout.format;
+    expected.byteRate = expected.sampleRate * expected.blockAlign;
+    Check(again.layout->format == expected, "a written header reads back another format");
+    Check(again.layout->dataOffset == parlotine::kWaveHeaderSize,
+          "written samples start elsewhere");
+    Check(again.layout->dataSize == layout.dataSize, "a written header reads back another size");
+  }
+  return 0;
+}
