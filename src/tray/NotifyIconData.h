@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "tray/TIcon.h"
+#include "tray/TMessageWindow.h"
 
 namespace parlotine {
-
-class TMessageWindow;
 
 inline constexpr std::uint32_t NIM_ADD = 0;
 inline constexpr std::uint32_t NIM_MODIFY = 1;
