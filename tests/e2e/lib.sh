@@ -1,0 +1,94 @@
+# Helpers for driving the real program on the test desktop with real X events.
+# Each test gets its own HOME and XDG folders; PARLOTINE is the program to run.
+set -euo pipefail
+
+: "${PARLOTINE:?PARLOTINE must name the program}"
+[ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display (run inside scripts/with-test-desktop)"; exit 77; }
+
+scratch=$(mktemp -d /tmp/parlotine-e2e.XXXXXX)
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+mkdir -p "$HOME"
+data="$XDG_DATA_HOME/parlotine"
+settings="$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
+app_pid=""
+cleanup_e2e() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup_e2e EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a shell condition for up to $2 seconds (default 10).
+wait_for() {
+  local cond=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    eval "$cond" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The id of the visible window whose title is exactly $1.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+wait_window() {
+  local name=$1 id=""
+  wait_for '[ -n "$(window_named "$name")" ]' "${2:-10}" || fail "no window \"$name\""
+  window_named "$name"
+}
+
+launch_app() {
+  "$PARLOTINE" >"$scratch/app.log" 2>&1 &
+  app_pid=$!
+}
+start_app() {
+  launch_app
+  main=$(wait_window "Parlotine V1.20" 20)
+}
+
+# True once the program has ended (an ended child stays a zombie until it is waited for).
+app_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+  [[ -z "$state" || "$state" == Z* ]]
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+  local want=$1 rc=0
+  wait_for 'app_ended' 20 || fail "the program did not end"
+  wait "$app_pid" || rc=$?
+  app_pid=""
+  [ "$rc" = "$want" ] || { cat "$scratch/app.log" >&2; fail "exit status $rc, expected $want"; }
+}
+
+# Clicks at a point of a window's client area.
+click() {
+  local win=$1 x=$2 y=$3
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+}
+double_click() {
+  local win=$1 x=$2 y=$3
+  xdotool mousemove --window "$win" "$x" "$y" click --repeat 2 --delay 80 1
+}
+
+# Sends keys to whichever window has the focus, after giving it to $1.
+keys_to() {
+  local win=$1
+  shift
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool key --delay 30 "$@"
+}
+type_to() {
+  local win=$1
+  shift
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool type --delay 30 "$1"
+}
+
+# The close box: the window manager asks the window to close, as a click on it would.
+close_window() { keys_to "$1" alt+F4; }
+
+# Line N (1-based) of the index file, without its CR.
+index_line() { sed -n "${1}p" "$data/DPHONE.DAT" | tr -d '\r'; }

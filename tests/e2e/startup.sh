@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The real program on a fresh account: it creates its data files, no settings, shows its window,
+# keeps a description across a restart and reports a data directory it cannot use.
+. "$(dirname "$0")/lib.sh"
+
+# A fresh start creates the index and the template, and no settings file.
+start_app
+wait_for '[ -f "$data/blnk.wav" ]' || fail "no template"
+[ "$(stat -c %s "$data/DPHONE.DAT")" = 2376 ] || fail "index is not 2,376 bytes"
+[ "$(index_line 1)" = "Empty recording slot" ] || fail "slot 1 is not empty"
+expected=$(printf 'RIFF2\0\0\0WAVEfmt \022\0\0\0\1\0\1\0"V\0\0"V\0\0\1\0\10\0(\0fact\4\0\0\0\0\0\0\0data\0\0\0\0' | od -An -tx1)
+[ "$(od -An -tx1 "$data/blnk.wav")" = "$expected" ] || fail "template bytes differ"
+[ ! -e "$settings" ] || fail "a settings file was created"
+geometry=$(xwininfo -id "$main")
+grep -q 'Width: 469' <<<"$geometry" && grep -q 'Height: 94' <<<"$geometry" || fail "client area is not 469 x 94"
+
+# Exit answered Yes writes the index and ends the program with status 0.
+: >"$data/DPHONE.DAT"
+click "$main" 228 26
+confirm=$(wait_window "Confirm")
+keys_to "$confirm" Return
+expect_exit 0
+[ "$(stat -c %s "$data/DPHONE.DAT")" = 2376 ] || fail "exit did not write the index"
+
+# A description edited by double-click survives a restart.
+start_app
+double_click "$main" 60 73
+edit=$(wait_window "edit description")
+click "$edit" 150 62
+type_to "$edit" "Call Anna"
+click "$edit" 108 92
+wait_for '[ "$(index_line 1)" = "Call Anna" ]' || fail "the new description was not written"
+close_window "$main"
+expect_exit 0
+start_app
+click "$main" 228 26
+keys_to "$(wait_window "Confirm")" Return
+expect_exit 0
+[ "$(index_line 1)" = "Call Anna" ] || fail "the description did not survive a restart"
+
+# A data directory that does not exist is reported, and the program goes on running.
+mkdir -p "$(dirname "$settings")"
+printf '[DIRECTORY]\r\nINSTALL=%s\r\n' "$scratch/missing" >"$settings"
+# The failure comes while the main window is made, so its box shows before the window does.
+launch_app
+box=$(wait_window "Parlotine" 20)
+keys_to "$box" Return
+main=$(wait_window "Parlotine V1.20")
+app_ended && fail "the program ended"
+[ ! -e "$scratch/missing" ] || fail "the missing data directory was created"
+close_window "$main"
+expect_exit 0
+echo "PASS"
