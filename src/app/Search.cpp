@@ -13,7 +13,9 @@ std::string Folded(std::string text) {
 }
 
 std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  std::string digits = std::to_string(n);
+  if (n < 10) digits.insert(digits.begin(), '0');
+  return digits;
 }
 
 }  // namespace

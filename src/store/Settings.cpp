@@ -35,8 +35,10 @@ std::string DefaultDataDir() {
 }
 
 int HotkeyCodeFor(const std::string& name) {
+  static const char* const kNames[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                       "F7", "F8", "F9", "F10", "F11", "F12"};
   for (int n = 1; n <= 12; ++n) {
-    if (name == "F" + std::to_string(n)) return 111 + n;
+    if (name == kNames[n - 1]) return 111 + n;
   }
   return kNoHotkey;
 }
