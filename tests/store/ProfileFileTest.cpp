@@ -175,3 +175,19 @@ TEST_F(ProfileFileTest, ShortWriteFailsTheWriteAndKeepsTheOldFile) {
 
 }  // namespace
 }  // namespace parlotine
+
+namespace parlotine {
+namespace {
+
+// Found by fuzzing: a last line ending in a lone CR must keep its value when a key is added.
+TEST(ProfileWritingFuzzFinds, OtherKeysReadBackTheSame) {
+  for (const std::string before : {"[A]\nX=1\r", "[A]\r\nX=1\r", "[SETUP]\nX=1\r"}) {
+    const std::string was = ProfileFile::ReadFrom(before, "A", "X", "none");
+    const std::string after = ProfileFile::WriteInto(before, "SETUP", "HOTKEY", "F5");
+    EXPECT_EQ(ProfileFile::ReadFrom(after, "A", "X", "none"), was) << before;
+    EXPECT_EQ(ProfileFile::ReadFrom(after, "SETUP", "HOTKEY", "none"), "F5") << before;
+  }
+}
+
+}  // namespace
+}  // namespace parlotine
