@@ -13,6 +13,7 @@ settings="$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
 app_pid=""
 cleanup_e2e() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  [ -n "${feeder_pid:-}" ] && kill "$feeder_pid" 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup_e2e EXIT
@@ -92,3 +93,28 @@ close_window() { keys_to "$1" alt+F4; }
 
 # Line N (1-based) of the index file, without its CR.
 index_line() { sed -n "${1}p" "$data/DPHONE.DAT" | tr -d '\r'; }
+
+# Keeps the test microphone fed with a square wave at the pace of real time, so that a recording
+# receives samples; the pipe source delivers only what is written into it.
+feed_mic() {
+  : "${PARLOTINE_TEST_MIC:?no test microphone (run inside scripts/with-test-desktop)}"
+  local pattern="$scratch/pattern.u8"
+  { for _ in $(seq 40); do printf '\050%.0s' $(seq 50); printf '\330%.0s' $(seq 50); done; } \
+    >"$pattern"  # 4,000 bytes: a little under 0.2 s
+  (while :; do cat "$pattern"; sleep 0.18; done) >"$PARLOTINE_TEST_MIC" &
+  feeder_pid=$!
+}
+stop_mic() { [ -n "${feeder_pid:-}" ] && kill "$feeder_pid" 2>/dev/null; feeder_pid=""; }
+
+# The main window's buttons, at the middle of each.
+button() {
+  case "$1" in
+    play) echo "27 26" ;; pause) echo "78 26" ;; stop) echo "128 26" ;; record) echo "178 26" ;;
+    exit) echo "228 26" ;; erase) echo "278 26" ;; next) echo "329 26" ;; prev) echo "398 26" ;;
+    setup) echo "444 26" ;; find) echo "282 74" ;;
+  esac
+}
+press() { click "$main" $(button "$1"); }
+
+# A wave file of the memo format, the given number of seconds of a tone.
+make_memo() { sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$1" synth "$2" sine 440 2>/dev/null; }
