@@ -198,6 +198,7 @@ QtMediaDevice::~QtMediaDevice() {
   pending_ = false;
   if (activity_ == Activity::Recording) FinishRecording();
   if (activity_ == Activity::Playing || activity_ == Activity::Paused) EndPlayback(std::nullopt);
+  Bury();
   CloseContents();
 }
 
@@ -265,14 +266,23 @@ QtMediaDevice::Settings QtMediaDevice::TakeSettings(bool waitDefault, bool notif
 template <typename T>
 void QtMediaDevice::Dispose(std::unique_ptr<T>& object) {
   if (!object) return;
-  // Qt 6.4 runs the event loop inside the destructors of its sources and sinks; deleting them in
-  // the middle of an operation would deliver notices and timers from inside the call. They are
-  // our children, so one still waiting for its deletion goes with the device.
   if (destroying_) {
     object.reset();
-  } else {
-    object.release()->deleteLater();
+    return;
   }
+  // Qt 6.4 runs the event loop inside the destructors of its sources and sinks: deleted in the
+  // middle of an operation, they would deliver notices and timers from inside the call. Nor may
+  // they wait for deleteLater, since a deferred delete still queued when such a destructor spins
+  // the loop is carried out a second time. They are deleted from a timer of our own instead.
+  graveyard_.push_back(std::unique_ptr<QObject>(object.release()));
+  if (graveyard_.size() == 1) QTimer::singleShot(0, this, &QtMediaDevice::Bury);
+}
+
+void QtMediaDevice::Bury() {
+  // In the order they were given up: a sink goes before the reader it pulls from.
+  std::vector<std::unique_ptr<QObject>> dead = std::exchange(graveyard_, {});
+  for (auto& object : dead)
+    object.reset();
 }
 
 void QtMediaDevice::Post(NotifyResult result) {

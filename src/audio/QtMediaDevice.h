@@ -100,6 +100,7 @@ class QtMediaDevice : public QObject, public MediaDevice {
 
   template <typename T>
   void Dispose(std::unique_ptr<T>& object);
+  void Bury();
   void Post(NotifyResult result);
   // Ends the pending notice, if any, with this result.
   void EndPending(NotifyResult result);
@@ -153,6 +154,8 @@ class QtMediaDevice : public QObject, public MediaDevice {
   std::uint64_t playLength_ = 0;  // bytes the sink was given from there
   std::optional<std::chrono::steady_clock::time_point> drainDeadline_;
   QTimer pollTimer_;
+  // Sources, sinks and readers given up, until it is safe to delete them.
+  std::vector<std::unique_ptr<QObject>> graveyard_;
 };
 
 }  // namespace parlotine
