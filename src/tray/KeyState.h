@@ -21,7 +21,8 @@ class KeyState {
   // watch, and always 0 when it is not Available().
   virtual std::uint16_t GetAsyncKeyState(int virtualKey) = 0;
   virtual bool Available() const = 0;
-  // Why the keys cannot be watched, as the end of a sentence; empty when they can.
+  // Why the keys cannot be watched, as the end of a sentence with its full stop; empty when they
+  // can.
   virtual std::string WhyUnavailable() const = 0;
 };
 

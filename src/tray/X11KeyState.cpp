@@ -23,12 +23,12 @@ X11KeyState::X11KeyState(const std::string& displayName) {
     if (fromEnvironment) name = fromEnvironment;
   }
   if (name.empty()) {
-    why_ = "no X display is reachable (DISPLAY is not set)";
+    why_ = "no X display is reachable (DISPLAY is not set).";
     return;
   }
   Display* display = XOpenDisplay(name.c_str());
   if (!display) {
-    why_ = "the X display " + name + " cannot be opened";
+    why_ = "the X display " + name + " cannot be opened.";
     return;
   }
   int event = 0;
@@ -38,7 +38,7 @@ X11KeyState::X11KeyState(const std::string& displayName) {
   if (!XQueryExtension(display, "XInputExtension", &xinputOpcode_, &event, &error) ||
       XIQueryVersion(display, &major, &minor) != Success || major < 2) {
     XCloseDisplay(display);
-    why_ = "the X display " + name + " has no XInput 2";
+    why_ = "the X display " + name + " has no XInput 2.";
     return;
   }
 
