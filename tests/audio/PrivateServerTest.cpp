@@ -71,9 +71,10 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
   device_.StartRecording();
   ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
   ASSERT_TRUE(RunUntil([&] { return device_.RecordedBytes() >= 11025; }, 10s));
+  // The feeder stops first: writing into the FIFO of a dead server would raise SIGPIPE.
+  feeder.Stop();
   const std::uint64_t before = device_.RecordedBytes();
   test::TheServer().Kill();
-  feeder.Stop();
 
   EXPECT_TRUE(RunUntil([&] { return !device_.IsRecording(); }, 10s))
       << "the device did not notice that the server went away";
