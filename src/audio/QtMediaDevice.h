@@ -20,10 +20,8 @@ class QAudioSource;
 class QIODevice;
 
 namespace parlotine {
-class SampleReader;
-}
 
-namespace parlotine {
+class SampleReader;  // hands a file's samples to the sink
 
 class QtMediaDevice : public QObject, public MediaDevice {
   Q_OBJECT
