@@ -1,10 +1,17 @@
 // Program entry: the application, the main window and the four dialogs, the message loop.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
@@ -21,8 +28,9 @@
 
 using namespace parlotine;
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+namespace {
+
+int Run() {
   // The name only: a display name would be added to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Parlotine"));
   QApplication::setWindowIcon(MainIcon());
@@ -47,12 +55,28 @@ int main(int argc, char** argv) {
   TForm4 form4(form1->program(), form1.get());
   TForm5 form5(
       form1->program(), [&form1] { form1->BitBtn2Click(); }, form1.get());
-  // TODO(lead): pass the key state's reason why it cannot watch the keyboard, "" when it can.
   TForm6 form6(
-      form1->program(), [] { return std::string(); }, form1.get());
+      form1->program(), [&form1] { return form1->KeyStateProblem(); }, form1.get());
   form1->SetDialogs(&form2, &form4, &form5, &form6);
 
   form1->show();
-  app.exec();
+  QApplication::exec();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    status = Run();
+  }
+  // Qt's PulseAudio engine disconnects in a static destructor while its own thread still runs,
+  // which can crash the program after everything is saved; so the program ends here.
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+  std::fflush(nullptr);
+  _exit(status);
 }

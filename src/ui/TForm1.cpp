@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/ErrorBox.h"
@@ -11,6 +12,12 @@
 #include "app/Startup.h"
 #include "audio/Transport.h"
 #include "store/Erase.h"
+#include "tray/HotkeyPoller.h"
+#include "tray/QtAppPlatform.h"
+#include "tray/QtNotifyShell.h"
+#include "tray/TrayIcon.h"
+#include "tray/TrayImages.h"
+#include "tray/X11KeyState.h"
 #include "ui/DialogLook.h"
 #include "ui/Icons.h"
 #include "ui/TForm2.h"
@@ -53,7 +60,8 @@ TForm1::TForm1(Parts parts)
       device_(std::move(parts.device)),
       program_{ProgramState{}, *this,       parts.boxes,
                *device_,       parts.clock, ProfileFile(std::move(parts.settingsPath)),
-               nullptr} {
+               nullptr},
+      keys_(parts.keys ? std::move(parts.keys) : std::make_unique<X11KeyState>()) {
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
@@ -63,6 +71,7 @@ TForm1::TForm1(Parts parts)
 }
 
 TForm1::~TForm1() {
+  Timer1->stop();
   // The device goes with the window: a recording still running is dropped, a playback stops.
   device_->SetOnNotify({});
   device_->Close();
@@ -156,7 +165,23 @@ void TForm1::BuildLayout() {
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 
-  // TrayIcon1 and Timer1 are made here, after the controls they use.
+  SetTrayImage(kMainImage, MainIcon());
+  SetTrayImage(kRecordingImage, RecordingIcon());
+  looks_ = TrayLooks{TIcon(kRecordingImage), TIcon(kMainImage)};
+  platform_ = std::make_unique<QtAppPlatform>(*this, program_.boxes);
+  shell_ = std::make_unique<QtNotifyShell>(program_.boxes);
+  TrayIcon1 = std::make_unique<TTrayIcon>(*platform_, *shell_);
+  TrayIcon1->OnClick = [this](TTrayIcon&) { TrayIcon1Click(); };
+  Guard([this] { TrayIcon1->SetActive(true); });
+
+  // The poller runs the commands themselves: their failures end the tick and reach its guard.
+  poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
+      program_.state, *keys_, *TrayIcon1, looks_, [this] { parlotine::BitBtn5Click(program_); },
+      [this] { parlotine::BitBtn4Click(program_); }});
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(250);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  Timer1->start();
 }
 
 QToolButton* TForm1::FlatButton(QWidget* parent, const char* name, const char* caption,
@@ -222,6 +247,23 @@ void TForm1::MediaPlayer1Notify(NotifyResult result) {
 
 void TForm1::FormActivate() {
   Guard([this] { parlotine::FormActivate(program_); });
+}
+
+void TForm1::Timer1Timer() {
+  Guard([this] { poller_->Timer1Timer(); });
+}
+
+void TForm1::TrayIcon1Click() {
+  platform_->Restore();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+std::string TForm1::KeyStateProblem() const {
+  return keys_->Available() ? std::string() : keys_->WhyUnavailable();
+}
+
+void TForm1::SetRecordingLook(bool recording) {
+  ShowRecordingLook(*TrayIcon1, recording, looks_);
 }
 
 void TForm1::SetDescriptionPanel(const std::string& text) {

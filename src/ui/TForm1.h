@@ -10,12 +10,15 @@
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
 #include "audio/MediaDevice.h"
+#include "tray/KeyState.h"
+#include "tray/RecordingLook.h"
 
 class QEvent;
 class QCloseEvent;
 class QFrame;
 class QLabel;
 class QToolButton;
+class QTimer;
 
 namespace parlotine {
 
@@ -23,6 +26,10 @@ class TForm2;
 class TForm4;
 class TForm5;
 class TForm6;
+class TTrayIcon;
+class QtAppPlatform;
+class QtNotifyShell;
+class HotkeyPoller;
 
 class TForm1 : public QWidget, public MainFace {
   Q_OBJECT
@@ -34,6 +41,8 @@ class TForm1 : public QWidget, public MainFace {
     MessageBoxes& boxes;
     const Clock& clock;
     std::string settingsPath;
+    // The hotkey's key state; the X server's when none is given.
+    std::unique_ptr<KeyState> keys = nullptr;
   };
 
   // Builds the layout, opens the device with no file (an EMCIDeviceError escapes: the program
@@ -46,6 +55,9 @@ class TForm1 : public QWidget, public MainFace {
   // The dialogs are made after this window; the first becomes the stop command's prompt.
   void SetDialogs(TForm2* form2, TForm4* form4, TForm5* form5, TForm6* form6);
   bool ExitConfirmed() const { return exitConfirmed_; }
+  // Why the hotkey cannot be watched on this desktop; empty when it can.
+  std::string KeyStateProblem() const;
+  TTrayIcon& trayIcon() { return *TrayIcon1; }
 
   // Handlers, each run inside the error box's guard.
   void BitBtn2Click();       // play
@@ -61,6 +73,8 @@ class TForm1 : public QWidget, public MainFace {
   void Panel4DblClick();     // edit the description
   void MediaPlayer1Notify(NotifyResult result);
   void FormActivate();
+  void Timer1Timer();
+  void TrayIcon1Click();
 
   // MainFace
   void SetDescriptionPanel(const std::string& text) override;
@@ -72,6 +86,7 @@ class TForm1 : public QWidget, public MainFace {
   void SetTransport(const TransportRow& row) override;
   void RepaintNow() override;
   void CloseWindow() override;
+  void SetRecordingLook(bool recording) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -104,8 +119,16 @@ class TForm1 : public QWidget, public MainFace {
   QLabel* Panel4 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
   QLabel* Panel3 = nullptr;
-  // TrayIcon1 (the notification-area icon) and Timer1 (the hotkey poller's 250 ms tick) belong
-  // here, made with the layout and owned by this window.
+
+  // The notification-area icon over the application's window, and the hotkey poller with its
+  // tick. Declared in this order so that the poller and the icon go before what they use.
+  std::unique_ptr<QtAppPlatform> platform_;
+  std::unique_ptr<QtNotifyShell> shell_;
+  std::unique_ptr<TTrayIcon> TrayIcon1;
+  TrayLooks looks_;
+  std::unique_ptr<KeyState> keys_;
+  std::unique_ptr<HotkeyPoller> poller_;
+  QTimer* Timer1 = nullptr;
 
   TForm2* Form2 = nullptr;
   TForm4* Form4 = nullptr;

@@ -14,6 +14,7 @@ app_pid=""
 cleanup_e2e() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
   [ -n "${feeder_pid:-}" ] && kill "$feeder_pid" 2>/dev/null
+  [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup_e2e EXIT
@@ -118,3 +119,32 @@ press() { click "$main" $(button "$1"); }
 
 # A wave file of the memo format, the given number of seconds of a tone.
 make_memo() { sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$1" synth "$2" sine 440 2>/dev/null; }
+
+# The screen place "X Y W H" of the program's icon in trayer's panel; empty while it has none.
+tray_icon_place() {
+  xwininfo -root -tree 2>/dev/null | awk '
+    function indent(s) { match(s, /^ */); return RLENGTH }
+    /\("panel" "trayer"\)/ { panel = indent($0); next }
+    panel >= 0 && panel != "" && NF > 0 {
+      if (indent($0) <= panel) exit
+      if ($0 ~ /"[Pp]arlotine"\)/) {
+        n = split($(NF - 1), size, /[x+]/); split($NF, at, /\+/)
+        if (size[1] > 1 && size[2] > 1) { print at[2], at[3], size[1], size[2]; exit }
+      }
+    }' panel=""
+}
+
+# Whether a window is in the window manager's list of clients (its taskbar entries).
+in_client_list() {
+  local hex
+  hex=$(printf '0x%x' "$1")
+  xprop -root _NET_CLIENT_LIST | tr ', ' '\n\n' | grep -qix "$hex"
+}
+
+# Another program's window, which takes the focus.
+other_window() {
+  xev -name "another program" >/dev/null 2>&1 &
+  other_pid=$!
+  other=$(wait_window "another program")
+  xdotool windowactivate --sync "$other" 2>/dev/null || xdotool windowfocus --sync "$other"
+}
