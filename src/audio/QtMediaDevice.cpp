@@ -35,6 +35,8 @@ constexpr auto kPollInterval = 20ms;
 // sink's processed time before it counts as ended anyway.
 constexpr auto kDrainGrace = 1000ms;
 constexpr std::size_t kCopyChunk = 64 * 1024;
+// Recorded samples are handed to the disk in pieces of this size as they come.
+constexpr std::uint64_t kWritebackChunk = 64 * 1024;
 
 std::string ErrnoText(int errnum) {
   return std::strerror(errnum);
@@ -92,6 +94,17 @@ bool FinishWaveFile(int fd, const WaveFormat& format, std::uint64_t dataSize) {
   }
   if (::ftruncate(fd, static_cast<off_t>(end)) != 0) return false;
   return ::fsync(fd) == 0;
+}
+
+// Starts writing samples [from, to) of a recording to disk without waiting for it, once a chunk's
+// worth has come; returns where the next chunk starts. Left to the kernel, which may hold dirty
+// pages for minutes, a long recording would all be flushed by the fsync of Save, making the stop
+// of a long memo slow; this way only its last seconds are.
+std::uint64_t StartWriteback(int fd, std::uint64_t from, std::uint64_t to) {
+  if (to - from < kWritebackChunk) return from;
+  ::sync_file_range(fd, static_cast<off_t>(kWaveHeaderSize + from), static_cast<off_t>(to - from),
+                    SYNC_FILE_RANGE_WRITE);
+  return to;
 }
 
 // Files we create get the permissions an ordinary create would give them, not mkstemp's 0600.
@@ -463,6 +476,7 @@ bool QtMediaDevice::BeginRecording() {
   contents_ = Contents{path, kWaveHeaderSize, 0, true};
   position_ = 0;
   recordedBytes_ = 0;
+  writtenBackBytes_ = 0;
   recordWriteFailed_ = false;
 
   source_ = std::make_unique<QAudioSource>(device, format, this);
@@ -515,6 +529,7 @@ void QtMediaDevice::DrainSource() {
     recordedBytes_ += keep;
     contents_.dataSize = recordedBytes_;
   }
+  writtenBackBytes_ = StartWriteback(recordFd_, writtenBackBytes_, recordedBytes_);
 }
 
 void QtMediaDevice::FinishRecording() {

@@ -144,6 +144,7 @@ class QtMediaDevice : public QObject, public MediaDevice {
   QPointer<QIODevice> sourceIo_;  // owned by source_, which may delete it when the server goes
   int recordFd_ = -1;
   std::uint64_t recordedBytes_ = 0;
+  std::uint64_t writtenBackBytes_ = 0;  // samples already handed to the disk
   bool recordWriteFailed_ = false;
 
   std::unique_ptr<QAudioSink> sink_;
