@@ -1,12 +1,27 @@
 #include "app/Startup.h"
 
+#include <string>
+#include <vector>
+
 #include "app/Navigation.h"
+#include "app/Recovery.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/Settings.h"
 #include "store/Template.h"
 
 namespace parlotine {
+
+namespace {
+
+void ShowSlotOneAndTell(Program& program, const std::vector<std::string>& told) {
+  program.state.CurrentSlot = 1;
+  UpdateDisplay(program, 1);
+  for (const std::string& text : told)
+    program.boxes.Information(text);
+}
+
+}  // namespace
 
 void FormCreate(Program& program) {
   ProgramState& state = program.state;
@@ -28,9 +43,17 @@ void FormCreate(Program& program) {
     }
     WriteData(state);
   }
-  MakeWave(state);
-  state.CurrentSlot = 1;
-  UpdateDisplay(program, 1);
+  // What a crash left is taken up once the index is there to take it, before the template, so
+  // that a fault of the template cannot hold it up. The user is told once slot 1 shows.
+  std::vector<std::string> told;
+  try {
+    RecoverAfterCrash(state, told);
+    MakeWave(state);
+  } catch (...) {
+    ShowSlotOneAndTell(program, told);
+    throw;
+  }
+  ShowSlotOneAndTell(program, told);
 }
 
 }  // namespace parlotine

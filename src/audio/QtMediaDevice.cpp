@@ -1,6 +1,7 @@
 #include "audio/QtMediaDevice.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "audio/PulseDefaults.h"
+#include "store/RecordingFile.h"
 
 namespace parlotine {
 
@@ -37,6 +39,8 @@ constexpr auto kDrainGrace = 1000ms;
 constexpr std::size_t kCopyChunk = 64 * 1024;
 // Recorded samples are handed to the disk in pieces of this size as they come.
 constexpr std::uint64_t kWritebackChunk = 64 * 1024;
+// How often a recording's header is brought up to date and the file flushed to disk.
+constexpr auto kSyncInterval = 1000ms;
 
 std::string ErrnoText(int errnum) {
   return std::strerror(errnum);
@@ -81,17 +85,19 @@ bool PwriteAll(int fd, const void* data, std::size_t size, off_t at) {
 }
 
 // Writes header and pad byte around samples already in place, drops anything after them, and
-// flushes the file to disk.
-bool FinishWaveFile(int fd, const WaveFormat& format, std::uint64_t dataSize) {
-  const auto size32 = static_cast<std::uint32_t>(dataSize);
-  const auto header = WaveHeaderBytes(format, size32);
-  if (!PwriteAll(fd, header.data(), header.size(), 0)) return false;
-  std::uint64_t end = kWaveHeaderSize + dataSize;
+// flushes the file to disk. On a full disk with no room for the pad byte, the last sample gives
+// way to it, so that a recording that filled the disk can still be saved.
+bool FinishWaveFile(int fd, const WaveFormat& format, std::uint64_t& dataSize) {
   if (dataSize & 1u) {
     const std::uint8_t pad = 0;
-    if (!PwriteAll(fd, &pad, 1, static_cast<off_t>(end))) return false;
-    ++end;
+    if (!PwriteAll(fd, &pad, 1, static_cast<off_t>(kWaveHeaderSize + dataSize))) {
+      if (errno != ENOSPC && errno != EDQUOT) return false;
+      --dataSize;
+    }
   }
+  const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(dataSize));
+  if (!PwriteAll(fd, header.data(), header.size(), 0)) return false;
+  const std::uint64_t end = kWaveHeaderSize + dataSize + (dataSize & 1u);
   if (::ftruncate(fd, static_cast<off_t>(end)) != 0) return false;
   return ::fsync(fd) == 0;
 }
@@ -327,7 +333,8 @@ void QtMediaDevice::Halt(NotifyResult pendingResult) {
 }
 
 void QtMediaDevice::CloseContents() {
-  if (contents_.temporary && !contents_.path.empty()) ::unlink(contents_.path.c_str());
+  // A recording that was never saved is dropped; one that was has its own name by now.
+  if (contents_.temporary || recordingSaved_) ReleaseRecordingFile();
   contents_ = Contents{};
   position_ = 0;
   recordedBytes_ = 0;
@@ -419,6 +426,7 @@ void QtMediaDevice::Close() {
 
 void QtMediaDevice::StartRecording() {
   RequireOpen();
+  ForgetSavedRecording();
   const Settings s = TakeSettings(false, true);
   if (s.notify) EndPending(NotifyResult::Superseded);
   Halt(NotifyResult::Aborted);
@@ -449,34 +457,40 @@ bool QtMediaDevice::BeginRecording() {
     return false;
   }
 
-  // The samples go to a file beside the open one as they arrive, behind room for the header;
-  // Save then only has to write the header and rename it.
-  std::string path = contents_.temporary ? contents_.path : std::string();
-  int fd;
-  if (!path.empty()) {
-    fd = ::open(path.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
-  } else {
-    std::string pattern = DirectoryOf(contents_.path) + "/.parlotine-recording-XXXXXX";
-    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0) {
-      path = pattern;
-      UseUmaskPermissions(fd);
-    }
-  }
+  // The samples go to a file beside the open one as they arrive, behind a header that is kept
+  // valid, so that a crash leaves a wave file that the next start stores as a memo. Its name
+  // carries the start time; Save then only has to finish the header and give it the memo's name.
+  std::string path = RecordingFilePattern(DirectoryOf(contents_.path), std::time(nullptr));
+  int fd = ::mkostemps(path.data(), static_cast<int>(std::strlen(kRecordingFileSuffix)), O_CLOEXEC);
+  if (fd >= 0) UseUmaskPermissions(fd);
   const auto header = WaveHeaderBytes(format_, 0);
   if (fd < 0 || !WriteAll(fd, header.data(), header.size())) {
     const int errnum = errno;
-    if (fd >= 0) ::close(fd);
-    if (!path.empty() && !contents_.temporary) ::unlink(path.c_str());
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(path.c_str());
+    }
+    // Recording again into the open contents starts them afresh, even when it fails.
     if (contents_.temporary) contents_.dataSize = 0;
     SetError(kRecordingNotStarted, ErrnoText(errnum));
     return false;
   }
+  // The lock tells a Parlotine starting meanwhile that this file is no crash's left-over. It is
+  // held for as long as the file has this name.
+  const int lock = ::dup(fd);
+  if (lock >= 0) ::flock(lock, LOCK_EX | LOCK_NB);
+  // An earlier recording into the same contents gives way to this one.
+  if (contents_.temporary || recordingSaved_) ReleaseRecordingFile();
+  recordingPath_ = path;
+  recordingLock_ = lock;
   // From here on the contents are the recording, empty until samples come.
   contents_ = Contents{path, kWaveHeaderSize, 0, true};
   position_ = 0;
   recordedBytes_ = 0;
   writtenBackBytes_ = 0;
+  syncedBytes_ = 0;
+  syncedOnce_ = false;
+  nextSync_ = std::chrono::steady_clock::now() + kSyncInterval;
   recordWriteFailed_ = false;
 
   source_ = std::make_unique<QAudioSource>(device, format, this);
@@ -513,23 +527,64 @@ void QtMediaDevice::DrainSource() {
     const std::size_t keep = static_cast<std::size_t>(std::min<std::uint64_t>(room, n));
     if (keep == 0) continue;
     if (!WriteAll(recordFd_, buffer.data(), keep)) {
-      // Disk full or the like: what is on disk so far stays, and the recording ends.
-      recordWriteFailed_ = true;
-      SetError(kRecordingNotWritten, ErrnoText(errno));
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            if (activity_ != Activity::Recording) return;
-            FinishRecording();
-            EndPending(NotifyResult::Failure);
-          },
-          Qt::QueuedConnection);
+      FailRecordingWrite(errno);
       continue;
     }
     recordedBytes_ += keep;
     contents_.dataSize = recordedBytes_;
   }
   writtenBackBytes_ = StartWriteback(recordFd_, writtenBackBytes_, recordedBytes_);
+  // About once a second while samples come, never while they do not: nothing runs when idle.
+  if (!recordWriteFailed_ && recordedBytes_ != syncedBytes_ &&
+      std::chrono::steady_clock::now() >= nextSync_) {
+    SyncRecordingFile();
+  }
+}
+
+void QtMediaDevice::SyncRecordingFile() {
+  // The header counts what is on disk, in whole frames and an even number of bytes, so that the
+  // file is a valid wave file without its pad byte; flushed with it, a power cut leaves all but
+  // the last second.
+  std::uint64_t counted = recordedBytes_ - recordedBytes_ % format_.blockAlign;
+  counted -= counted & 1u;
+  const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(counted));
+  if (!PwriteAll(recordFd_, header.data(), header.size(), 0) || ::fdatasync(recordFd_) != 0) {
+    FailRecordingWrite(errno);
+    return;
+  }
+  // The first time, the file's name too.
+  if (!syncedOnce_) SyncDirectory(DirectoryOf(recordingPath_));
+  syncedOnce_ = true;
+  syncedBytes_ = recordedBytes_;
+  nextSync_ = std::chrono::steady_clock::now() + kSyncInterval;
+}
+
+void QtMediaDevice::FailRecordingWrite(int errnum) {
+  // Disk full or the like: what is on disk so far stays, and the recording ends.
+  recordWriteFailed_ = true;
+  SetError(kRecordingNotWritten, ErrnoText(errnum));
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (activity_ != Activity::Recording) return;
+        FinishRecording();
+        EndPending(NotifyResult::Failure);
+      },
+      Qt::QueuedConnection);
+}
+
+void QtMediaDevice::ReleaseRecordingFile() {
+  if (!recordingPath_.empty()) ::unlink(recordingPath_.c_str());
+  if (recordingLock_ >= 0) ::close(recordingLock_);
+  recordingPath_.clear();
+  recordingLock_ = -1;
+  recordingSaved_ = false;
+}
+
+void QtMediaDevice::ForgetSavedRecording() {
+  // Once saved, the recording's own name stays until the next operation, by when the memo is in
+  // the index: a crash in between finds the same file under both names and loses nothing.
+  if (recordingSaved_) ReleaseRecordingFile();
 }
 
 void QtMediaDevice::FinishRecording() {
@@ -546,6 +601,7 @@ void QtMediaDevice::FinishRecording() {
     // A valid wave file on disk from now on, even if the program ends before Save.
     const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(recordedBytes_));
     PwriteAll(recordFd_, header.data(), header.size(), 0);
+    ::fdatasync(recordFd_);
     ::close(recordFd_);
     recordFd_ = -1;
   }
@@ -569,6 +625,7 @@ void QtMediaDevice::HandleSourceFailure() {
 
 void QtMediaDevice::Stop() {
   RequireOpen();
+  ForgetSavedRecording();
   const Settings s = TakeSettings(true, false);
   Halt(NotifyResult::Aborted);
   ClearError();
@@ -577,6 +634,7 @@ void QtMediaDevice::Stop() {
 
 void QtMediaDevice::Save() {
   RequireOpen();
+  ForgetSavedRecording();
   const Settings s = TakeSettings(true, false);
   if (fileName_.empty()) return;
   // The contents must be complete before they are written.
@@ -607,10 +665,20 @@ bool QtMediaDevice::SaveByRenaming(std::string& reason) {
     return false;
   }
   ::close(fd);
-  // rename() puts the complete file under its name in one step: there is never a half memo.
-  if (::rename(contents_.path.c_str(), fileName_.c_str()) != 0) {
-    if (errno != EXDEV) reason = ErrnoText(errno);
+  // The complete file gets its name in one step: there is never a half memo. A second name
+  // rather than a rename, so that the recording's own name stays until the caller has stored the
+  // memo (ForgetSavedRecording); a file already under the name is replaced, as a save does.
+  if (::link(contents_.path.c_str(), fileName_.c_str()) == 0) {
+    recordingSaved_ = true;
+  } else if (errno == EXDEV) {
     return false;
+  } else {
+    // A name that is taken, or a file system without hard links.
+    if (::rename(contents_.path.c_str(), fileName_.c_str()) != 0) {
+      if (errno != EXDEV) reason = ErrnoText(errno);
+      return false;
+    }
+    ReleaseRecordingFile();
   }
   SyncDirectory(DirectoryOf(fileName_));
   contents_ = Contents{fileName_, kWaveHeaderSize, contents_.dataSize, false};
@@ -650,7 +718,8 @@ bool QtMediaDevice::SaveByCopying(std::string& reason) {
     ok = WriteAll(out, buffer.data(), static_cast<std::size_t>(n));
     done += static_cast<std::uint64_t>(n);
   }
-  ok = ok && FinishWaveFile(out, format_, contents_.dataSize);
+  std::uint64_t saved = contents_.dataSize;
+  ok = ok && FinishWaveFile(out, format_, saved);
   if (ok && ::rename(temp.c_str(), fileName_.c_str()) != 0) ok = false;
   if (!ok) reason = ErrnoText(errno);
   ::close(out);
@@ -665,6 +734,7 @@ bool QtMediaDevice::SaveByCopying(std::string& reason) {
 
 void QtMediaDevice::Play() {
   RequireOpen();
+  ForgetSavedRecording();
   const Settings s = TakeSettings(false, true);
   if (s.notify) EndPending(NotifyResult::Superseded);
   Halt(NotifyResult::Aborted);
@@ -786,6 +856,7 @@ void QtMediaDevice::WaitWhilePlaying() {
 
 void QtMediaDevice::Pause() {
   RequireOpen();
+  ForgetSavedRecording();
   if (activity_ == Activity::Playing) {
     const Settings s = TakeSettings(true, false);
     if (s.notify) EndPending(NotifyResult::Superseded);
@@ -823,6 +894,7 @@ void QtMediaDevice::Pause() {
 
 void QtMediaDevice::Rewind() {
   RequireOpen();
+  ForgetSavedRecording();
   if (activity_ != Activity::Idle) Halt(NotifyResult::Aborted);
   position_ = 0;
 }

@@ -109,7 +109,13 @@ class QtMediaDevice : public QObject, public MediaDevice {
 
   bool BeginRecording();
   void DrainSource();
+  // Brings the recording file's header up to date and flushes the file to disk.
+  void SyncRecordingFile();
+  void FailRecordingWrite(int errnum);
   void FinishRecording();
+  // Removes the recording's own name and gives up its lock.
+  void ReleaseRecordingFile();
+  void ForgetSavedRecording();
   void OnSourceStateChanged();
   void HandleSourceFailure();
 
@@ -146,6 +152,14 @@ class QtMediaDevice : public QObject, public MediaDevice {
   std::uint64_t recordedBytes_ = 0;
   std::uint64_t writtenBackBytes_ = 0;  // samples already handed to the disk
   bool recordWriteFailed_ = false;
+  // The file a recording goes to under its own hidden name, with the lock that marks it as in
+  // use; saved is set once it also has a memo's name.
+  std::string recordingPath_;
+  int recordingLock_ = -1;
+  bool recordingSaved_ = false;
+  std::uint64_t syncedBytes_ = 0;  // samples the header on disk counts
+  bool syncedOnce_ = false;
+  std::chrono::steady_clock::time_point nextSync_;
 
   std::unique_ptr<QAudioSink> sink_;
   std::unique_ptr<SampleReader> reader_;

@@ -1,6 +1,7 @@
 #include "audio/Transport.h"
 
 #include "app/Navigation.h"
+#include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 
@@ -62,8 +63,9 @@ std::string AskForName(Program& program, int slot) {
 }
 
 // Stores the recording that was stopped: the first free slot, its memo file, name, date and the
-// index file. With every slot taken the recording is kept as a file of its own.
-void StoreRecording(Program& program, Naming naming) {
+// index file. With every slot taken the recording is kept as a file of its own. cutShort is the
+// device's text when the recording ended by itself (the sound server went away, the disk filled).
+void StoreRecording(Program& program, Naming naming, const std::string& cutShort) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const std::string stamp = state.RecordingStamp;
@@ -79,6 +81,7 @@ void StoreRecording(Program& program, Naming naming) {
     if (device.Error() != 0) {
       program.boxes.Warning(device.ErrorMessage());
     } else {
+      if (!cutShort.empty()) program.boxes.Warning(cutShort);
       program.boxes.Warning("All " + std::to_string(kSlotCount) +
                             " slots hold memos, so the recording was kept as the file \"" + kept +
                             "\"");
@@ -88,7 +91,14 @@ void StoreRecording(Program& program, Naming naming) {
 
   state.CurrentSlot = k;
   state.CurrentFile = state.MemoFileName(k);
-  if (Exists(state.CurrentFile)) DeleteFile(state.CurrentFile);
+  // A file left under the slot's name is kept aside, never deleted: with an index that could
+  // not be read, every memo would look like such a file. A failure is not reported.
+  if (Exists(state.CurrentFile)) {
+    try {
+      SetAside(state.CurrentFile);
+    } catch (const Failure&) {
+    }
+  }
   device.SetFileName(state.CurrentFile);
   device.Save();
   if (device.Error() != 0) {
@@ -96,16 +106,19 @@ void StoreRecording(Program& program, Naming naming) {
     return;
   }
 
-  std::string name;
-  if (quick) {
-    name = kQuickMemoName;
-  } else if (naming == Naming::Untitled) {
-    name = kUntitledMemo;
-  } else {
-    name = AskForName(program, k);
-  }
-  state.Descriptions[k] = IndexSafeText(name);
+  state.Descriptions[k] = quick ? kQuickMemoName : kUntitledMemo;
   state.Dates[k] = stamp;
+  const bool asking = !quick && naming == Naming::Ask;
+  if (asking || !cutShort.empty()) {
+    // The memo is in the index before a box waits for the user, so that a crash meanwhile does
+    // not leave its file without a slot. Should the write fail, the one after naming reports it.
+    try {
+      WriteData(state);
+    } catch (const Failure&) {
+    }
+  }
+  if (!cutShort.empty()) program.boxes.Warning(cutShort);
+  if (asking) state.Descriptions[k] = IndexSafeText(AskForName(program, k));
   // A recording made while the prompt was up may have moved the current slot on.
   state.CurrentSlot = k;
   UpdateDisplay(program, k);
@@ -114,16 +127,20 @@ void StoreRecording(Program& program, Naming naming) {
 
 void Stop(Program& program, Naming naming) {
   ProgramState& state = program.state;
+  MediaDevice& device = program.device;
+  // A device that ended the recording by itself says why until it is stopped.
+  std::string cutShort;
+  if (state.RecordingStarted && device.Error() != 0) cutShort = device.ErrorMessage();
   state.Recording = false;
   program.face.SetRecordingLook(false);
   program.face.SetTransport(TransportRow::Idle());
-  program.device.Stop();
+  device.Stop();
   if (state.RecordingStarted) {
     state.RecordingStarted = false;
-    StoreRecording(program, naming);
+    StoreRecording(program, naming, cutShort);
   }
   // A recording started while the prompt was up must not be disturbed.
-  if (!state.Recording) program.device.Rewind();
+  if (!state.Recording) device.Rewind();
 }
 
 }  // namespace
@@ -209,6 +226,14 @@ void BitBtn3Click(Program& program) {
 
 void MediaPlayer1Notify(Program& program, NotifyResult result) {
   if (result == NotifyResult::Successful) program.face.SetTransport(TransportRow::Idle());
+  // A playback the device had to end (the sound server went away, the file could not be read):
+  // the buttons go back to idle and the device's text is shown. A recording that ended so is
+  // reported by its stop, which stores it.
+  if (result == NotifyResult::Failure && !program.state.Recording && program.device.Error() != 0) {
+    const std::string text = program.device.ErrorMessage();
+    program.face.SetTransport(TransportRow::Idle());
+    throw EMCIDeviceError(text);
+  }
 }
 
 void FormActivate(Program& program) {

@@ -1,14 +1,12 @@
 #include "store/Erase.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "app/Navigation.h"
+#include "store/EraseJournal.h"
+#include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/IoError.h"
@@ -17,13 +15,8 @@ namespace parlotine {
 
 namespace {
 
-// Moves a file under a new name, never replacing one that is there.
-void MoveFile(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-  if (errno != EINVAL && errno != ENOSYS) throw IoError::FromErrno(errno);
-  // A file system without the no-replace flag: a hard link refuses an existing target too.
-  if (link(from.c_str(), to.c_str()) != 0) throw IoError::FromErrno(errno);
-  unlink(from.c_str());
+std::string BaseName(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
 }
 
 // The renames made so far, so that a failure can put every file back.
@@ -33,15 +26,18 @@ class Moves {
     MoveFile(from, to);
     done_.emplace_back(from, to);
   }
-  void Undo() noexcept {
+  // True when every file is back under its old name.
+  bool Undo() noexcept {
+    bool all = true;
     for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
       try {
         MoveFile(it->second, it->first);
       } catch (const IoError&) {
-        // Nothing better can be done; the remaining moves are still undone.
+        all = false;  // the remaining moves are still undone
       }
     }
     done_.clear();
+    return all;
   }
 
  private:
@@ -93,32 +89,65 @@ void CompactTable(ProgramState& state, int c) {
 void BitBtn1Click(Program& program) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
+  // An earlier erase whose end could not be written is finished first; the table it leaves is
+  // shown rather than erased from, since the shown memo may have moved.
+  if (Exists(EraseJournalFileName(state.InstallDir))) {
+    if (FinishInterruptedErase(state)) {
+      UpdateDisplay(program, state.CurrentSlot);
+      return;
+    }
+  }
   const int c = state.CurrentSlot;
   // A recording under way is left to go on; its stop stores it after the compaction.
   const bool recording = state.Recording;
   if (!recording) device.Close();
 
+  const std::string& dir = state.InstallDir;
   const std::string erased = state.MemoFileName(c);
   const Plan plan = PlanErase(state, c);
   const ProgramState before = state;
+  ProgramState after = state;
+  CompactTable(after, c);
+  if (c > 1 && after.IsEmptySlot(c)) after.CurrentSlot = c - 1;
+
   Moves moves;
+  bool journalWritten = false;
   try {
     CheckPlan(plan, erased);
-    // The erased memo is set aside rather than deleted, so that it can come back on failure.
+    EraseJournal journal;
+    journal.erased = BaseName(erased);
     std::string setAside;
     if (Exists(erased)) {
-      setAside = state.InstallDir + "/.erased-memo" + std::to_string(c) + ".wav";
-      if (Exists(setAside)) DeleteFile(setAside);
-      moves.Move(erased, setAside);
+      if (before.IsEmptySlot(c)) {
+        // No memo is shown, so this file is none the user meant to erase: it is kept.
+        moves.Move(erased, SetAsideName(erased));
+      } else {
+        // The erased memo is set aside until the end, so that it can come back on failure.
+        journal.setAside = ".erased-memo" + std::to_string(c) + ".wav";
+        setAside = dir + "/" + journal.setAside;
+        if (Exists(setAside)) DeleteFile(setAside);  // an erased memo an earlier crash left
+      }
     }
     for (const auto& [from, to] : plan.renames)
+      journal.moves.emplace_back(BaseName(from), BaseName(to));
+    try {
+      journal.indexBefore = ReadWholeFile(state.IndexFileName());
+    } catch (const IoError&) {
+    }
+    journal.indexAfter = IndexBytes(after);
+    // From here to the end of the index write, a crash is finished at the next start.
+    WriteEraseJournal(dir, journal);
+    journalWritten = true;
+    if (!setAside.empty()) moves.Move(erased, setAside);
+    for (const auto& [from, to] : plan.renames)
       moves.Move(from, to);
-    CompactTable(state, c);
-    if (c > 1 && state.IsEmptySlot(c)) state.CurrentSlot = c - 1;
-    WriteData(state);
+    WriteData(after);
+    state = after;
+    RemoveEraseJournal(dir);
     if (!setAside.empty()) DeleteFile(setAside);
   } catch (...) {
-    moves.Undo();
+    // Should a file not go back, the journal stays, and the next start carries the erase out.
+    if (moves.Undo() && journalWritten) RemoveEraseJournal(dir);
     state = before;
     if (!recording) {
       device.SetFileName(state.IsEmptySlot(c) ? state.TemplateFileName() : state.MemoFileName(c));

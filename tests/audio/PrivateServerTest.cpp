@@ -86,5 +86,24 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
   EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
 }
 
+TEST_F(PrivateServerTest, TheServerGoingAwayEndsAPlaybackWithAFailure) {
+  const std::string memo = dir_ + "/memo2.wav";
+  test::WriteBytes(memo, test::SquareWaveMemo(10 * 22050));
+  device_.SetFileName(memo);
+  device_.Open();
+  device_.Play();
+  ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+  ASSERT_TRUE(device_.IsPlaying());
+  RunUntil([] { return false; }, 300ms);
+  test::TheServer().Kill();
+
+  EXPECT_TRUE(RunUntil([&] { return !device_.IsPlaying(); }, 10s))
+      << "the device did not notice that the server went away";
+  EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
+  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
+  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerLost);
+  EXPECT_EQ(device_.ErrorMessage(), "The sound server stopped answering.");
+}
+
 }  // namespace
 }  // namespace parlotine

@@ -2,12 +2,16 @@
 // null sink as the speaker.
 #include "audio/QtMediaDevice.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -17,6 +21,8 @@
 #include "SoundTestSupport.h"
 #include "audio/PulseDefaults.h"
 #include "audio/WaveFile.h"
+#include "store/FileMoves.h"
+#include "store/RecordingFile.h"
 
 namespace parlotine {
 namespace {
@@ -145,7 +151,9 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
   ASSERT_TRUE(feeder.Ok()) << "cannot write to the test microphone";
   OpenFile(templ_);
+  const std::time_t before = std::time(nullptr);
   device_->StartRecording();
+  const std::time_t after = std::time(nullptr);
   ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
   ASSERT_TRUE(RunUntil([&] { return device_->RecordedBytes() >= 22050; }, 10s))
       << "recorded only " << device_->RecordedBytes() << " bytes";
@@ -159,6 +167,11 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   struct stat st {};
   ASSERT_EQ(::stat(temp.c_str(), &st), 0);
   EXPECT_GE(static_cast<std::uint64_t>(st.st_size), kWaveHeaderSize + 11025);
+  // Its name says when the recording started, for a start-up after a crash to date it.
+  const auto started = RecordingStartOf(temp.substr(temp.rfind('/') + 1));
+  ASSERT_TRUE(started) << temp;
+  EXPECT_GE(*started, before);
+  EXPECT_LE(*started, after);
 
   device_->Stop();
   feeder.Stop();
@@ -168,6 +181,10 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   device_->Save();
   ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
 
+  // The memo and the recording are one file under two names until the next operation: by then
+  // the caller has put the memo into the index.
+  EXPECT_TRUE(SameFile(temp, memo));
+  device_->Rewind();
   EXPECT_EQ(test::ListDir(dir_), (std::vector<std::string>{"blnk.wav", "memo1.wav"}));
   EXPECT_EQ(test::ReadBytes(templ_), kTemplate) << "the template was changed";
   const Bytes file = test::ReadBytes(memo);
@@ -186,6 +203,67 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   EXPECT_NE(info.find("Precision      : 8-bit"), std::string::npos) << info;
   const std::string duration = test::RunProgram("sox", {"--i", "-D", QString::fromStdString(memo)});
   EXPECT_NEAR(std::atof(duration.c_str()), recorded / 22050.0, 0.001) << duration;
+}
+
+// What a crash would leave: the recording file as it is on disk while the recording goes on.
+TEST_F(DeviceTest, WhileRecordingTheFileIsAValidWaveOfAllButTheLastSecond) {
+  test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
+  ASSERT_TRUE(feeder.Ok()) << "cannot write to the test microphone";
+  OpenFile(templ_);
+  device_->StartRecording();
+  ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
+  std::string temp;
+  for (const auto& name : test::ListDir(dir_)) {
+    if (name != "blnk.wav") temp = dir_ + "/" + name;
+  }
+  ASSERT_FALSE(temp.empty()) << "no recording file beside the template";
+  // A Parlotine starting meanwhile finds it locked, and so leaves it alone.
+  const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ::close(fd);
+
+  struct OnDisk {
+    std::uint32_t riff = 0, data = 0;
+    std::uint64_t size = 0;
+  } disk;
+  const auto read = [&] {
+    const Bytes file = test::ReadBytes(temp);
+    disk.size = file.size();
+    if (file.size() < kWaveHeaderSize) return;
+    const auto u32 = [&](std::size_t at) {
+      return std::uint32_t{file[at]} | std::uint32_t{file[at + 1]} << 8 |
+             std::uint32_t{file[at + 2]} << 16 | std::uint32_t{file[at + 3]} << 24;
+    };
+    disk.riff = u32(4);
+    disk.data = u32(40);
+  };
+  std::uint64_t recorded = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        recorded = device_->RecordedBytes();
+        read();
+        return disk.data >= 2 * 22050;
+      },
+      15s))
+      << "the header still counts " << disk.data << " of " << device_->RecordedBytes()
+      << " samples";
+  // Exact sizes, as a strict reader wants them, and no count past the samples on disk.
+  EXPECT_EQ(disk.riff, 36 + disk.data);
+  EXPECT_GE(disk.size, kWaveHeaderSize + disk.data);
+  EXPECT_GE(disk.data + 2 * 22050, recorded) << "the header lags more than a second behind";
+  const Bytes file = test::ReadBytes(temp);
+  const WaveReadResult wave = ReadWaveHeader(file, file.size());
+  ASSERT_TRUE(wave.layout) << wave.reason;
+  EXPECT_EQ(wave.layout->format, PcmFormat(1, 22050, 8));
+  device_->Stop();
+  feeder.Stop();
+  // Stopped, the header counts every sample.
+  read();
+  EXPECT_EQ(disk.data, device_->RecordedBytes());
+  device_->Close();
+  EXPECT_EQ(test::ListDir(dir_), std::vector<std::string>{"blnk.wav"})
+      << "an unsaved recording stays";
 }
 
 TEST_F(DeviceTest, SavesAnEmptyWaveWhenNothingWasRecorded) {
