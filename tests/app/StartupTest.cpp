@@ -13,6 +13,7 @@
 #include "support/FakeMessageBoxes.h"
 #include "support/ReadOnlyPath.h"
 #include "support/ScratchDir.h"
+#include "support/ScratchHome.h"
 
 namespace parlotine {
 namespace {
@@ -21,16 +22,7 @@ using testing::FakeMainFace;
 using testing::FakeMediaDevice;
 using testing::FakeMessageBoxes;
 using testing::ScratchDir;
-
-// HOME and the XDG folders point into the scratch folder before the settings path is taken.
-struct ScratchHome {
-  ScratchHome() {
-    setenv("HOME", (home / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-  }
-  ScratchDir home;
-};
+using testing::ScratchHome;
 
 class StartupTest : public ::testing::Test, protected ScratchHome {
  protected:

@@ -158,12 +158,80 @@ TEST_F(TransportTest, PromptOutcomesDecideTheName) {
   EXPECT_EQ(prompt.asked, 4);
 }
 
-TEST_F(TransportTest, StaleMemoFileOfTheSlotIsReplaced) {
+TEST_F(TransportTest, StaleMemoFileOfTheSlotIsReplacedAndKeptAside) {
   Fill(2);
   dir.Write("memo3.wav", "stale");
+  dir.Write("memo3 set aside.wav", "kept before");
   Run(BitBtn5Click);
   Run(BitBtn4Click);
   EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+  // With an index that could not be read such a file is a real memo: it is never deleted.
+  EXPECT_EQ(dir.Read("memo3 set aside (2).wav"), "stale");
+  EXPECT_EQ(dir.Read("memo3 set aside.wav"), "kept before");
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A crash while the prompt waits must not leave the memo's file without a slot.
+TEST_F(TransportTest, MemoIsInTheIndexBeforeThePromptWaits) {
+  Fill(2);
+  Run(BitBtn5Click);
+  ProgramState onDisk;
+  bool saved = false;
+  prompt.whileAsking = [&] {
+    ParseIndex(dir.Read("DPHONE.DAT"), onDisk);
+    saved = dir.Read("memo3.wav") == "recorded sound";
+  };
+  Run(BitBtn4Click);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(onDisk.Descriptions[3], "Untitled memo ");
+  EXPECT_EQ(onDisk.Dates[3], Stamp());
+  EXPECT_EQ(onDisk.Descriptions[2], "memo 2");
+  EXPECT_TRUE(onDisk.IsEmptySlot(4));
+  // Then the name typed replaces it.
+  EXPECT_EQ(program.state.Descriptions[3], "a memo");
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state));
+}
+
+TEST_F(TransportTest, RecordingTheDeviceCutShortIsStoredAndItsTextShown) {
+  for (const bool quick : {false, true}) {
+    SCOPED_TRACE(quick ? "hotkey" : "buttons");
+    boxes.shown.clear();
+    program.state.QuickMemo = quick;
+    Run(BitBtn5Click);
+    device.error = 5;  // the sound server went away; what came before it is kept
+    ProgramState whileWarned;
+    boxes.whileShown = [&](const Shown&) { ParseIndex(dir.Read("DPHONE.DAT"), whileWarned); };
+    Run(BitBtn4Click);
+    boxes.whileShown = nullptr;
+    const int slot = quick ? 2 : 1;
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{"warning", "The sound server stopped answering."}}));
+    EXPECT_EQ(whileWarned.Descriptions[slot], quick ? "untitled quickMemo" : "Untitled memo ");
+    EXPECT_EQ(program.state.Descriptions[slot], quick ? "untitled quickMemo" : "a memo");
+    EXPECT_EQ(dir.Read("memo" + std::to_string(slot) + ".wav"), "recorded sound");
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state));
+    EXPECT_EQ(face.transport, TransportRow::Idle());
+  }
+  EXPECT_EQ(prompt.asked, 1);
+}
+
+TEST_F(TransportTest, PlaybackTheDeviceEndedReturnsToIdleAndShowsItsText) {
+  Fill(1);
+  Run(BitBtn2Click);
+  // A notice of failure that the device no longer explains, or that belongs to a recording,
+  // changes nothing here.
+  Guarded(boxes, [&] { MediaPlayer1Notify(program, NotifyResult::Failure); });
+  EXPECT_EQ(face.transport, TransportRow::Playing());
+  device.error = 5;
+  program.state.Recording = true;
+  Guarded(boxes, [&] { MediaPlayer1Notify(program, NotifyResult::Failure); });
+  EXPECT_EQ(face.transport, TransportRow::Playing());
+  EXPECT_TRUE(boxes.shown.empty());
+
+  program.state.Recording = false;
+  Guarded(boxes, [&] { MediaPlayer1Notify(program, NotifyResult::Failure); });
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "The sound server stopped answering."}}));
+  EXPECT_EQ(face.transport, TransportRow::Idle());
 }
 
 TEST_F(TransportTest, RecordRefusedAtSlot99OrWithNoEmptySlot) {

@@ -120,6 +120,7 @@ TEST_F(EraseTest, CompactsFilesTableAndIndex) {
     ExpectIndexMatchesTable();
     EXPECT_FALSE(
         std::filesystem::exists(dir / (".erased-memo" + std::to_string(row.erase) + ".wav")));
+    EXPECT_FALSE(dir.Has(".erase-journal"));
   }
 }
 
@@ -134,12 +135,15 @@ TEST_F(EraseTest, FullTableEraseLastStepsBack) {
   EXPECT_EQ(device.openFile, dir / File(98));
 }
 
-TEST_F(EraseTest, NoMemoDeletesAStrayFile) {
+TEST_F(EraseTest, NoMemoKeepsAStrayFileAside) {
   WriteData(program.state);
   dir.Write(File(1), "stray");
   Show(1);
   ASSERT_TRUE(Erase());
   EXPECT_TRUE(MemoFiles().empty());
+  // No memo was shown, so the file is none the user meant to erase (with an index that could
+  // not be read, it would be a real memo).
+  EXPECT_EQ(dir.Read("memo1 set aside.wav"), "stray");
   EXPECT_EQ(device.openFile, dir / "blnk.wav");
   EXPECT_EQ(face.description, kEmptySlotText);
   EXPECT_FALSE(face.next);
@@ -204,6 +208,7 @@ TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
   EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
   EXPECT_EQ(device.openFile, dir / File(2));
   EXPECT_FALSE(std::filesystem::exists(dir / ".erased-memo2.wav"));
+  EXPECT_FALSE(dir.Has(".erase-journal"));
 }
 
 TEST_F(EraseTest, RecordingGoesOnAndIsStoredAfterTheCompaction) {

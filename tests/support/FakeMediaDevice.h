@@ -33,9 +33,11 @@ class FakeMediaDevice : public MediaDevice {
     error = failStart ? 2 : 0;
     recording = error == 0;
   }
+  // As the real device: stopping clears the code that a recording ended by itself left.
   void Stop() override {
     Need("Stop");
     recording = false;
+    error = 0;
   }
   void Save() override {
     Need("Save " + fileName);
@@ -43,8 +45,10 @@ class FakeMediaDevice : public MediaDevice {
       error = 3;
       return;
     }
-    error = 0;
-    std::ofstream(fileName, std::ios::binary) << savedContent;
+    std::ofstream out(fileName, std::ios::binary);
+    out << savedContent;
+    out.close();
+    error = out ? 0 : 3;
   }
   void Play() override {
     Need("Play");
@@ -65,6 +69,8 @@ class FakeMediaDevice : public MediaDevice {
         return "The recording could not be saved.";
       case 4:
         return "Playback could not start.";
+      case 5:
+        return "The sound server stopped answering.";
       default:
         return kUnknownErrorCode;
     }
@@ -78,6 +84,8 @@ class FakeMediaDevice : public MediaDevice {
   std::string savedContent = "recorded sound";
   bool open = false, recording = false;
   bool failOpen = false, failStart = false, failSave = false, failPlay = false;
+  // Set by a test to play a device that ends a recording or playback by itself (5: the server
+  // went away).
   int error = 0;
   std::vector<std::string> log;
   NotifyHandler onNotify;

@@ -25,10 +25,14 @@ class ScratchDir {
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(*this / name, std::ios::binary) << bytes;
+    WriteTo(*this / name, bytes);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(*this / name, std::ios::binary);
+  std::string Read(const std::string& name) const { return ReadFrom(*this / name); }
+  static void WriteTo(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadFrom(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
   bool Has(const std::string& name) const { return std::filesystem::exists(*this / name); }

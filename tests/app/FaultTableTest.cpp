@@ -1,0 +1,215 @@
+// The faults the program must live through, as a table: each shows its message, and no memo is
+// lost. The real device's faults (no sound server, the server going away) are tested against
+// PulseAudio in tests/audio and end to end in tests/e2e/faults.sh.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "app/ErrorBox.h"
+#include "app/Navigation.h"
+#include "app/Startup.h"
+#include "audio/Transport.h"
+#include "store/Erase.h"
+#include "store/FileOps.h"
+#include "store/IndexFile.h"
+#include "store/Settings.h"
+#include "support/FakeMainFace.h"
+#include "support/FakeMediaDevice.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/ReadOnlyPath.h"
+#include "support/ScratchDir.h"
+#include "support/ScratchHome.h"
+
+namespace parlotine {
+namespace {
+
+using testing::ReadOnlyPath;
+using testing::ScratchDir;
+using testing::ScratchHome;
+
+// Public: the rows of the table act on it.
+class FaultTableTest : public ::testing::Test, public ScratchHome {
+ public:
+  FaultTableTest() { data = DefaultDataDir(); }
+  ~FaultTableTest() override { SetWriteLimitForTesting(SIZE_MAX); }
+
+  // Three memos with their files, the index, the template and the settings, afresh.
+  void Arrange() {
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(ParentDirectory(SettingsFilePath()));
+    ScratchDir::WriteTo(SettingsFilePath(), "[SETUP]\r\nHOTKEY=F5\r\n");
+    ProgramState state;
+    state.InstallDir = data;
+    for (int n = 1; n <= kSlotCount; ++n) {
+      state.Descriptions[n] = n <= 3 ? "memo " + std::to_string(n) : kEmptySlotText;
+      state.Dates[n] = n <= 3 ? "date " + std::to_string(n) : "";
+      if (n <= 3) ScratchDir::WriteTo(Memo(n), "sound " + std::to_string(n));
+    }
+    WriteData(state);
+    ScratchDir::WriteTo(data + "/blnk.wav", "template");
+  }
+
+  std::string Memo(int n) const { return data + "/memo" + std::to_string(n) + ".wav"; }
+  void Run(const std::function<void()>& handler) { Guarded(boxes, handler); }
+  void RecordAndStop() {
+    Run([&] { BitBtn5Click(program); });
+    Run([&] { BitBtn4Click(program); });
+  }
+  // The bytes of every file in the data directory, whatever its name.
+  std::multiset<std::string> Contents() const {
+    std::multiset<std::string> contents;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(data, ignored)) {
+      if (entry.is_regular_file()) contents.insert(ScratchDir::ReadFrom(entry.path()));
+    }
+    return contents;
+  }
+
+  std::string data;
+  testing::FakeMainFace face;
+  testing::FakeMessageBoxes boxes;
+  testing::FakeMediaDevice device;
+  SystemClock clock;
+  Program program{{}, face, boxes, device, clock, ProfileFile(SettingsFilePath())};
+};
+
+struct Fault {
+  const char* name;
+  // Puts the fault in place before the start; false when this system cannot have it.
+  std::function<bool(FaultTableTest&, std::unique_ptr<ReadOnlyPath>&)> before;
+  // What the user does once the program runs.
+  std::function<void(FaultTableTest&, std::unique_ptr<ReadOnlyPath>&)> then;
+  std::vector<std::string> shown;  // every box, as "kind: text"
+  std::set<int> goneByTheFault;    // memos the fault itself took away
+};
+
+TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
+  const std::string settingsBefore = "[SETUP]\r\nHOTKEY=F5\r\n";
+  const auto readOnly = [](const std::string& path, std::unique_ptr<ReadOnlyPath>& held) {
+    held = std::make_unique<ReadOnlyPath>(path);
+    return held->Held();
+  };
+  const auto edit = [](FaultTableTest& t) { t.Run([&] { Panel4DblClickDone(t.program); }); };
+  const auto erase = [](FaultTableTest& t) { t.Run([&] { BitBtn1Click(t.program); }); };
+  const Fault faults[] = {
+      {"data directory missing",
+       [](FaultTableTest& t, auto&) {
+         ScratchDir::WriteTo(SettingsFilePath(),
+                             "[DIRECTORY]\r\nINSTALL=" + t.data + "/missing\r\n");
+         return true;
+       },
+       [](FaultTableTest& t, auto&) { EXPECT_FALSE(std::filesystem::exists(t.data + "/missing")); },
+       {"error: Invalid filename."},
+       {}},
+      {"data directory read-only",
+       [&](FaultTableTest& t, auto& held) { return readOnly(t.data, held); },
+       [&](FaultTableTest& t, auto& held) {
+         edit(t);
+         erase(t);
+         held.reset();
+       },
+       {"error: File access denied.", "error: File access denied."},
+       {}},
+      {"data directory full: writes store fewer bytes than asked",
+       [](FaultTableTest&, auto&) { return true; },
+       [&](FaultTableTest& t, auto&) {
+         SetWriteLimitForTesting(0);
+         edit(t);
+         t.RecordAndStop();
+         SetWriteLimitForTesting(SIZE_MAX);
+         // The memo was saved; its place in the index is written by the next command that can.
+         EXPECT_EQ(ScratchDir::ReadFrom(t.Memo(4)), "recorded sound");
+         EXPECT_EQ(t.program.state.Descriptions[4], "Untitled memo ");
+       },
+       {"error: Disk full.", "error: Disk full."},
+       {}},
+      {"index file replaced by a directory",
+       [](FaultTableTest& t, auto&) {
+         std::filesystem::remove(t.data + "/DPHONE.DAT");
+         std::filesystem::create_directory(t.data + "/DPHONE.DAT");
+         return true;
+       },
+       [&](FaultTableTest& t, auto&) {
+         // Every memo now looks like a stray file in an empty slot: none may be deleted.
+         t.RecordAndStop();
+         t.program.state.CurrentSlot = 2;
+         erase(t);
+       },
+       {"error: File access denied.", "error: File access denied.", "error: File access denied."},
+       {}},
+      {"blnk.wav a directory",
+       [](FaultTableTest& t, auto&) {
+         std::filesystem::remove(t.data + "/blnk.wav");
+         std::filesystem::create_directory(t.data + "/blnk.wav");
+         return true;
+       },
+       [](FaultTableTest&, auto&) {},
+       {"error: File access denied."},
+       {}},
+      {"a memo file deleted behind the program's back",
+       [](FaultTableTest&, auto&) { return true; },
+       [&](FaultTableTest& t, auto&) {
+         std::filesystem::remove(t.Memo(2));
+         t.program.state.CurrentSlot = 2;
+         UpdateDisplay(t.program, 2);
+         t.Run([&] { BitBtn2Click(t.program); });
+         t.RecordAndStop();
+       },
+       {"information: Unable to locate audio file"},
+       {2}},
+      {"settings file read-only",
+       [&](FaultTableTest&, auto& held) { return readOnly(SettingsFilePath(), held); },
+       [&](FaultTableTest& t, auto& held) {
+         t.Run([&] { t.program.settings.Write("SETUP", "HOTKEY", "F7"); });
+         EXPECT_EQ(ScratchDir::ReadFrom(SettingsFilePath()), settingsBefore);
+         held.reset();
+       },
+       {"error: Unable to write to PARLOTINE.INI."},
+       {}},
+      {"the sound server going away during a recording",
+       [](FaultTableTest&, auto&) { return true; },
+       [](FaultTableTest& t, auto&) {
+         t.Run([&] { BitBtn5Click(t.program); });
+         t.device.error = 5;
+         t.Run([&] { BitBtn4Click(t.program); });
+         EXPECT_EQ(t.program.state.Descriptions[4], "Untitled memo ");
+         EXPECT_EQ(ScratchDir::ReadFrom(t.Memo(4)), "recorded sound");
+       },
+       {"warning: The sound server stopped answering."},
+       {}},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    // Each fault on the same three memos, met by a program started afresh.
+    Arrange();
+    FaultTableTest& t = *this;
+    std::unique_ptr<ReadOnlyPath> held;
+    if (!fault.before(t, held)) {
+      std::printf("skipped \"%s\": this system cannot make it read-only\n", fault.name);
+      continue;
+    }
+    boxes.shown.clear();
+    program.state = ProgramState{};
+    Run([&] { FormCreate(program); });
+    fault.then(t, held);
+    held.reset();
+    std::vector<std::string> shown;
+    for (const auto& box : boxes.shown)
+      shown.push_back(box.kind + ": " + box.text);
+    EXPECT_EQ(shown, fault.shown);
+    const std::multiset<std::string> after = Contents();
+    for (int n = 1; n <= 3; ++n) {
+      if (fault.goneByTheFault.count(n)) continue;
+      EXPECT_EQ(after.count("sound " + std::to_string(n)), 1u) << "memo " << n << " was lost";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlotine

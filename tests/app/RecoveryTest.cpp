@@ -1,0 +1,280 @@
+// Start-up after a crash: recordings left in the data directory become memos, an erase cut
+// short is finished, and nothing is deleted on the way.
+#include "app/Recovery.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/ErrorBox.h"
+#include "app/Startup.h"
+#include "audio/WaveFile.h"
+#include "store/EraseJournal.h"
+#include "store/FileMoves.h"
+#include "store/IndexFile.h"
+#include "store/Settings.h"
+#include "support/FakeMainFace.h"
+#include "support/FakeMediaDevice.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/ScratchDir.h"
+#include "support/ScratchHome.h"
+
+namespace parlotine {
+namespace {
+
+using testing::FakeMessageBoxes;
+using testing::ScratchDir;
+using testing::ScratchHome;
+
+constexpr std::time_t kStarted = 1078304700;  // 3 Mar 2004
+
+std::uint32_t U32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+// A recording file as a crash leaves it: the header counts the samples of the last flush, and
+// more came after it.
+std::string CutOffRecording(std::uint32_t counted, std::size_t samples) {
+  const auto header = WaveHeaderBytes(PcmFormat(1, 22050, 8), counted);
+  std::string bytes(header.begin(), header.end());
+  for (std::size_t i = 0; i < samples; ++i)
+    bytes += static_cast<char>(i % 2 ? 40 : 216);
+  return bytes;
+}
+
+// A wave file with exact sizes, as a strict reader wants it, holding this many samples.
+::testing::AssertionResult IsWholeWave(const std::string& bytes, std::uint32_t samples) {
+  const std::span<const std::uint8_t> head(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
+  const WaveReadResult wave = ReadWaveHeader(head, bytes.size());
+  if (!wave.layout) return ::testing::AssertionFailure() << wave.reason;
+  if (wave.layout->format != PcmFormat(1, 22050, 8) || wave.layout->dataOffset != 44) {
+    return ::testing::AssertionFailure() << "not the memo format";
+  }
+  const std::uint64_t whole = 44 + std::uint64_t{samples} + (samples & 1u);
+  if (U32(bytes, 40) != samples || bytes.size() != whole || U32(bytes, 4) != whole - 8) {
+    return ::testing::AssertionFailure()
+           << "sizes: data " << U32(bytes, 40) << ", riff " << U32(bytes, 4) << ", file "
+           << bytes.size() << "; " << samples << " samples wanted";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class RecoveryTest : public ::testing::Test, protected ScratchHome {
+ protected:
+  RecoveryTest() {
+    data = DefaultDataDir();
+    std::filesystem::create_directories(data);
+    Memos(2);
+  }
+  // count memos with their files, and the index.
+  void Memos(int count) {
+    ProgramState state;
+    state.InstallDir = data;
+    for (int n = 1; n <= kSlotCount; ++n) {
+      state.Descriptions[n] = n <= count ? "memo " + std::to_string(n) : kEmptySlotText;
+      state.Dates[n] = n <= count ? "date " + std::to_string(n) : "";
+      if (n <= count) Write("memo" + std::to_string(n) + ".wav", "sound " + std::to_string(n));
+    }
+    WriteData(state);
+  }
+  std::string Leftover(std::time_t started = kStarted, const char* tag = "aBc123") {
+    return ".parlotine-recording-" + std::to_string(started) + "-" + tag + ".wav";
+  }
+  void Write(const std::string& name, const std::string& bytes) const {
+    ScratchDir::WriteTo(data + "/" + name, bytes);
+  }
+  std::string Read(const std::string& name) const {
+    return ScratchDir::ReadFrom(data + "/" + name);
+  }
+  bool Has(const std::string& name) const { return std::filesystem::exists(data + "/" + name); }
+  bool Start() {
+    return Guarded(boxes, [&] { FormCreate(program); });
+  }
+  std::vector<std::string> Told() const {
+    std::vector<std::string> told;
+    for (const auto& box : boxes.shown)
+      told.push_back(box.kind + ": " + box.text);
+    return told;
+  }
+  void ExpectIndexIsTheTable() const { EXPECT_EQ(Read("DPHONE.DAT"), IndexBytes(program.state)); }
+
+  std::string data;
+  testing::FakeMainFace face;
+  FakeMessageBoxes boxes;
+  testing::FakeMediaDevice device;
+  SystemClock clock;
+  Program program{{}, face, boxes, device, clock, ProfileFile(SettingsFilePath())};
+};
+
+const std::string kStoredAs3 =
+    "information: The recording that was under way when Parlotine last ended has been stored as "
+    "memo 3, \"Recovered recording\".";
+
+TEST_F(RecoveryTest, ARecordingCutOffIsStoredWithAllItsSamples) {
+  Write(Leftover(), CutOffRecording(1000, 1501));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3});
+  EXPECT_EQ(program.state.Descriptions[3], "Recovered recording");
+  EXPECT_EQ(program.state.Dates[3], DateStamp(kStarted));
+  EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 1501));
+  EXPECT_FALSE(Has(Leftover()));
+  ExpectIndexIsTheTable();
+  // The memos before it are untouched, and slot 1 is shown.
+  EXPECT_EQ(Read("memo2.wav"), "sound 2");
+  EXPECT_EQ(face.label, "1");
+}
+
+TEST_F(RecoveryTest, AFileInTheSlotsWayIsKeptAside) {
+  Write(Leftover(), CutOffRecording(0, 100));
+  Write("memo3.wav", "a file nobody named");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3 +
+                                             " The file that had that memo's name "
+                                             "was kept as \"" +
+                                             data + "/memo3 set aside.wav\"."});
+  EXPECT_EQ(Read("memo3 set aside.wav"), "a file nobody named");
+  EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 100));
+}
+
+// Save gives the recording the memo's name beside its own, which goes once the memo is in the
+// index: a crash in between leaves one file under both names.
+TEST_F(RecoveryTest, ARecordingSavedButNotYetInTheIndexIsStoredInItsSlot) {
+  Write(Leftover(), CutOffRecording(300, 300));
+  ASSERT_EQ(link((data + "/" + Leftover()).c_str(), (data + "/memo3.wav").c_str()), 0);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3});
+  EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 300));
+  EXPECT_FALSE(Has(Leftover()));
+  EXPECT_FALSE(Has("memo3 set aside.wav"));
+}
+
+TEST_F(RecoveryTest, ARecordingAlreadyStoredAsAMemoOnlyLosesItsOwnName) {
+  std::filesystem::remove(data + "/memo2.wav");
+  Write(Leftover(), CutOffRecording(300, 300));
+  ASSERT_EQ(link((data + "/" + Leftover()).c_str(), (data + "/memo2.wav").c_str()), 0);
+  const std::string index = Read("DPHONE.DAT");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Read("DPHONE.DAT"), index);
+  EXPECT_FALSE(Has(Leftover()));
+  EXPECT_TRUE(IsWholeWave(Read("memo2.wav"), 300));
+}
+
+TEST_F(RecoveryTest, WithEverySlotTakenTheRecordingIsKeptAsAFile) {
+  Memos(kSlotCount);
+  const std::string index = Read("DPHONE.DAT");
+  Write(Leftover(), CutOffRecording(0, 51));
+  ASSERT_TRUE(Start());
+  std::string kept;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    if (entry.path().filename().string().rfind("Recovered recording ", 0) == 0) {
+      kept = entry.path().string();
+    }
+  }
+  ASSERT_FALSE(kept.empty()) << "no file \"Recovered recording ...\"";
+  EXPECT_EQ(Told(), std::vector<std::string>{
+                        "information: The recording that was under way when Parlotine last "
+                        "ended has been kept as the file \"" +
+                        kept + "\", since all 99 slots hold memos."});
+  EXPECT_TRUE(IsWholeWave(ScratchDir::ReadFrom(kept), 51));
+  EXPECT_EQ(Read("DPHONE.DAT"), index);
+  EXPECT_FALSE(Has(Leftover()));
+}
+
+TEST_F(RecoveryTest, ARecordingThatARunningParlotineHoldsIsLeftAlone) {
+  const std::string bytes = CutOffRecording(0, 400);
+  Write(Leftover(), bytes);
+  const int fd = open((data + "/" + Leftover()).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  ASSERT_TRUE(Start());
+  close(fd);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Read(Leftover()), bytes);
+  EXPECT_TRUE(program.state.IsEmptySlot(3));
+}
+
+TEST_F(RecoveryTest, SeveralRecordingsAreStoredOldestFirst) {
+  Write(Leftover(kStarted + 60, "later1"), CutOffRecording(0, 20));
+  Write(Leftover(kStarted, "early1"), CutOffRecording(0, 10));
+  // Not a recording's name: left alone.
+  Write(".parlotine-recording-x-abcdef.wav", "other");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(program.state.Dates[3], DateStamp(kStarted));
+  EXPECT_EQ(program.state.Dates[4], DateStamp(kStarted + 60));
+  EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 10));
+  EXPECT_TRUE(IsWholeWave(Read("memo4.wav"), 20));
+  EXPECT_EQ(Read(".parlotine-recording-x-abcdef.wav"), "other");
+  ExpectIndexIsTheTable();
+}
+
+TEST_F(RecoveryTest, RepairMakesAnyLeftoverIntoAWholeWave) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::uint32_t samples;
+  } rows[] = {
+      {"cut off in its header", "RIFF", 0},
+      {"empty", "", 0},
+      {"header behind by an odd count", CutOffRecording(2, 7), 7},
+      {"closed properly", CutOffRecording(6, 6), 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Write("leftover", row.bytes);
+    const int fd = open((data + "/leftover").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    RepairRecordingFile(fd);
+    close(fd);
+    EXPECT_TRUE(IsWholeWave(Read("leftover"), row.samples));
+  }
+  // A closed file with its pad byte keeps it, and is not counted one sample longer.
+  std::string padded = CutOffRecording(5, 5) + std::string(1, '\0');
+  Write("leftover", padded);
+  const int fd = open((data + "/leftover").c_str(), O_RDWR | O_CLOEXEC);
+  RepairRecordingFile(fd);
+  close(fd);
+  EXPECT_EQ(Read("leftover"), padded);
+}
+
+// A crash during an erase made while a recording was under way leaves both: the erase is
+// finished first, so the recording takes the first slot that is empty after it.
+TEST_F(RecoveryTest, AnInterruptedEraseIsFinishedBeforeTheRecordingIsStored) {
+  Memos(3);
+  ProgramState after;
+  after.InstallDir = data;
+  ReadData(after);
+  after.Descriptions[2] = after.Descriptions[3];
+  after.Dates[2] = after.Dates[3];
+  after.Descriptions[3] = kEmptySlotText;
+  after.Dates[3].clear();
+  EraseJournal journal;
+  journal.erased = "memo2.wav";
+  journal.setAside = ".erased-memo2.wav";
+  journal.moves = {{"memo3.wav", "memo2.wav"}};
+  journal.indexBefore = Read("DPHONE.DAT");
+  journal.indexAfter = IndexBytes(after);
+  WriteEraseJournal(data, journal);
+  std::filesystem::rename(data + "/memo2.wav", data + "/.erased-memo2.wav");  // then the crash
+  Write(Leftover(), CutOffRecording(0, 10));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(program.state.Descriptions[2], "memo 3");
+  EXPECT_EQ(Read("memo2.wav"), "sound 3");
+  EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3});
+  EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 10));
+  EXPECT_FALSE(Has(".erase-journal"));
+  EXPECT_FALSE(Has(".erased-memo2.wav"));
+  ExpectIndexIsTheTable();
+}
+
+}  // namespace
+}  // namespace parlotine

@@ -1,0 +1,264 @@
+// An erase cut short by a crash: the journal it writes first, and the start-up that finishes it.
+#include "store/EraseJournal.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "app/Navigation.h"
+#include "store/Erase.h"
+#include "store/FileOps.h"
+#include "store/IndexFile.h"
+#include "support/FakeMainFace.h"
+#include "support/FakeMediaDevice.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/ScratchDir.h"
+
+namespace parlotine {
+namespace {
+
+using testing::ScratchDir;
+
+std::string File(int n) {
+  return "memo" + std::to_string(n) + ".wav";
+}
+
+// Memos "memo 1".."memo N" whose files hold "sound 1".."sound N", and the index of them.
+class EraseJournalTest : public ::testing::Test {
+ protected:
+  ProgramState Fill(int count) {
+    ProgramState state;
+    state.InstallDir = dir.Path();
+    for (int n = 1; n <= kSlotCount; ++n) {
+      state.Descriptions[n] = n <= count ? "memo " + std::to_string(n) : kEmptySlotText;
+      state.Dates[n] = n <= count ? "date " + std::to_string(n) : "";
+      std::filesystem::remove(dir / File(n));
+      if (n <= count) dir.Write(File(n), "sound " + std::to_string(n));
+    }
+    std::filesystem::remove(dir / ".erase-journal");
+    WriteData(state);
+    return state;
+  }
+  // The table and files after the erase of slot c from count memos.
+  static ProgramState Erased(const ProgramState& full, int count, int c) {
+    ProgramState after = full;
+    for (int n = c; n < kSlotCount; ++n) {
+      after.Descriptions[n] = full.Descriptions[n + 1];
+      after.Dates[n] = full.Dates[n + 1];
+    }
+    after.Descriptions[count] = kEmptySlotText;
+    after.Dates[count].clear();
+    after.Descriptions[kSlotCount] = kEmptySlotText;
+    after.Dates[kSlotCount].clear();
+    return after;
+  }
+  // As start-up has it: the index loaded, then the interrupted erase finished.
+  ProgramState Restart() {
+    ProgramState state;
+    state.InstallDir = dir.Path();
+    ReadData(state);
+    FinishInterruptedErase(state);
+    return state;
+  }
+  // Every filled slot has its own memo's file, and no memo file is left over.
+  void ExpectFilesMatch(const ProgramState& state) {
+    for (int n = 1; n <= kSlotCount; ++n) {
+      if (state.IsEmptySlot(n)) {
+        EXPECT_FALSE(dir.Has(File(n))) << n;
+      } else {
+        const std::string id = state.Descriptions[n].substr(5);
+        EXPECT_EQ(dir.Read(File(n)), "sound " + id) << "slot " << n;
+      }
+    }
+  }
+
+  ScratchDir dir;
+};
+
+TEST_F(EraseJournalTest, ReadsBackAndAJournalCutShortReadsAsNothing) {
+  EraseJournal journal;
+  journal.erased = "memo2.wav";
+  journal.setAside = ".erased-memo2.wav";
+  journal.moves = {{"memo3.wav", "memo2.wav"}, {"memo4.wav", "memo3.wav"}};
+  journal.indexBefore = std::string("one\r\n\x1a two\r\n", 12);
+  journal.indexAfter = "one\r\n";
+  const std::string bytes = EraseJournalBytes(journal);
+  const auto back = ParseEraseJournal(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->erased, journal.erased);
+  EXPECT_EQ(back->setAside, journal.setAside);
+  EXPECT_EQ(back->moves, journal.moves);
+  EXPECT_EQ(back->indexBefore, journal.indexBefore);
+  EXPECT_EQ(back->indexAfter, journal.indexAfter);
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut)
+    EXPECT_FALSE(ParseEraseJournal(bytes.substr(0, cut))) << "cut at " << cut;
+  journal.indexBefore.reset();
+  EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal))->indexBefore);
+  journal.moves = {{"../memo3.wav", "memo2.wav"}};
+  EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal))) << "a name outside the folder";
+}
+
+// The states a crash can leave, one after each step of the erase: the journal, the erased
+// memo set aside, each rename, the index written.
+TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
+  constexpr int kCount = 5;
+  for (const int c : {1, 3, 5}) {
+    const int renames = kCount - c;
+    for (int steps = 0; steps <= renames + 2; ++steps) {
+      SCOPED_TRACE("erase " + std::to_string(c) + ", crash after step " + std::to_string(steps));
+      const ProgramState full = Fill(kCount);
+      const ProgramState after = Erased(full, kCount, c);
+      EraseJournal journal;
+      journal.erased = File(c);
+      journal.setAside = ".erased-memo" + std::to_string(c) + ".wav";
+      for (int i = c; i < kCount; ++i)
+        journal.moves.emplace_back(File(i + 1), File(i));
+      journal.indexBefore = dir.Read("DPHONE.DAT");
+      journal.indexAfter = IndexBytes(after);
+      WriteEraseJournal(dir.Path(), journal);
+      int done = 0;
+      if (done++ < steps) std::filesystem::rename(dir / File(c), dir / journal.setAside);
+      for (const auto& [from, to] : journal.moves) {
+        if (done++ < steps) std::filesystem::rename(dir / from, dir / to);
+      }
+      if (done++ < steps) WriteData(after);
+
+      const ProgramState state = Restart();
+      EXPECT_EQ(state.Descriptions, after.Descriptions);
+      EXPECT_EQ(state.Dates, after.Dates);
+      EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(after));
+      ExpectFilesMatch(state);
+      EXPECT_FALSE(dir.Has(".erase-journal"));
+      EXPECT_FALSE(dir.Has(journal.setAside));
+    }
+  }
+}
+
+TEST_F(EraseJournalTest, AJournalOlderThanTheIndexChangesNothing) {
+  const ProgramState full = Fill(3);
+  EraseJournal journal;
+  journal.erased = File(1);
+  journal.setAside = ".erased-memo1.wav";
+  journal.moves = {{File(2), File(1)}, {File(3), File(2)}};
+  journal.indexBefore = "an index from before";
+  journal.indexAfter = IndexBytes(Erased(full, 3, 1));
+  WriteEraseJournal(dir.Path(), journal);
+  dir.Write(journal.setAside, "the erased memo");
+  const ProgramState state = Restart();
+  // The index was written after the erase: it stands, and so do the files.
+  EXPECT_EQ(state.Descriptions, full.Descriptions);
+  ExpectFilesMatch(state);
+  EXPECT_FALSE(dir.Has(".erase-journal"));
+  EXPECT_FALSE(dir.Has(journal.setAside));
+}
+
+TEST_F(EraseJournalTest, AJournalCutShortIsDroppedWithNothingMoved) {
+  const ProgramState full = Fill(3);
+  dir.Write(".erase-journal", "PARLOTINE ERASE 1\nerased memo1.wav\naside .erased-");
+  const ProgramState state = Restart();
+  EXPECT_EQ(state.Descriptions, full.Descriptions);
+  ExpectFilesMatch(state);
+  EXPECT_FALSE(dir.Has(".erase-journal"));
+}
+
+// The index could not be written when start-up finished an erase: the next erase finishes that
+// one first, and shows the table it leaves rather than erasing from it.
+TEST_F(EraseJournalTest, TheNextEraseFinishesAnEarlierOneFirst) {
+  const ProgramState full = Fill(3);
+  const ProgramState after = Erased(full, 3, 2);
+  EraseJournal journal;
+  journal.erased = File(2);
+  journal.moves = {{File(3), File(2)}};
+  journal.indexBefore = dir.Read("DPHONE.DAT");
+  journal.indexAfter = IndexBytes(after);
+  WriteEraseJournal(dir.Path(), journal);
+  std::filesystem::remove(dir / File(2));
+  std::filesystem::rename(dir / File(3), dir / File(2));
+
+  testing::FakeMainFace face;
+  testing::FakeMessageBoxes boxes;
+  testing::FakeMediaDevice device;
+  SystemClock clock;
+  Program program{full, face, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+  program.state.CurrentSlot = 1;
+  BitBtn1Click(program);
+  EXPECT_EQ(program.state.Descriptions, after.Descriptions);
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(after));
+  ExpectFilesMatch(program.state);
+  EXPECT_EQ(face.description, "memo 1");
+  EXPECT_FALSE(dir.Has(".erase-journal"));
+}
+
+// The real erase, killed with SIGKILL at moments spread over its length: after each kill the
+// next start leaves either every memo or every memo but the erased one, each with its file.
+TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
+  constexpr int kCount = 30;
+  constexpr int kKills = 40;
+  // Runs the erase of slot 1 in a child, killed after the delay (none: let it finish). Returns
+  // how long it ran.
+  const auto eraseInChild = [&](std::optional<std::chrono::microseconds> delay) {
+    const ProgramState full = Fill(kCount);
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      testing::FakeMainFace face;
+      testing::FakeMessageBoxes boxes;
+      testing::FakeMediaDevice device;
+      SystemClock clock;
+      Program program{full, face, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+      program.state.CurrentSlot = 1;
+      close(ready[0]);
+      const char go = 1;
+      (void)!write(ready[1], &go, 1);
+      BitBtn1Click(program);
+      _exit(0);
+    }
+    close(ready[1]);
+    char go;
+    EXPECT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    const auto start = std::chrono::steady_clock::now();
+    if (delay) {
+      std::this_thread::sleep_for(*delay);
+      kill(pid, SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+  };
+  const auto length = std::max(eraseInChild(std::nullopt), std::chrono::microseconds(200));
+  const ProgramState full = Fill(kCount);
+  const ProgramState after = Erased(full, kCount, 1);
+  int cutShort = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    eraseInChild(length * kill / kKills);
+    cutShort += dir.Has(".erase-journal");
+    const ProgramState state = Restart();
+    const bool erased = state.Descriptions[1] == "memo 2";
+    EXPECT_EQ(state.Descriptions, erased ? after.Descriptions : full.Descriptions);
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(state));
+    ExpectFilesMatch(state);
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+    // The erased memo's file may outlive the journal by a moment; it goes with the next erase.
+    if (!erased) {
+      EXPECT_FALSE(dir.Has(".erased-memo1.wav"));
+    }
+  }
+  RecordProperty("KillsInTheMiddle", cutShort);
+  std::printf("%d of %d kills came in the middle of the erase (it takes about %lld us)\n", cutShort,
+              kKills, static_cast<long long>(length.count()));
+}
+
+}  // namespace
+}  // namespace parlotine
