@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs the build given as $1 into a scratch folder and checks what a desktop finds there:
+# the program, a valid menu entry whose icon and program exist, the icon at every size the theme
+# lists it in, and a valid metainfo file that names the menu entry.
+set -euo pipefail
+build=${1:?usage: install.sh BUILD_DIR}
+for tool in desktop-file-validate appstreamcli identify; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+
+scratch=$(mktemp -d /tmp/parlotine-install.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
+  { cat "$scratch/install.log"; echo "FAIL: cmake --install failed"; exit 1; }
+usr="$scratch/root/usr"
+desktop="$usr/share/applications/parlotine.desktop"
+metainfo="$usr/share/metainfo/io.github.parlotine.Parlotine.metainfo.xml"
+icons="$usr/share/icons/hicolor"
+
+[ -x "$usr/bin/parlotine" ] || fail "bin/parlotine is not installed"
+for file in "$desktop" "$metainfo" "$icons/scalable/apps/parlotine.svg" \
+  "$usr/share/doc/Parlotine/LICENSE"; do
+  [ -f "$file" ] || fail "${file#"$scratch/root"} is not installed"
+done
+
+# Nothing the program needs at run time may point back into the build or source tree.
+if grep -rlI --exclude=LICENSE -e "$build" -e "$(cd "$(dirname "$0")/../.." && pwd)" "$usr/share" \
+  >"$scratch/leaks"; then
+  fail "installed files name the build or source tree: $(cat "$scratch/leaks")"
+fi
+
+# The menu entry: valid, in the Audio and Recorder categories, starting the installed program
+# with the installed icon.
+if [ -f "$desktop" ]; then
+  desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || true
+  [ ! -s "$scratch/dfv" ] || fail "desktop-file-validate: $(cat "$scratch/dfv")"
+  key() { sed -n "s/^$1=//p" "$desktop"; }
+  [ "$(key Name)" = Parlotine ] || fail "Name is \"$(key Name)\""
+  [ "$(key GenericName)" = "Voice memo recorder" ] || fail "GenericName is \"$(key GenericName)\""
+  [ -n "$(key Comment)" ] || fail "no Comment"
+  for category in Audio Recorder; do
+    [[ ";$(key Categories)" == *";$category;"* ]] || fail "Categories lack $category"
+  done
+  [ -x "$usr/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not an installed program"
+  [ "$(key Icon)" = parlotine ] || fail "Icon is \"$(key Icon)\""
+fi
+
+# The icon theme's fixed sizes hold PNGs of exactly that size; the scalable one is the cassette.
+for side in 16 32 48 256; do
+  png="$icons/${side}x${side}/apps/parlotine.png"
+  if [ ! -f "$png" ]; then
+    fail "hicolor/${side}x${side}/apps/parlotine.png is not installed"
+    continue
+  fi
+  got=$(identify -format '%m %wx%h' "$png" 2>&1) || true
+  [ "$got" = "PNG ${side}x${side}" ] || fail "${side}x${side} icon is \"$got\""
+  # A picture, not an empty square: some pixels drawn, some left clear.
+  opaque=$(convert "$png" -alpha extract -threshold 50% -format '%[fx:mean]' info: 2>&1) || true
+  awk -v m="$opaque" 'BEGIN { exit !(m > 0.3 && m < 0.95) }' ||
+    fail "${side}x${side} icon is not the cassette on a clear ground (opaque share $opaque)"
+done
+# A desktop looks only in the directories the hicolor theme lists, under every data directory
+# (XDG_DATA_HOME, XDG_DATA_DIRS): each icon must sit in one of them.
+theme=/usr/share/icons/hicolor/index.theme
+if [ -f "$theme" ]; then
+  listed=",$(sed -n 's/^Directories=//p' "$theme" | tr -d ' '),"
+  for dir in $(cd "$icons" && find . -name 'parlotine.*' -printf '%h\n' | sed 's|^\./||'); do
+    [[ "$listed" == *",$dir,"* ]] || fail "hicolor does not list $dir, so no desktop looks there"
+  done
+else
+  echo "note: no $theme (hicolor-icon-theme), so the icon directories are not checked against it"
+fi
+svg="$icons/scalable/apps/parlotine.svg"
+[ ! -f "$svg" ] || grep -q '<svg' "$svg" || fail "the scalable icon is not an SVG picture"
+
+# The metainfo: valid without the network, and naming the menu entry and the program above.
+if [ -f "$metainfo" ]; then
+  appstreamcli validate --no-net "$metainfo" >"$scratch/asv" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$scratch/asv")"
+  grep -q '<launchable type="desktop-id">parlotine.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name parlotine.desktop"
+  grep -q '<binary>parlotine</binary>' "$metainfo" || fail "the metainfo does not name the program"
+  # The whole tree as a software centre reads it: metainfo, menu entry and icon together.
+  appstreamcli validate-tree --no-net "$usr" >"$scratch/avt" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$scratch/avt")"
+fi
+
+[ "$failures" = 0 ] || exit 1
+echo "PASS"
