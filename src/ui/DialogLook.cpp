@@ -1,6 +1,7 @@
 #include "ui/DialogLook.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,10 +10,10 @@
 namespace parlotine {
 
 QFont DialogFont(int pixelHeight, bool bold) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans", "Arimo", "Nimbus Sans",
-                    "Helvetica", "Sans Serif"});
-  font.setStyleHint(QFont::SansSerif);
+  // The application's font is the desktop's (the platform theme sets it). Only its family is
+  // taken: its point size would resize text that the layouts place to the pixel.
+  QFont font = QGuiApplication::font();
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QGuiApplication::font().family()});
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   return font;
@@ -25,8 +26,10 @@ void Place(QWidget* control, const char* name, int left, int top, int width, int
 
 namespace {
 
-// The room to the right of a label before the first sibling on its line, or the parent's edge.
+// The room to the right of a label before the first sibling on its line, less the narrowest gap
+// the designs leave before a control, or the parent's edge.
 int RoomFor(const QLabel* label) {
+  constexpr int kGap = 3;
   const QWidget* parent = label->parentWidget();
   int right = parent->width();
   for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -34,9 +37,26 @@ int RoomFor(const QLabel* label) {
     const QRect place = other->geometry();
     const bool sameLine =
         place.top() < label->y() + label->height() && place.bottom() >= label->y();
-    if (sameLine && place.left() > label->x()) right = std::min(right, place.left());
+    if (sameLine && place.left() > label->x()) right = std::min(right, place.left() - kGap);
   }
   return right - label->x();
+}
+
+// Narrower letters first, which keep the character height; a smaller size only where even the
+// narrowest are too wide. Most desktop fonts run a fifth wider than the designed one.
+void NarrowTo(QLabel* label, int width) {
+  const auto tooWide = [&] { return label->sizeHint().width() > width; };
+  QFont font = label->font();
+  int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+  while (tooWide() && stretch > 80) {
+    stretch -= 2;
+    font.setStretch(stretch);
+    label->setFont(font);
+  }
+  while (tooWide() && font.pixelSize() > 8) {
+    font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+  }
 }
 
 }  // namespace
@@ -44,16 +64,15 @@ int RoomFor(const QLabel* label) {
 void FitLabels(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
-    const int room = RoomFor(label);
-    QFont font = label->font();
-    while (label->sizeHint().width() > room && font.pixelSize() > 8) {
-      font.setPixelSize(font.pixelSize() - 1);
-      label->setFont(font);
-    }
+    NarrowTo(label, RoomFor(label));
     const QSize needed = label->sizeHint();
     label->resize(std::max(label->width(), needed.width()),
                   std::max(label->height(), needed.height()));
   }
+}
+
+void FitInPlace(QLabel* label) {
+  NarrowTo(label, label->width());
 }
 
 bool ButtonKeysOnly(QDialog* dialog, QKeyEvent* event) {

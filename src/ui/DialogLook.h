@@ -6,13 +6,14 @@
 
 class QDialog;
 class QKeyEvent;
+class QLabel;
 class QWidget;
 
 namespace parlotine {
 
-// "MS Sans Serif" at the given character height in pixels where it is installed, otherwise a
-// sans-serif of the same widths (Arial's metrics, as the layouts were measured in) or, failing
-// that, the desktop's sans-serif at that height.
+// "MS Sans Serif" at the given character height in pixels where it is installed, otherwise the
+// user's desktop font at that height: the family follows the desktop, the size keeps the designed
+// layouts.
 QFont DialogFont(int pixelHeight = 11, bool bold = false);
 
 // Gives a control its designer name and its place in its parent.
@@ -20,8 +21,12 @@ void Place(QWidget* control, const char* name, int left, int top, int width, int
 
 // Every label of the window sizes itself to its text, as the designer's labels did. A substitute
 // font that runs wider widens the label as far as the next control on its line, and where even
-// that is too narrow the label's font is made smaller, so no text is cut off or overlaps.
+// that is too narrow the label's letters are made narrower, then smaller, so no text is cut off
+// or overlaps.
 void FitLabels(QWidget* window);
+
+// A label whose place is fixed: its letters are made narrower, then smaller, until its text fits.
+void FitInPlace(QLabel* label);
 
 // Enter presses the push button that has the focus and does nothing elsewhere; Escape does
 // nothing. True when the key was one of these and has been dealt with.

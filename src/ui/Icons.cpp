@@ -1,5 +1,6 @@
 #include "ui/Icons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
@@ -18,34 +19,23 @@ namespace parlotine {
 
 namespace {
 
-QPixmap Render(const QString& name, QSize size) {
+QString PictureFile(const QString& name) {
   RegisterPictures();
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer svg(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"));
-  QPainter painter(&pixmap);
-  svg.render(&painter);
-  return pixmap;
+  return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
 }
 
-// Drawn at the size shown and at twice it, for screens that scale.
-void AddSizes(QIcon& icon, const QString& name, int side, QIcon::Mode mode) {
-  for (int scale : {1, 2})
-    icon.addPixmap(Render(name, QSize(side, side) * scale), mode);
-}
-
+// Icons made from the drawings themselves, so that Qt renders them at whatever size and device
+// pixel ratio they are shown at: crisp at 2x, in the tray and in the window list.
 QIcon Glyph(const char* name) {
   QIcon icon;
-  AddSizes(icon, QString::fromLatin1(name), 16, QIcon::Normal);
-  AddSizes(icon, QString::fromLatin1(name) + QStringLiteral("-disabled"), 16, QIcon::Disabled);
+  icon.addFile(PictureFile(QString::fromLatin1(name)), QSize(), QIcon::Normal);
+  icon.addFile(PictureFile(QString::fromLatin1(name) + QStringLiteral("-disabled")), QSize(),
+               QIcon::Disabled);
   return icon;
 }
 
 QIcon Cassette(const char* name) {
-  QIcon icon;
-  for (int side : {16, 32})
-    AddSizes(icon, QString::fromLatin1(name), side, QIcon::Normal);
-  return icon;
+  return QIcon(PictureFile(QString::fromLatin1(name)));
 }
 
 }  // namespace
@@ -87,7 +77,15 @@ QIcon RecordingIcon() {
   return Cassette("cassette-recording");
 }
 QPixmap BalloonPixmap() {
-  return Render(QStringLiteral("balloon"), QSize(51, 50));
+  // Drawn for the screen's pixel ratio: a picture shown unscaled must not be blown up at 2x.
+  const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+  QPixmap pixmap(QSize(51, 50) * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer svg(PictureFile(QStringLiteral("balloon")));
+  QPainter painter(&pixmap);
+  svg.render(&painter, QRectF(0, 0, 51, 50));
+  return pixmap;
 }
 
 }  // namespace parlotine

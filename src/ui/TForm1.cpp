@@ -134,6 +134,8 @@ void TForm1::BuildLayout() {
   Label1->setFont(DialogFont(19, /*bold=*/true));
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label1->setGeometry(348, 20, 23, 24);
+  // Two digits in a desktop font wider than the designed one would lose their edges.
+  FitInPlace(Label1);
 
   bitBtn8 = FlatButton(CoolBar1, "bitBtn8", "prev", {383, 4, 30, 45});
   bitBtn8->setIcon(PrevIcon());
