@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Takes the pictures of docs/: the main window, each dialog, a recording under way and the icon in
+# the tray, from the real program on the private test desktop (started here when not inside one).
+#
+#   docs/screenshots.sh [--scale N] [--out DIR] [PROGRAM]
+#
+# PROGRAM defaults to build/release/parlotine (scripts/run builds it). With --scale 2 every window
+# is drawn at twice its size (QT_SCALE_FACTOR) and moved to the screen's corner, which the
+# designed places would run past. Look at what it writes before committing it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${PARLOTINE_TEST_MIC:-}" ]; then
+  exec "$root/scripts/with-test-desktop" -- "$0" "$@"
+fi
+
+scale=1 out="$root/docs"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --scale) scale=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+program=$(realpath "${1:-$root/build/release/parlotine}")
+[ -x "$program" ] || { echo "no program at $program (run scripts/run first)" >&2; exit 1; }
+mkdir -p "$out"
+
+scratch=$(mktemp -d /tmp/parlotine-shots.XXXXXX)
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+export QT_SCALE_FACTOR=$scale
+data="$XDG_DATA_HOME/parlotine"
+app_pid="" feeder_pid=""
+cleanup() {
+  [ -n "$feeder_pid" ] && kill "$feeder_pid" 2>/dev/null
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A few memos to show, and F5 as the hotkey.
+mkdir -p "$HOME" "$data" "$XDG_CONFIG_HOME/parlotine"
+printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
+memos=("Call the bank about the loan" "09:12 - 14 Dec 2026"
+  "Dentist moved to Thursday" "17:40 - 15 Dec 2026"
+  "Ideas for the garden" "08:05 - 18 Dec 2026"
+  "Bank holiday: book the train" "12:31 - 19 Dec 2026"
+  "Shopping list" "18:02 - 21 Dec 2026")
+{
+  printf '%s\r\n' "${memos[@]}"
+  for _ in $(seq $((99 - ${#memos[@]} / 2))); do printf 'Empty recording slot\r\n\r\n'; done
+} >"$data/DPHONE.DAT"
+for n in $(seq $((${#memos[@]} / 2))); do
+  sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$data/memo$n.wav" synth 1 sine 440 2>/dev/null
+done
+
+wait_for() {
+  local i
+  for ((i = 0; i < 200; i++)); do eval "$1" && return 0; sleep 0.05; done
+  echo "gave up waiting for: $1" >&2
+  exit 1
+}
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_window() {
+  wait_for "[ -n \"\$(window_named '$1')\" ]"
+  local id
+  id=$(window_named "$1")
+  # At 2x the designed places run past the screen's edge.
+  [ "$scale" = 1 ] || xdotool windowmove --sync "$id" 0 0 2>/dev/null || true
+  sleep 0.4
+  echo "$id"
+}
+# Clicks at a point given in the window's designed pixels.
+click() { xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click "${4:-1}"; }
+double_click() {
+  xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click --repeat 2 --delay 80 1
+}
+keys_to() {
+  local win=$1
+  shift
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool "$@"
+}
+# The pointer away from every window, so no flat button shows its hover border.
+park_pointer() { xdotool mousemove 5 795; sleep 0.3; }
+shoot() { park_pointer; import -frame -window "$1" "$out/$2"; echo "$out/$2"; }
+
+"$program" >"$scratch/app.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "Parlotine V1.20")
+shoot "$main" main-window.png
+
+# The search dialog, having found two memos.
+click "$main" 282 74
+search=$(wait_window search)
+click "$search" 113 76
+keys_to "$search" type --delay 20 bank
+click "$search" 249 76
+sleep 0.3
+shoot "$search" search.png
+click "$search" 157 252
+wait_for '[ -z "$(window_named search)" ]'
+
+# The edit-description dialog, a new text typed.
+double_click "$main" 128 74
+edit=$(wait_window "edit description")
+click "$edit" 156 62
+keys_to "$edit" type --delay 20 "Call the bank about the mortgage"
+shoot "$edit" edit-description.png
+click "$edit" 197 92
+wait_for '[ -z "$(window_named "edit description")" ]'
+
+# The setup dialog with the hotkey F5.
+click "$main" 444 26
+setup=$(wait_window "Parlotine setup")
+shoot "$setup" setup.png
+keys_to "$setup" key Escape
+wait_for '[ -z "$(window_named "Parlotine setup")" ]'
+
+# A recording under way, then the prompt that names it. The microphone is fed a quiet tone.
+sox -n -r 22050 -c 1 -b 8 -e unsigned-integer -t raw "$scratch/tone.u8" synth 0.2 sine 300 vol 0.3
+(while :; do cat "$scratch/tone.u8"; sleep 0.18; done) >"$PARLOTINE_TEST_MIC" &
+feeder_pid=$!
+click "$main" 178 26
+sleep 1.5
+shoot "$main" recording.png
+click "$main" 128 26
+prompt=$(wait_window Memo)
+keys_to "$prompt" type --delay 20 "Pick up the parcel"
+shoot "$prompt" prompt.png
+keys_to "$prompt" key Return
+wait_for '[ -z "$(window_named Memo)" ]'
+
+# In the tray: the icon in trayer's panel with its tip, then its look while the hotkey records.
+tray_icon_place() {
+  xwininfo -root -tree 2>/dev/null | awk '
+    function indent(s) { match(s, /^ */); return RLENGTH }
+    /\("panel" "trayer"\)/ { panel = indent($0); next }
+    panel != "" && NF > 0 {
+      if (indent($0) <= panel) exit
+      if ($0 ~ /"[Pp]arlotine"\)/) {
+        n = split($(NF - 1), size, /[x+]/); split($NF, at, /\+/)
+        if (size[1] > 1 && size[2] > 1) { print at[2], at[3], size[1], size[2]; exit }
+      }
+    }' panel=""
+}
+tray_shot() {
+  local x y w h
+  read -r x y w h <<<"$(tray_icon_place)"
+  # The panel's corner of the screen, with room to the left of it and below it for the tip.
+  import -window root -crop "$((1280 - x + 80))x$((h + 24 * scale))+$((x - 80))+0" +repage "$out/$1"
+  echo "$out/$1"
+}
+xdotool windowminimize "$main"
+wait_for '[ -n "$(tray_icon_place)" ]'
+read -r x y w h <<<"$(tray_icon_place)"
+# The tip comes after the pointer has moved over the icon, not merely arrived there.
+xdotool mousemove $((x + w / 2 - 2)) $((y + h / 2 - 2))
+sleep 0.3
+xdotool mousemove $((x + w / 2)) $((y + h / 2))
+sleep 1.5
+tray_shot tray.png
+park_pointer
+xdotool key F5
+sleep 1
+tray_shot tray-recording.png
+xdotool key F5
+wait_for '[ "$(sed -n 13p "$data/DPHONE.DAT" | tr -d "\r")" = "untitled quickMemo" ]'
+
+# Back from the tray, and closed.
+read -r x y w h <<<"$(tray_icon_place)"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+main=$(wait_window "Parlotine V1.20")
+keys_to "$main" key alt+F4
+wait_for '! kill -0 "$app_pid" 2>/dev/null'
+app_pid=""
