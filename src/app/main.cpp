@@ -34,6 +34,8 @@ int Run() {
   // The name only: a display name would be added to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Parlotine"));
   QApplication::setWindowIcon(MainIcon());
+  // Lets docks match the window to the installed menu entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("parlotine"));
 
   QtMessageBoxes boxes;
   SystemClock clock;
