@@ -85,16 +85,25 @@ void X11KeyState::ReadEvents() {
 
 std::uint16_t X11KeyState::GetAsyncKeyState(int virtualKey) {
   if (!display_) return 0;
-  // The keymap's round trip comes after every event the server made before it, so reading the
-  // events afterwards finds each press made before the query.
-  char keys[32];
-  XQueryKeymap(display_, keys);
+  // The events the server has sent are read without waiting for it: a round trip at every tick
+  // would wake the program twice a tick while it idles. A press still on its way counts at the
+  // next query.
   ReadEvents();
   std::uint16_t result = 0;
   if (virtualKey >= VK_F1 && virtualKey <= VK_F12) {
     const unsigned keycode = keycodes_[virtualKey - VK_F1];
     if (keycode != 0) {
-      if (KeyBit(keys, keycode)) result |= kDownNow;
+      bool downNow = false;
+      if (down_[keycode]) {
+        // Down as far as the events tell: the server's keymap says whether it still is. Its
+        // round trip comes after every event the server made before it, so reading the events
+        // afterwards finds each press made before the query.
+        char keys[32];
+        XQueryKeymap(display_, keys);
+        ReadEvents();
+        downNow = KeyBit(keys, keycode);
+      }
+      if (downNow) result |= kDownNow;
       if (pressed_[keycode]) result |= kPressedSince;
     }
   }
