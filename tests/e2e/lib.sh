@@ -120,6 +120,35 @@ press() { click "$main" $(button "$1"); }
 # A wave file of the memo format, the given number of seconds of a tone.
 make_memo() { sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$1" synth "$2" sine 440 2>/dev/null; }
 
+# True when the file is a wave file in the memo format whose sizes fit it: RIFF and WAVE, a PCM
+# format chunk of one 8-bit channel at 22,050 Hz, and a data chunk that ends within the file.
+valid_wave() {
+  local file=$1 size at id len fmt=0
+  [ -f "$file" ] || return 1
+  size=$(stat -c %s "$file")
+  ((size >= 44)) || return 1
+  local -a b
+  read -r -a b <<<"$(od -An -v -tx1 -N 512 "$file" | tr '\n' ' ')"
+  le32() { echo $((16#${b[$1 + 3]}${b[$1 + 2]}${b[$1 + 1]}${b[$1]})); }
+  le16() { echo $((16#${b[$1 + 1]}${b[$1]})); }
+  [ "${b[*]:0:4}" = "52 49 46 46" ] && [ "${b[*]:8:4}" = "57 41 56 45" ] || return 1
+  (($(le32 4) + 8 <= size)) || return 1
+  at=12
+  while ((at + 8 <= size && at + 8 <= ${#b[@]})); do
+    id="${b[*]:at:4}" len=$(le32 $((at + 4)))
+    if [ "$id" = "66 6d 74 20" ]; then
+      (($(le16 $((at + 8))) == 1 && $(le16 $((at + 10))) == 1 && $(le32 $((at + 12))) == 22050 &&
+        $(le16 $((at + 22))) == 8)) || return 1
+      fmt=1
+    elif [ "$id" = "64 61 74 61" ]; then
+      ((fmt == 1 && at + 8 + len <= size))
+      return
+    fi
+    at=$((at + 8 + len + len % 2))
+  done
+  return 1
+}
+
 # The screen place "X Y W H" of the program's icon in trayer's panel; empty while it has none.
 tray_icon_place() {
   xwininfo -root -tree 2>/dev/null | awk '
