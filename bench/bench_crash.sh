@@ -4,6 +4,8 @@
 # that nothing is lost or damaged:
 #   ROW|figure|parlotine|peer|ratio|goal|verdict
 #   PARLOTINE_CRASH_KILLS   kills (default 120)    PARLOTINE_CRASH_SEED   the seed to use again
+# It measures no time, so it may run beside the others:
+# bench: parallel
 set -uo pipefail
 root=${PARLOTINE_ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
 build=${PARLOTINE_BENCH_BUILD:-$root/build/bench}

@@ -271,7 +271,7 @@ done
 
 stop_mic
 close_window "$main"
-wait_for 'app_ended' 10 || true
+expect_exit 0
 echo "kills: $kills, memos checked: $checked, memos lost: $lost, index files damaged: $damaged," \
   "recordings recovered: $recovered (the user told $told times), settings files damaged: $bad_settings"
 echo "CRASH|$kills|$checked|$lost|$damaged|$recovered|$bad_settings"
