@@ -11,7 +11,8 @@ ProgramState EmptyTable() {
   ProgramState s;
   s.InstallDir = "/data";
   s.SlotCount = kSlotCount;
-  for (int n = 1; n <= kSlotCount; ++n) s.Descriptions[n] = kEmptySlotText;
+  for (int n = 1; n <= kSlotCount; ++n)
+    s.Descriptions[n] = kEmptySlotText;
   return s;
 }
 
@@ -34,13 +35,15 @@ TEST(SlotTable, FirstEmptySlotTakesTheFirstGap) {
   s.Descriptions[1] = "a";
   s.Descriptions[3] = "c";
   EXPECT_EQ(s.FirstEmptySlot(), 2);
-  for (int n = 1; n <= 3; ++n) s.Descriptions[n] = "m";
+  for (int n = 1; n <= 3; ++n)
+    s.Descriptions[n] = "m";
   EXPECT_EQ(s.FirstEmptySlot(), 4);
 }
 
 TEST(SlotTable, FullTableGives99ButNoEmptySlot) {
   ProgramState s = EmptyTable();
-  for (int n = 1; n <= kSlotCount; ++n) s.Descriptions[n] = "m";
+  for (int n = 1; n <= kSlotCount; ++n)
+    s.Descriptions[n] = "m";
   EXPECT_EQ(s.FirstEmptySlot(), 99);
   EXPECT_FALSE(s.IsEmptySlot(99));
   EXPECT_FALSE(s.HasEmptySlot());
@@ -75,7 +78,8 @@ TEST(ErrorBox, FullStopAddedOnlyAfterBytesThatSortAfterADot) {
       {"", ""},
       {"caf\xc3\xa9", "caf\xc3\xa9."},  // bytes over 127 are unsigned
   };
-  for (const Row& row : rows) EXPECT_EQ(ErrorBoxText(row.message), row.shown) << row.message;
+  for (const Row& row : rows)
+    EXPECT_EQ(ErrorBoxText(row.message), row.shown) << row.message;
 }
 
 }  // namespace
