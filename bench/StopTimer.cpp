@@ -7,8 +7,11 @@
 // sample fed. After the last sample the recording runs on for a while with nothing coming, as
 // in a real recording the early samples arrived long before the stop.
 //
-//   PARLOTINE_BENCH_RUNS    pairs of recordings, a short and a long one each (default 5)
-//   PARLOTINE_BENCH_SPEED   feed speed, a multiple of real time (default 60)
+//   PARLOTINE_BENCH_RUNS    pairs of recordings, a short and a long one each (default 9)
+//   PARLOTINE_BENCH_SPEED   feed speed, a multiple of real time (default 120)
+//
+// Stop alone (the sound server's stream taken down) now and then takes 10-20 ms, after either
+// length; the medians of many pairs keep such outliers out.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -181,12 +184,12 @@ int Run(int argc, char** argv) {
   }
   const std::string dir = scratch && *scratch ? scratch : std::filesystem::current_path().string();
   std::filesystem::create_directories(dir);
-  const int pairs = EnvInt("PARLOTINE_BENCH_RUNS", 5);
-  const double speed = EnvInt("PARLOTINE_BENCH_SPEED", 60);
+  const int pairs = EnvInt("PARLOTINE_BENCH_RUNS", 9);
+  const double speed = EnvInt("PARLOTINE_BENCH_SPEED", 120);
 
   Bench bench(dir, fifo, speed);
   bench.Record(kShort);  // to warm up
-  std::vector<double> shorts, longs;
+  std::vector<double> shorts, longs, shortStops, longStops, shortSaves, longSaves;
   Timing lastShort, lastLong;
   for (int i = 0; i < pairs; ++i) {
     lastShort = bench.Record(kShort);
@@ -199,17 +202,25 @@ int Run(int argc, char** argv) {
     std::fflush(stdout);
     shorts.push_back(lastShort.Total());
     longs.push_back(lastLong.Total());
+    shortStops.push_back(lastShort.stop);
+    longStops.push_back(lastLong.stop);
+    shortSaves.push_back(lastShort.save);
+    longSaves.push_back(lastLong.save);
   }
   std::printf(
       "stop: %d pairs, the microphone fed at %.0fx real time, %.1f s idle before each "
       "stop; every memo held all %llu or %llu samples fed\n",
       pairs, speed, kSettleMs / 1000.0, static_cast<unsigned long long>(kShort),
       static_cast<unsigned long long>(kLong));
+  std::printf(
+      "stop: medians: after 1 s Stop %.2f ms, Save %.2f ms; after 10 min Stop %.2f ms, "
+      "Save %.2f ms\n",
+      Median(shortStops), Median(shortSaves), Median(longStops), Median(longSaves));
   BenchRow row;
   row.figure = "stop+save after 10 min / after 1 s";
   row.parlotine = MsText(Median(longs));
   row.peer = MsText(Median(shorts));
-  row.ratio = row.parlotine.empty() || Median(shorts) <= 0 ? 0 : Median(longs) / Median(shorts);
+  row.ratio = Median(shorts) > 0 ? Median(longs) / Median(shorts) : 0;
   row.goal = 1.5;
   row.Print();
   return 0;
