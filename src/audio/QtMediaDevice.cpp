@@ -436,26 +436,36 @@ void QtMediaDevice::StartRecording() {
   pending_ = s.notify;
 }
 
-bool QtMediaDevice::BeginRecording() {
+QAudioDevice QtMediaDevice::ServerDefaultDevice(Direction direction, const QAudioFormat& format) {
+  const bool input = direction == Direction::kInput;
   const auto defaults = QueryPulseDefaults(kServerTimeout);
   if (!defaults) {
     SetError(kServerNotAnswering);
-    return false;
+    return {};
   }
-  const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-  if (inputs.isEmpty()) {
-    SetError(kNoInputDevice);
-    return false;
+  const QList<QAudioDevice> devices =
+      input ? QMediaDevices::audioInputs() : QMediaDevices::audioOutputs();
+  if (devices.isEmpty()) {
+    SetError(input ? kNoInputDevice : kNoOutputDevice);
+    return {};
   }
-  // Qt 6.4 marks the wrong source as the default when there are several; the server knows.
-  QAudioDevice device = PickByName(inputs, defaults->source);
-  if (device.isNull()) device = QMediaDevices::defaultAudioInput();
-  if (device.isNull()) device = inputs.front();
-  const QAudioFormat format = ToQt(format_);
+  // Qt 6.4 marks the wrong device as the default when there are several; the server knows.
+  QAudioDevice device = PickByName(devices, input ? defaults->source : defaults->sink);
+  if (device.isNull()) {
+    device = input ? QMediaDevices::defaultAudioInput() : QMediaDevices::defaultAudioOutput();
+  }
+  if (device.isNull()) device = devices.front();
   if (!device.isFormatSupported(format)) {
     SetError(kFormatNotSupported);
-    return false;
+    return {};
   }
+  return device;
+}
+
+bool QtMediaDevice::BeginRecording() {
+  const QAudioFormat format = ToQt(format_);
+  const QAudioDevice device = ServerDefaultDevice(Direction::kInput, format);
+  if (device.isNull()) return false;
 
   // The samples go to a file beside the open one as they arrive, behind a header that is kept
   // valid, so that a crash leaves a wave file that the next start stores as a memo. Its name
@@ -745,24 +755,9 @@ void QtMediaDevice::Play() {
 }
 
 bool QtMediaDevice::BeginPlayback() {
-  const auto defaults = QueryPulseDefaults(kServerTimeout);
-  if (!defaults) {
-    SetError(kServerNotAnswering);
-    return false;
-  }
-  const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-  if (outputs.isEmpty()) {
-    SetError(kNoOutputDevice);
-    return false;
-  }
-  QAudioDevice device = PickByName(outputs, defaults->sink);
-  if (device.isNull()) device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) device = outputs.front();
   const QAudioFormat format = ToQt(format_);
-  if (!device.isFormatSupported(format)) {
-    SetError(kFormatNotSupported);
-    return false;
-  }
+  const QAudioDevice device = ServerDefaultDevice(Direction::kOutput, format);
+  if (device.isNull()) return false;
 
   position_ = std::min(position_, contents_.dataSize);
   auto reader = std::make_unique<SampleReader>(this);

@@ -1,6 +1,8 @@
 #pragma once
 // The media device over Qt Multimedia: records from and plays to the sound server's defaults.
 
+#include <QAudioDevice>
+#include <QAudioFormat>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -107,6 +109,10 @@ class QtMediaDevice : public QObject, public MediaDevice {
   void CloseContents();
   bool CheckDevices();
 
+  enum class Direction { kInput, kOutput };
+  // The sound server's default source or sink, when it can take the format; a null device, with
+  // Error set, when not.
+  QAudioDevice ServerDefaultDevice(Direction direction, const QAudioFormat& format);
   bool BeginRecording();
   void DrainSource();
   // Brings the recording file's header up to date and flushes the file to disk.

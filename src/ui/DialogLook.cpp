@@ -89,4 +89,11 @@ bool ButtonKeysOnly(QDialog* dialog, QKeyEvent* event) {
   }
 }
 
+QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  Place(button, name, place.x(), place.y(), place.width(), place.height());
+  button->setAutoDefault(false);
+  return button;
+}
+
 }  // namespace parlotine

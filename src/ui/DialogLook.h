@@ -7,6 +7,8 @@
 class QDialog;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
+class QRect;
 class QWidget;
 
 namespace parlotine {
@@ -24,6 +26,9 @@ void Place(QWidget* control, const char* name, int left, int top, int width, int
 // that is too narrow the label's letters are made narrower, then smaller, so no text is cut off
 // or overlaps.
 void FitLabels(QWidget* window);
+
+// A push button that is no default button: Enter presses it only while it has the focus.
+QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place);
 
 // A label whose place is fixed: its letters are made narrower, then smaller, until its text fits.
 void FitInPlace(QLabel* label);

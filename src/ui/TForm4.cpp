@@ -22,14 +22,6 @@ QLabel* HeightThirteenLabel(QWidget* parent, const char* name, const char* text,
   return label;
 }
 
-QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* button = new QPushButton(text, parent);
-  Place(button, name, place.x(), place.y(), place.width(), place.height());
-  // Neither is a default button: Enter presses only the button that has the focus.
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 TForm4::TForm4(Program& program, QWidget* parent) : QDialog(parent), program_(program) {

@@ -15,18 +15,6 @@
 
 namespace parlotine {
 
-namespace {
-
-QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* button = new QPushButton(text, parent);
-  Place(button, name, place.x(), place.y(), place.width(), place.height());
-  // Neither is a default button: Enter presses only the button that has the focus.
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
-
 TForm5::TForm5(Program& program, std::function<void()> play, QWidget* parent)
     : QDialog(parent), program_(program), play_(std::move(play)) {
   setObjectName("Form5");
