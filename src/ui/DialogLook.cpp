@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 namespace parlotine {
@@ -48,6 +49,19 @@ void NarrowTo(QLabel* label, int width) {
   const auto tooWide = [&] { return label->sizeHint().width() > width; };
   QFont font = label->font();
   int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+  if (!tooWide()) return;
+  // Text width follows the stretch nearly in proportion: start just above the stretch that
+  // should fit, so that a step or two finds it, rather than loading a font for every 2%.
+  const int text = label->fontMetrics().horizontalAdvance(label->text());
+  const int room = width - (label->sizeHint().width() - text);
+  if (text > 0 && room > 0) {
+    const int estimate = (stretch * room / text + 3) / 2 * 2;
+    if (estimate < stretch) {
+      stretch = std::max(estimate, 82);
+      font.setStretch(stretch);
+      label->setFont(font);
+    }
+  }
   while (tooWide() && stretch > 80) {
     stretch -= 2;
     font.setStretch(stretch);
@@ -94,6 +108,12 @@ QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QR
   Place(button, name, place.x(), place.y(), place.width(), place.height());
   button->setAutoDefault(false);
   return button;
+}
+
+void GiveOkCancelGlyphs(QPushButton* ok, QPushButton* cancel) {
+  if (!ok->icon().isNull()) return;
+  ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
+  cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
 }  // namespace parlotine

@@ -30,6 +30,9 @@ void FitLabels(QWidget* window);
 // A push button that is no default button: Enter presses it only while it has the focus.
 QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place);
 
+// The standard OK and Cancel glyphs on a dialog's two buttons, when they have none yet.
+void GiveOkCancelGlyphs(QPushButton* ok, QPushButton* cancel);
+
 // A label whose place is fixed: its letters are made narrower, then smaller, until its text fits.
 void FitInPlace(QLabel* label);
 

@@ -38,11 +38,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Edit1 = new QLineEdit(this);
   Place(Edit1, "Edit1", 75, 42, 200, 21);
 
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  BitBtn1 = new QPushButton("OK", this);
   Place(BitBtn1, "BitBtn1", 72, 73, 86, 24);
   BitBtn1->setDefault(true);
 
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+  BitBtn2 = new QPushButton("Cancel", this);
   Place(BitBtn2, "BitBtn2", 188, 71, 86, 24);
 
   // Escape and the close box reject the dialog: that is the Cancel result.
@@ -58,6 +58,8 @@ DescriptionPrompt::Result TForm2::Ask() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+  // The standard glyphs come from the icon theme, read from disk the first time: not at start-up.
+  GiveOkCancelGlyphs(BitBtn1, BitBtn2);
   QDialog::showEvent(event);
   // A spontaneous show is the window coming back from minimized, not a new showing.
   if (!event->spontaneous()) FormActivate();

@@ -29,11 +29,11 @@ TForm6::TForm6(Program& program, std::function<std::string()> keyStateProblem, Q
   Place(Label1, "Label1", 88, 4, 129, 24);
 
   // Made in tab order: OK, Cancel, then the group with the key choice.
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  BitBtn1 = new QPushButton("OK", this);
   Place(BitBtn1, "BitBtn1", 72, 124, 75, 25);
   BitBtn1->setDefault(true);
 
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+  BitBtn2 = new QPushButton("Cancel", this);
   Place(BitBtn2, "BitBtn2", 180, 124, 75, 25);
 
   GroupBox1 = new QGroupBox("Single key recording ", this);
@@ -64,6 +64,8 @@ TForm6::TForm6(Program& program, std::function<std::string()> keyStateProblem, Q
 }
 
 void TForm6::showEvent(QShowEvent* event) {
+  // The standard glyphs come from the icon theme, read from disk the first time: not at start-up.
+  GiveOkCancelGlyphs(BitBtn1, BitBtn2);
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   FormActivate();
