@@ -1,7 +1,7 @@
 # Tests of the dialogs, on Qt's offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(dialogs_tests
-  ${CMAKE_CURRENT_LIST_DIR}/DialogsTestMain.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/OffscreenTestMain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogTesting.h
   ${CMAKE_CURRENT_LIST_DIR}/DialogLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TForm2Test.cpp

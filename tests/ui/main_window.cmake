@@ -2,7 +2,7 @@
 # platform.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(main_window_tests
-  ${CMAKE_CURRENT_LIST_DIR}/MainWindowTestMain.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/OffscreenTestMain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtMessageBoxesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TForm1Test.cpp
