@@ -79,6 +79,8 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
   EXPECT_TRUE(RunUntil([&] { return !device_.IsRecording(); }, 10s))
       << "the device did not notice that the server went away";
   EXPECT_EQ(device_.Error(), QtMediaDevice::kServerLost);
+  // The notice comes through the event loop, after the device has stopped recording.
+  EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
   device_.Stop();
   const Bytes samples = SavedSamples();
