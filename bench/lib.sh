@@ -28,15 +28,7 @@ trap cleanup_bench EXIT
 
 fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
 
-# Polls a shell condition for up to $2 seconds (default 10).
-wait_for() {
-  local cond=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    eval "$cond" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+. "$PARLOTINE_ROOT/scripts/lib/wait_for.sh"
 
 # Starts the program with folders of its own under $scratch/$1; $2 is the hotkey (none if empty).
 # Sets $started to its process id.

@@ -21,15 +21,7 @@ trap cleanup_e2e EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Polls a shell condition for up to $2 seconds (default 10).
-wait_for() {
-  local cond=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    eval "$cond" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wait_for.sh"
 
 # The id of the visible window whose title is exactly $1.
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }

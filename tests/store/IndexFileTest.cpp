@@ -119,15 +119,7 @@ TEST(IndexSafeText, BlanksTheBytesThatWouldShiftLines) {
   EXPECT_EQ(IndexSafeText("plain \xe9"), "plain \xe9");
 }
 
-class IndexFileTest : public testing::StoreTest {
- protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    std::filesystem::create_directory(Path("memos"));
-    state_.InstallDir = Path("memos");
-  }
-  ProgramState state_;
-};
+using IndexFileTest = testing::DataDirTest;
 
 TEST_F(IndexFileTest, RoundTrip) {
   for (int n = 1; n <= kSlotCount; ++n) {

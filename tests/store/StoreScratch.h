@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ProgramState.h"
 #include "store/FileOps.h"
 #include "store/IoError.h"
 #include "support/ReadOnlyPath.h"
@@ -72,5 +73,16 @@ std::string IoMessage(F f) {
   }
   return "no error";
 }
+
+// A store test whose data directory is the folder "memos" of the scratch dir.
+class DataDirTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    std::filesystem::create_directory(Path("memos"));
+    state_.InstallDir = Path("memos");
+  }
+  ProgramState state_;
+};
 
 }  // namespace parlotine::testing

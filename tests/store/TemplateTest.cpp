@@ -27,15 +27,7 @@ const std::string kExpected = FromHex(
     "01 00 08 00 28 00 66 61 63 74 04 00 00 00 00 00 "
     "00 00 64 61 74 61 00 00 00 00 ");
 
-class TemplateTest : public testing::StoreTest {
- protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    std::filesystem::create_directory(Path("memos"));
-    state_.InstallDir = Path("memos");
-  }
-  ProgramState state_;
-};
+using TemplateTest = testing::DataDirTest;
 
 TEST_F(TemplateTest, FreshFolderGetsThe58Bytes) {
   ASSERT_EQ(kExpected.size(), 58u);
