@@ -1,5 +1,5 @@
-// Erasing slot 1 with 98 memos behind it, against one index write (WriteData with its flush to
-// disk): the erase renames 99 files and writes the index once, so it should cost at most twice
+// Erasing slot 1 with 98 memos behind it, against one index write (the index write with its flush
+// to disk): the erase renames 99 files and writes the index once, so it should cost at most twice
 // one write.
 //
 //   bench_erase [scratch dir]   (default: $PARLOTINE_BENCH_SCRATCH, else a new folder here)
@@ -21,12 +21,12 @@
 
 #include "BenchRow.h"
 #include "app/Clock.h"
+#include "app/Erase.h"
 #include "app/Navigation.h"
 #include "app/Program.h"
-#include "store/Erase.h"
 #include "store/IndexFile.h"
 #include "store/Template.h"
-#include "support/FakeMainFace.h"
+#include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 
@@ -78,12 +78,11 @@ void WriteMemo(const ProgramState& state, int slot) {
 // 99 memos, their files and the index as the program leaves them.
 ProgramState FullTable(const std::string& dir) {
   ProgramState state;
-  state.InstallDir = dir;
-  state.SlotCount = kSlotCount;
-  state.CurrentSlot = 1;
+  state.data_dir = dir;
+  state.current_slot = 1;
   for (int n = 1; n <= kSlotCount; ++n) {
-    state.Descriptions[n] = "memo number " + std::to_string(n);
-    state.Dates[n] =
+    state.table.descriptions[n] = "memo number " + std::to_string(n);
+    state.table.dates[n] =
         "09:" + std::to_string(10 + n % 50) + " - " + std::to_string(1 + n % 28) + " Mar 2024";
   }
   return state;
@@ -107,15 +106,15 @@ int Run(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   const ProgramState full = FullTable(dir);
 
-  testing::FakeMainFace face;
+  testing::FakeMainView view;
   testing::FakeMessageBoxes boxes;
   testing::FakeMediaDevice device;
   SystemClock clock;
-  Program program{full, face, boxes, device, clock, ProfileFile(dir + "/PARLOTINE.INI")};
-  MakeWave(program.state);
+  Program program{full, view, boxes, device, clock, ProfileFile(dir + "/PARLOTINE.INI")};
+  MakeTemplate(program.state.data_dir);
   for (int n = 1; n <= kSlotCount; ++n)
     WriteMemo(full, n);
-  WriteData(full);
+  SaveIndex(full);
 
   // Back to 99 memos after an erase: the erase moved memo files 2..99 down to 1..98. Everything
   // is on disk before the next sample, so no sample pays for the one before it.
@@ -129,10 +128,10 @@ int Run(int argc, char** argv) {
   std::vector<double> writes, erases;
   for (int i = -3; i < runs; ++i) {  // three to warm up
     refill();
-    const double write = MillisecondsOf([&] { WriteData(program.state); });
-    const double erase = MillisecondsOf([&] { BitBtn1Click(program); });
-    if (program.state.Descriptions[1] != full.Descriptions[2] ||
-        !program.state.IsEmptySlot(kSlotCount) || device.openFile != full.MemoFileName(1)) {
+    const double write = MillisecondsOf([&] { SaveIndex(program.state); });
+    const double erase = MillisecondsOf([&] { Erase(program); });
+    if (program.state.table.descriptions[1] != full.table.descriptions[2] ||
+        !program.state.table.IsEmpty(kSlotCount) || device.openFile != full.MemoFileName(1)) {
       std::fprintf(stderr, "the erase did not compact the table\n");
       return 1;
     }

@@ -32,9 +32,9 @@
 
 #include "BenchRow.h"
 #include "PacedFeed.h"
-#include "audio/QtMediaDevice.h"
-#include "audio/WaveFile.h"
+#include "platform/QtMediaDevice.h"
 #include "store/Template.h"
+#include "store/WaveFile.h"
 
 namespace parlotine::bench {
 namespace {

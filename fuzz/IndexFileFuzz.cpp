@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ProgramState.h"
 #include "store/IndexFile.h"
+#include "store/SlotTable.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ void Check(bool ok, const char* what) {
   std::abort();
 }
 
-bool SameTable(const parlotine::ProgramState& a, const parlotine::ProgramState& b) {
+bool SameTable(const parlotine::SlotTable& a, const parlotine::SlotTable& b) {
   for (int n = 1; n <= parlotine::kSlotCount; ++n) {
-    if (a.Descriptions[n] != b.Descriptions[n] || a.Dates[n] != b.Dates[n]) return false;
+    if (a.descriptions[n] != b.descriptions[n] || a.dates[n] != b.dates[n]) return false;
   }
   return true;
 }
@@ -45,15 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using parlotine::ParseIndex;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  parlotine::ProgramState first;
+  parlotine::SlotTable first;
   ParseIndex(input, first);
   std::size_t texts = 0;
   for (int n = 1; n <= parlotine::kSlotCount; ++n) {
-    Check(first.Descriptions[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
+    Check(first.descriptions[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
           "a description holds CR or byte 26");
-    Check(first.Dates[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
+    Check(first.dates[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
           "a date holds CR or byte 26");
-    texts += first.Descriptions[n].size() + first.Dates[n].size();
+    texts += first.descriptions[n].size() + first.dates[n].size();
   }
   Check(texts <= size, "the lines hold more bytes than the file");
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(WellFormedEnd(written) == written.size(), "written file is not 198 lines with CR LF");
 
   // The 198 lines re-read the same, and writing them again gives the same bytes.
-  parlotine::ProgramState second;
+  parlotine::SlotTable second;
   ParseIndex(written, second);
   Check(SameTable(first, second), "the written file does not read back as read");
   Check(IndexBytes(second) == written, "writing the re-read table gives other bytes");

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "audio/WaveFile.h"
+#include "store/WaveFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "app/Failure.h"
 #include "app/MessageBoxes.h"
+#include "store/Failure.h"
 
 namespace parlotine {
 

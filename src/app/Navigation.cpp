@@ -1,43 +1,41 @@
 #include "app/Navigation.h"
 
-#include "store/IndexFile.h"
-
 namespace parlotine {
 
-void UpdateDisplay(Program& program, int n) {
+void ShowSlot(Program& program, int n) {
   const ProgramState& state = program.state;
-  MainFace& face = program.face;
-  face.SetDescriptionPanel(state.Descriptions.at(n));
-  face.SetDatePanel(state.Dates.at(n));
-  face.SetSlotLabel(std::to_string(n));
-  face.SetPrevEnabled(n != 1);
-  face.SetNextEnabled(n != kSlotCount && !state.IsEmptySlot(n + 1));
-  face.RepaintNow();
+  MainView& view = program.view;
+  view.SetDescriptionPanel(state.table.descriptions.at(n));
+  view.SetDatePanel(state.table.dates.at(n));
+  view.SetSlotLabel(std::to_string(n));
+  view.SetPrevEnabled(n != 1);
+  view.SetNextEnabled(n != kSlotCount && !state.table.IsEmpty(n + 1));
+  view.RepaintNow();
 }
 
-void BitBtn7Click(Program& program) {
+void NextSlot(Program& program) {
   ProgramState& state = program.state;
-  if (state.CurrentSlot >= kSlotCount) return;
-  ++state.CurrentSlot;
-  UpdateDisplay(program, state.CurrentSlot);
+  if (state.current_slot >= kSlotCount) return;
+  ++state.current_slot;
+  ShowSlot(program, state.current_slot);
 }
 
-void BitBtn8Click(Program& program) {
+void PreviousSlot(Program& program) {
   ProgramState& state = program.state;
-  if (state.CurrentSlot <= 1) return;
-  --state.CurrentSlot;
-  UpdateDisplay(program, state.CurrentSlot);
+  if (state.current_slot <= 1) return;
+  --state.current_slot;
+  ShowSlot(program, state.current_slot);
 }
 
-void BitBtn6Click(Program& program) {
+void Exit(Program& program) {
   if (!program.boxes.Confirm("Exit now?")) return;
-  WriteData(program.state);
-  program.face.CloseWindow();
+  SaveIndex(program.state);
+  program.view.CloseWindow();
 }
 
-void Panel4DblClickDone(Program& program) {
-  WriteData(program.state);
-  UpdateDisplay(program, program.state.CurrentSlot);
+void DescriptionEdited(Program& program) {
+  SaveIndex(program.state);
+  ShowSlot(program, program.state.current_slot);
 }
 
 }  // namespace parlotine

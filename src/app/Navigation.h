@@ -6,11 +6,12 @@
 namespace parlotine {
 
 // Shows slot n's description, date and number and sets next and prev.
-void UpdateDisplay(Program& program, int n);
-void BitBtn7Click(Program& program);  // next
-void BitBtn8Click(Program& program);  // prev
-void BitBtn6Click(Program& program);  // exit: asks "Exit now?", writes the index, closes
+void ShowSlot(Program& program, int n);
+void NextSlot(Program& program);
+void PreviousSlot(Program& program);
+// Asks "Exit now?", writes the index and closes the main window.
+void Exit(Program& program);
 // After the edit-description dialog has closed: the index file is written whatever it did.
-void Panel4DblClickDone(Program& program);
+void DescriptionEdited(Program& program);
 
 }  // namespace parlotine

@@ -3,7 +3,7 @@
 
 #include "app/Clock.h"
 #include "app/DescriptionPrompt.h"
-#include "app/MainFace.h"
+#include "app/MainView.h"
 #include "app/MessageBoxes.h"
 #include "app/ProgramState.h"
 #include "audio/MediaDevice.h"
@@ -13,7 +13,7 @@ namespace parlotine {
 
 struct Program {
   ProgramState state;
-  MainFace& face;
+  MainView& view;
   MessageBoxes& boxes;
   MediaDevice& device;
   const Clock& clock;

@@ -1,39 +1,28 @@
 #include "app/ProgramState.h"
 
+#include "store/IndexFile.h"
+#include "store/Settings.h"
+
 namespace parlotine {
-
-bool ProgramState::IsEmptySlot(int slot) const {
-  return Descriptions.at(slot) == kEmptySlotText;
-}
-
-int ProgramState::FirstEmptySlot() const {
-  for (int n = 1; n <= kSlotCount; ++n) {
-    if (IsEmptySlot(n)) return n;
-  }
-  return kSlotCount;
-}
-
-bool ProgramState::HasEmptySlot() const {
-  return IsEmptySlot(FirstEmptySlot());
-}
 
 int ProgramState::FirstFreeSlot() const {
   for (int n = 1; n <= kSlotCount; ++n) {
-    if (IsEmptySlot(n) && !Reserved[n]) return n;
+    if (table.IsEmpty(n) && !reserved[n]) return n;
   }
   return 0;
 }
 
-std::string ProgramState::MemoFileName(int slot) const {
-  return InstallDir + "/memo" + std::to_string(slot) + ".wav";
+void LoadHotkey(ProgramState& state, const ProfileFile& settings) {
+  state.hotkey_name = ReadHotkeySetting(settings);
+  state.hotkey = FunctionKeyNamed(state.hotkey_name);
 }
 
-std::string ProgramState::IndexFileName() const {
-  return InstallDir + "/DPHONE.DAT";
+void SetDescription(ProgramState& state, int slot, const std::string& text) {
+  state.table.descriptions.at(slot) = IndexSafeText(text);
 }
 
-std::string ProgramState::TemplateFileName() const {
-  return InstallDir + "/blnk.wav";
+void SaveIndex(const ProgramState& state) {
+  WriteIndex(state.data_dir, state.table);
 }
 
 }  // namespace parlotine

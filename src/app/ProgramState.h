@@ -4,43 +4,46 @@
 #include <array>
 #include <string>
 
+#include "store/DataFiles.h"
+#include "store/FunctionKey.h"
+#include "store/ProfileFile.h"
+#include "store/SlotTable.h"
+
 namespace parlotine {
 
-inline constexpr int kSlotCount = 99;
-inline constexpr const char* kEmptySlotText = "Empty recording slot";
-inline constexpr int kNoHotkey = 999;
-
 struct ProgramState {
-  std::string InstallDir;
-  // Indexed by slot number 1..99; index 0 is unused.
-  std::array<std::string, kSlotCount + 1> Descriptions;
-  std::array<std::string, kSlotCount + 1> Dates;
-  int CurrentSlot = 0;
-  int SlotCount = 0;
-  std::string CurrentFile;
-  bool RecordingStarted = false;
-  bool Recording = false;
-  bool QuickMemo = false;
-  std::string HotkeyName;
-  int HotkeyCode = 0;
+  std::string data_dir;
+  SlotTable table;
+  int current_slot = 0;
+  // A recording has been started and not yet stored.
+  bool recording_started = false;
+  // The transport is in its recording row.
+  bool recording = false;
+  // The next recording is the hotkey's.
+  bool quick_memo = false;
+  // The hotkey setting as stored, and the key it names.
+  std::string hotkey_name;
+  FunctionKey hotkey = FunctionKey::kNone;
 
   // The recording under way: its date stamp, and whether the hotkey started it. Kept apart from
-  // the panels and from QuickMemo so that each recording is stored with its own.
-  std::string RecordingStamp;
-  bool QuickRecording = false;
+  // the panels and from quick_memo so that each recording is stored with its own.
+  std::string recording_stamp;
+  bool quick_recording = false;
   // Slots that a stop command is still naming: no other recording may take them meanwhile.
-  std::array<bool, kSlotCount + 1> Reserved{};
+  std::array<bool, kSlotCount + 1> reserved{};
 
-  bool IsEmptySlot(int slot) const;
-  // The lowest empty slot; 99 when none is empty (tell apart by IsEmptySlot(99)).
-  int FirstEmptySlot() const;
-  // True when at least one slot is empty.
-  bool HasEmptySlot() const;
   // The lowest slot that is empty and not reserved; 0 when there is none.
   int FirstFreeSlot() const;
-  std::string MemoFileName(int slot) const;
-  std::string IndexFileName() const;
-  std::string TemplateFileName() const;
+  std::string MemoFileName(int slot) const { return parlotine::MemoFileName(data_dir, slot); }
+  std::string IndexFileName() const { return parlotine::IndexFileName(data_dir); }
+  std::string TemplateFileName() const { return parlotine::TemplateFileName(data_dir); }
 };
+
+// Reads the hotkey setting into hotkey_name and hotkey.
+void LoadHotkey(ProgramState& state, const ProfileFile& settings);
+// Stores a description the user typed, with the bytes the index file cannot hold made blanks.
+void SetDescription(ProgramState& state, int slot, const std::string& text);
+// Writes the whole slot table to the index file. Raises IoError.
+void SaveIndex(const ProgramState& state);
 
 }  // namespace parlotine

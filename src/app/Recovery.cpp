@@ -13,13 +13,13 @@
 #include <utility>
 
 #include "app/Clock.h"
-#include "audio/WaveFile.h"
 #include "store/EraseJournal.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/IoError.h"
 #include "store/RecordingFile.h"
+#include "store/UniqueFd.h"
 
 namespace parlotine {
 
@@ -46,11 +46,6 @@ std::vector<Leftover> FindLeftovers(const std::string& dir) {
   return found;
 }
 
-std::uint32_t U32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 bool SameInode(const std::string& path, const struct stat& file) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
@@ -72,46 +67,32 @@ std::string FileStamp(std::time_t when) {
   return text;
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Stores one left-over recording; returns what to tell, empty when there is nothing to tell.
 std::string Recover(ProgramState& state, const Leftover& leftover) {
-  const std::string path = state.InstallDir + "/" + leftover.name;
-  Descriptor fd(open(path.c_str(), O_RDWR | O_CLOEXEC));
-  if (fd.get() < 0) {
+  const std::string path = state.data_dir + "/" + leftover.name;
+  UniqueFd fd(open(path.c_str(), O_RDWR | O_CLOEXEC));
+  if (fd.Get() < 0) {
     if (errno == ENOENT) return {};
     throw IoError::FromErrno(errno, path);
   }
   // A Parlotine that is running holds a lock on the file it records into: that one is not ours.
-  if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return {};
+  if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return {};
   struct stat file;
-  if (fstat(fd.get(), &file) != 0) throw IoError::FromErrno(errno, path);
+  if (fstat(fd.Get(), &file) != 0) throw IoError::FromErrno(errno, path);
 
   // Saved as a memo already, and the crash came before the left-over name was removed.
   for (int n = 1; n <= kSlotCount; ++n) {
-    if (!state.IsEmptySlot(n) && SameInode(state.MemoFileName(n), file)) {
+    if (!state.table.IsEmpty(n) && SameInode(state.MemoFileName(n), file)) {
       unlink(path.c_str());
       return {};
     }
   }
 
-  const int k = state.FirstEmptySlot();
-  if (!state.IsEmptySlot(k)) {
-    RepairRecordingFile(fd.get());
+  const int k = state.table.FirstEmpty();
+  if (!state.table.IsEmpty(k)) {
+    RepairRecordingFile(fd.Get());
     const std::string kept = FreeFileName(
-        state.InstallDir, std::string(kRecoveredName) + " " + FileStamp(leftover.started), ".wav");
+        state.data_dir, std::string(kRecoveredName) + " " + FileStamp(leftover.started), ".wav");
     MoveFile(path, kept);
     return "The recording that was under way when Parlotine last ended has been kept as the file "
            "\"" +
@@ -123,13 +104,13 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   // The same file under the memo's name: saved into slot k, and the crash came before the index
   // was written.
   if (!SameInode(memo, file)) {
-    RepairRecordingFile(fd.get());
+    RepairRecordingFile(fd.Get());
     if (Exists(memo)) keptAs = SetAside(memo);
     StoreUnder(path, memo);
   }
-  state.Descriptions[k] = kRecoveredName;
-  state.Dates[k] = DateStamp(leftover.started);
-  WriteData(state);
+  state.table.descriptions[k] = kRecoveredName;
+  state.table.dates[k] = DateStamp(leftover.started);
+  SaveIndex(state);
   unlink(path.c_str());
   std::string text =
       "The recording that was under way when Parlotine last ended has been stored "
@@ -143,53 +124,9 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
 
 }  // namespace
 
-void RepairRecordingFile(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) throw IoError::FromErrno(errno);
-  const auto size = static_cast<std::uint64_t>(st.st_size);
-  std::vector<std::uint8_t> head(
-      static_cast<std::size_t>(std::min<std::uint64_t>(size, kWaveHeadLimit)));
-  std::size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n = pread(fd, head.data() + got, head.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw IoError::FromErrno(errno);
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  head.resize(got);
-
-  const WaveReadResult wave = ReadWaveHeader(head, size);
-  WaveFormat format = PcmFormat(1, 22050, 8);
-  if (wave.layout) {
-    // Not laid out as our recordings are: it plays as it is, and is left so.
-    if (wave.layout->dataOffset != kWaveHeaderSize) return;
-    format = wave.layout->format;
-    const std::uint32_t claimed = U32(head.data() + 40);
-    const std::uint64_t whole = kWaveHeaderSize + std::uint64_t{claimed} + (claimed & 1u);
-    if (whole == size && U32(head.data() + 4) == whole - 8) return;  // closed properly
-  }
-  std::uint64_t data = size > kWaveHeaderSize ? size - kWaveHeaderSize : 0;
-  data = std::min<std::uint64_t>(data, kMaxWaveDataSize);
-  data -= data % format.blockAlign;
-  const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(data));
-  std::size_t done = 0;
-  while (done < header.size()) {
-    const ssize_t n =
-        pwrite(fd, header.data() + done, header.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw n < 0 ? IoError::FromErrno(errno) : IoError::DiskFull();
-    done += static_cast<std::size_t>(n);
-  }
-  // An odd number of samples gets its pad byte; a frame cut in half is dropped.
-  const std::uint64_t end = kWaveHeaderSize + data + (data & 1u);
-  if (ftruncate(fd, static_cast<off_t>(end)) != 0) throw IoError::FromErrno(errno);
-  if (fsync(fd) != 0) throw IoError::FromErrno(errno);
-}
-
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
-  FinishInterruptedErase(state);
-  for (const Leftover& leftover : FindLeftovers(state.InstallDir)) {
+  FinishInterruptedErase(state.data_dir, state.table);
+  for (const Leftover& leftover : FindLeftovers(state.data_dir)) {
     std::string text = Recover(state, leftover);
     if (!text.empty()) told.push_back(std::move(text));
   }

@@ -17,8 +17,4 @@ inline constexpr const char* kRecoveredName = "Recovered recording";
 // (IoError) part of the way. Nothing is deleted: a file in a memo's way is set aside.
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told);
 
-// Makes a recording file that a crash left into a valid wave file of all its samples, the sizes
-// of its header set from its length. Raises IoError.
-void RepairRecordingFile(int fd);
-
 }  // namespace parlotine

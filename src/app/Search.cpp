@@ -25,10 +25,10 @@ std::vector<std::string> SearchLines(const ProgramState& state, const std::strin
   if (text.empty()) return lines;
   const std::string wanted = Folded(text);
   for (int n = 1; n <= kSlotCount; ++n) {
-    const std::string& description = state.Descriptions[n];
-    if (description.empty() || state.Dates[n].empty()) continue;
+    const std::string& description = state.table.descriptions[n];
+    if (description.empty() || state.table.dates[n].empty()) continue;
     if (Folded(description).find(wanted) == std::string::npos) continue;
-    lines.push_back(TwoDigits(n) + "    " + state.Dates[n] + "     " + description);
+    lines.push_back(TwoDigits(n) + "    " + state.table.dates[n] + "     " + description);
   }
   return lines;
 }

@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "app/Failure.h"
+#include "store/Failure.h"
 
 namespace parlotine {
 
 // Raised by Open with the device's text for its error code; and with "No MCI device open" by an
 // operation that needs an open file when none is open.
-class EMCIDeviceError : public Failure {
+class DeviceError : public Failure {
  public:
   using Failure::Failure;
 };
@@ -26,7 +26,7 @@ class MediaDevice {
   virtual ~MediaDevice() = default;
 
   // Opens FileName (with an empty FileName: the device alone, checking that sound input and output
-  // are there). A file already open is closed first. Raises EMCIDeviceError on failure.
+  // are there). A file already open is closed first. Raises DeviceError on failure.
   virtual void Open() = 0;
   // Closes the open file, if any; a pending notice ends as aborted. Never raises.
   virtual void Close() = 0;

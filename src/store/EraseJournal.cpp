@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "store/DataFiles.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
@@ -164,8 +165,7 @@ void RemoveEraseJournal(const std::string& dir) {
   unlink(EraseJournalFileName(dir).c_str());
 }
 
-bool FinishInterruptedErase(ProgramState& state) {
-  const std::string& dir = state.InstallDir;
+bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
   if (!Exists(EraseJournalFileName(dir))) return false;
   const std::optional<EraseJournal> journal = ReadEraseJournal(dir);
   if (!journal) {
@@ -188,13 +188,13 @@ bool FinishInterruptedErase(ProgramState& state) {
   // means it did (and maybe later commands after it), so the file stands.
   std::optional<std::string> index;
   try {
-    index = ReadWholeFile(state.IndexFileName());
+    index = ReadWholeFile(IndexFileName(dir));
   } catch (const IoError&) {
   }
   if (index == journal->indexBefore) {
     // The memo files now agree with the table after the erase, whether or not it can be written.
-    ParseIndex(journal->indexAfter, state);
-    WriteData(state);
+    ParseIndex(journal->indexAfter, table);
+    WriteIndex(dir, table);
   }
   RemoveEraseJournal(dir);
   if (!journal->setAside.empty()) DeleteFile(at(journal->setAside));

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "store/SlotTable.h"
 
 namespace parlotine {
 
@@ -38,6 +38,6 @@ std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes);
 // its end, its renames done, and the slot table and the index file set to what it would have
 // written. Returns true when there was one. Raises IoError; the journal then stays for the next
 // start.
-bool FinishInterruptedErase(ProgramState& state);
+bool FinishInterruptedErase(const std::string& dir, SlotTable& table);
 
 }  // namespace parlotine

@@ -33,14 +33,6 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
-std::string BaseName(const std::string& path) {
-  std::string trimmed = path;
-  while (trimmed.size() > 1 && trimmed.back() == '/')
-    trimmed.pop_back();
-  std::size_t slash = trimmed.rfind('/');
-  return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
-}
-
 // Creates a new file beside path that no one else uses. Its mode follows the umask like any new
 // file's, which mkstemp's fixed 0600 would not.
 int CreateTemporary(const std::string& path, std::string& temp) {
@@ -59,6 +51,16 @@ int CreateTemporary(const std::string& path, std::string& temp) {
   }
 }
 
+}  // namespace
+
+std::string BaseName(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/')
+    trimmed.pop_back();
+  std::size_t slash = trimmed.rfind('/');
+  return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
 // Makes the rename itself durable. Best effort: the new file is already in place, so a failure
 // here must not be reported as if the write had not happened.
 void SyncDirectory(const std::string& dir) {
@@ -67,8 +69,6 @@ void SyncDirectory(const std::string& dir) {
   fsync(fd);
   close(fd);
 }
-
-}  // namespace
 
 bool IsFile(const std::string& path) {
   struct stat st;

@@ -16,6 +16,10 @@ std::string ReadWholeFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Deletes a file; false when it could not.
 bool DeleteFile(const std::string& path);
+// The last part of path: "memo3.wav" for "/data/memo3.wav".
+std::string BaseName(const std::string& path);
+// Makes a rename in dir durable. Best effort: never fails.
+void SyncDirectory(const std::string& dir);
 // The folder that holds path: "." for a bare name, "/" for a name at the root.
 std::string ParentDirectory(const std::string& path);
 // Creates the directory and its parents when missing. Raises IoError.

@@ -1,5 +1,6 @@
 #include "store/IndexFile.h"
 
+#include "store/DataFiles.h"
 #include "store/FileOps.h"
 #include "store/IoError.h"
 
@@ -39,42 +40,42 @@ class LineReader {
 
 }  // namespace
 
-std::string IndexBytes(const ProgramState& state) {
+std::string IndexBytes(const SlotTable& table) {
   std::string bytes;
   for (int n = 1; n <= kSlotCount; ++n) {
-    bytes += state.Descriptions[n];
+    bytes += table.descriptions[n];
     bytes += "\r\n";
-    bytes += state.Dates[n];
+    bytes += table.dates[n];
     bytes += "\r\n";
   }
   return bytes;
 }
 
-void ParseIndex(std::string_view bytes, ProgramState& state) {
+void ParseIndex(std::string_view bytes, SlotTable& table) {
   LineReader reader(bytes);
   for (int n = 1; n <= kSlotCount; ++n) {
-    state.Descriptions[n] = reader.Next();
-    state.Dates[n] = reader.Next();
+    table.descriptions[n] = reader.Next();
+    table.dates[n] = reader.Next();
   }
 }
 
-void ReadData(ProgramState& state) {
+void ReadIndex(const std::string& dir, SlotTable& table) {
   std::string bytes;
   try {
-    bytes = ReadWholeFile(state.IndexFileName());
+    bytes = ReadWholeFile(IndexFileName(dir));
   } catch (const IoError&) {
     // The file is read whole before any slot is filled, so a failure leaves every slot unread.
     for (int n = 1; n <= kSlotCount; ++n) {
-      state.Descriptions[n].clear();
-      state.Dates[n].clear();
+      table.descriptions[n].clear();
+      table.dates[n].clear();
     }
     throw;
   }
-  ParseIndex(bytes, state);
+  ParseIndex(bytes, table);
 }
 
-void WriteData(const ProgramState& state) {
-  WriteFileAtomically(state.IndexFileName(), IndexBytes(state));
+void WriteIndex(const std::string& dir, const SlotTable& table) {
+  WriteFileAtomically(IndexFileName(dir), IndexBytes(table));
 }
 
 std::string IndexSafeText(std::string text) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Failure.h"
+#include "store/Failure.h"
 
 namespace parlotine {
 

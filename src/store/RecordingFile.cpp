@@ -1,6 +1,17 @@
 #include "store/RecordingFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "store/IoError.h"
+#include "store/LittleEndian.h"
+#include "store/WaveFile.h"
 
 namespace parlotine {
 
@@ -25,6 +36,50 @@ std::optional<std::time_t> RecordingStartOf(const std::string& baseName) {
   }
   if (digits == 0 || at >= baseName.size() || baseName[at] != '-') return std::nullopt;
   return static_cast<std::time_t>(seconds);
+}
+
+void RepairRecordingFile(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) throw IoError::FromErrno(errno);
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  std::vector<std::uint8_t> head(
+      static_cast<std::size_t>(std::min<std::uint64_t>(size, kWaveHeadLimit)));
+  std::size_t got = 0;
+  while (got < head.size()) {
+    const ssize_t n = pread(fd, head.data() + got, head.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw IoError::FromErrno(errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  head.resize(got);
+
+  const WaveReadResult wave = ReadWaveHeader(head, size);
+  WaveFormat format = kRecordingFormat;
+  if (wave.layout) {
+    // Not laid out as our recordings are: it plays as it is, and is left so.
+    if (wave.layout->dataOffset != kWaveHeaderSize) return;
+    format = wave.layout->format;
+    const std::uint32_t claimed = ReadLe32(head.data() + 40);
+    const std::uint64_t whole = kWaveHeaderSize + std::uint64_t{claimed} + (claimed & 1u);
+    if (whole == size && ReadLe32(head.data() + 4) == whole - 8) return;  // closed properly
+  }
+  std::uint64_t data = size > kWaveHeaderSize ? size - kWaveHeaderSize : 0;
+  data = std::min<std::uint64_t>(data, kMaxWaveDataSize);
+  data -= data % format.blockAlign;
+  const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(data));
+  std::size_t done = 0;
+  while (done < header.size()) {
+    const ssize_t n =
+        pwrite(fd, header.data() + done, header.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw n < 0 ? IoError::FromErrno(errno) : IoError::DiskFull();
+    done += static_cast<std::size_t>(n);
+  }
+  // An odd number of samples gets its pad byte; a frame cut in half is dropped.
+  const std::uint64_t end = kWaveHeaderSize + data + (data & 1u);
+  if (ftruncate(fd, static_cast<off_t>(end)) != 0) throw IoError::FromErrno(errno);
+  if (fsync(fd) != 0) throw IoError::FromErrno(errno);
 }
 
 }  // namespace parlotine

@@ -18,4 +18,8 @@ std::string RecordingFilePattern(const std::string& dir, std::time_t started);
 // is no recording file's.
 std::optional<std::time_t> RecordingStartOf(const std::string& baseName);
 
+// Makes a recording file that a crash left into a valid wave file of all its samples, the sizes
+// of its header set from its length. Raises IoError.
+void RepairRecordingFile(int fd);
+
 }  // namespace parlotine

@@ -34,22 +34,16 @@ std::string DefaultDataDir() {
   return BaseDir("XDG_DATA_HOME", ".local/share") + "/parlotine";
 }
 
-int HotkeyCodeFor(const std::string& name) {
-  static const char* const kNames[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
-                                       "F7", "F8", "F9", "F10", "F11", "F12"};
-  for (int n = 1; n <= 12; ++n) {
-    if (name == kNames[n - 1]) return 111 + n;
-  }
-  return kNoHotkey;
+std::string ReadHotkeySetting(const ProfileFile& settings) {
+  return settings.Read(kSetupSection, kHotkeyKey, kHotkeyDefault);
 }
 
-void GetHotkey(ProgramState& state, const ProfileFile& settings) {
-  state.HotkeyName = settings.Read("SETUP", "HOTKEY", "disabled");
-  state.HotkeyCode = HotkeyCodeFor(state.HotkeyName);
+void WriteHotkeySetting(const ProfileFile& settings, const std::string& name) {
+  settings.Write(kSetupSection, kHotkeyKey, name);
 }
 
-std::string ReadInstallDir(const ProfileFile& settings) {
-  return settings.Read("DIRECTORY", "INSTALL", DefaultDataDir());
+std::string ReadDataDir(const ProfileFile& settings) {
+  return settings.Read(kDirectorySection, kDataDirKey, DefaultDataDir());
 }
 
 }  // namespace parlotine

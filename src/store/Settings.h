@@ -1,23 +1,28 @@
 #pragma once
-// Where the settings file and the data directory live, and the two settings the program reads.
+// Where the settings file and the data directory live, and the settings' names and defaults.
 
 #include <string>
 
-#include "app/ProgramState.h"
 #include "store/ProfileFile.h"
 
 namespace parlotine {
+
+inline constexpr const char* kSetupSection = "SETUP";
+inline constexpr const char* kHotkeyKey = "HOTKEY";
+inline constexpr const char* kHotkeyDefault = "disabled";
+inline constexpr const char* kDirectorySection = "DIRECTORY";
+inline constexpr const char* kDataDirKey = "INSTALL";
 
 // $XDG_CONFIG_HOME/parlotine/PARLOTINE.INI, ~/.config/parlotine/PARLOTINE.INI when unset.
 std::string SettingsFilePath();
 // $XDG_DATA_HOME/parlotine, ~/.local/share/parlotine when unset.
 std::string DefaultDataDir();
 
-// "F1".."F12" give 112..123, exactly as written; anything else gives 999.
-int HotkeyCodeFor(const std::string& name);
-// Reads SETUP/HOTKEY (default "disabled") into HotkeyName and HotkeyCode.
-void GetHotkey(ProgramState& state, const ProfileFile& settings);
+// SETUP/HOTKEY as stored; "disabled" when missing.
+std::string ReadHotkeySetting(const ProfileFile& settings);
+// Raises Failure "Unable to write to PARLOTINE.INI".
+void WriteHotkeySetting(const ProfileFile& settings, const std::string& name);
 // DIRECTORY/INSTALL as stored; the default data directory when the key is missing.
-std::string ReadInstallDir(const ProfileFile& settings);
+std::string ReadDataDir(const ProfileFile& settings);
 
 }  // namespace parlotine

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "store/DataFiles.h"
 #include "store/FileOps.h"
 
 namespace parlotine {
@@ -14,8 +15,8 @@ const std::array<std::uint8_t, 58> kTemplateBytes = {
     0x00, 0x00, 0x01, 0x00, 0x08, 0x00, 0x28, 0x00, 0x66, 0x61, 0x63, 0x74, 0x04, 0x00, 0x00,
     0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x61, 0x74, 0x61, 0x00, 0x00, 0x00, 0x00};
 
-void MakeWave(const ProgramState& state) {
-  std::string path = state.TemplateFileName();
+void MakeTemplate(const std::string& dir) {
+  const std::string path = TemplateFileName(dir);
   // Any file of that name counts as the template; a directory does not.
   if (IsFile(path)) return;
   // Written through a temporary, so a failed write never leaves a short template behind.

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ProgramState.h"
+#include <string>
 
 namespace parlotine {
 
@@ -12,6 +12,6 @@ extern const std::array<std::uint8_t, 58> kTemplateBytes;
 
 // Creates the template when no file of that name exists. Raises IoError; a template left
 // incomplete by a failed write is removed, so the next start writes it again.
-void MakeWave(const ProgramState& state);
+void MakeTemplate(const std::string& dir);
 
 }  // namespace parlotine

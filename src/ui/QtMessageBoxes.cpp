@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "ui/Text.h"
+#include "platform/Text.h"
 
 namespace parlotine {
 

@@ -9,15 +9,15 @@
 #include <memory>
 #include <set>
 
+#include "app/Erase.h"
 #include "app/ErrorBox.h"
 #include "app/Navigation.h"
 #include "app/Startup.h"
-#include "audio/Transport.h"
-#include "store/Erase.h"
+#include "app/Transport.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/Settings.h"
-#include "support/FakeMainFace.h"
+#include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ReadOnlyPath.h"
@@ -45,21 +45,21 @@ class FaultTableTest : public ::testing::Test, public ScratchHome {
     std::filesystem::create_directories(ParentDirectory(SettingsFilePath()));
     ScratchDir::WriteTo(SettingsFilePath(), "[SETUP]\r\nHOTKEY=F5\r\n");
     ProgramState state;
-    state.InstallDir = data;
+    state.data_dir = data;
     for (int n = 1; n <= kSlotCount; ++n) {
-      state.Descriptions[n] = n <= 3 ? "memo " + std::to_string(n) : kEmptySlotText;
-      state.Dates[n] = n <= 3 ? "date " + std::to_string(n) : "";
+      state.table.descriptions[n] = n <= 3 ? "memo " + std::to_string(n) : kEmptySlotText;
+      state.table.dates[n] = n <= 3 ? "date " + std::to_string(n) : "";
       if (n <= 3) ScratchDir::WriteTo(Memo(n), "sound " + std::to_string(n));
     }
-    WriteData(state);
+    SaveIndex(state);
     ScratchDir::WriteTo(data + "/blnk.wav", "template");
   }
 
   std::string Memo(int n) const { return data + "/memo" + std::to_string(n) + ".wav"; }
   void Run(const std::function<void()>& handler) { Guarded(boxes, handler); }
   void RecordAndStop() {
-    Run([&] { BitBtn5Click(program); });
-    Run([&] { BitBtn4Click(program); });
+    Run([&] { Record(program); });
+    Run([&] { Stop(program); });
   }
   // The bytes of every file in the data directory, whatever its name.
   std::multiset<std::string> Contents() const {
@@ -72,11 +72,11 @@ class FaultTableTest : public ::testing::Test, public ScratchHome {
   }
 
   std::string data;
-  testing::FakeMainFace face;
+  testing::FakeMainView view;
   testing::FakeMessageBoxes boxes;
   testing::FakeMediaDevice device;
   SystemClock clock;
-  Program program{{}, face, boxes, device, clock, ProfileFile(SettingsFilePath())};
+  Program program{{}, view, boxes, device, clock, ProfileFile(SettingsFilePath())};
 };
 
 struct Fault {
@@ -95,8 +95,8 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
     held = std::make_unique<ReadOnlyPath>(path);
     return held->Held();
   };
-  const auto edit = [](FaultTableTest& t) { t.Run([&] { Panel4DblClickDone(t.program); }); };
-  const auto erase = [](FaultTableTest& t) { t.Run([&] { BitBtn1Click(t.program); }); };
+  const auto edit = [](FaultTableTest& t) { t.Run([&] { DescriptionEdited(t.program); }); };
+  const auto erase = [](FaultTableTest& t) { t.Run([&] { Erase(t.program); }); };
   const Fault faults[] = {
       {"data directory missing",
        [](FaultTableTest& t, auto&) {
@@ -125,7 +125,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
          SetWriteLimitForTesting(SIZE_MAX);
          // The memo was saved; its place in the index is written by the next command that can.
          EXPECT_EQ(ScratchDir::ReadFrom(t.Memo(4)), "recorded sound");
-         EXPECT_EQ(t.program.state.Descriptions[4], "Untitled memo ");
+         EXPECT_EQ(t.program.state.table.descriptions[4], "Untitled memo ");
        },
        {"error: Disk full.", "error: Disk full."},
        {}},
@@ -138,7 +138,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
        [&](FaultTableTest& t, auto&) {
          // Every memo now looks like a stray file in an empty slot: none may be deleted.
          t.RecordAndStop();
-         t.program.state.CurrentSlot = 2;
+         t.program.state.current_slot = 2;
          erase(t);
        },
        {"error: File access denied.", "error: File access denied.", "error: File access denied."},
@@ -156,9 +156,9 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
        [](FaultTableTest&, auto&) { return true; },
        [&](FaultTableTest& t, auto&) {
          std::filesystem::remove(t.Memo(2));
-         t.program.state.CurrentSlot = 2;
-         UpdateDisplay(t.program, 2);
-         t.Run([&] { BitBtn2Click(t.program); });
+         t.program.state.current_slot = 2;
+         ShowSlot(t.program, 2);
+         t.Run([&] { Play(t.program); });
          t.RecordAndStop();
        },
        {"information: Unable to locate audio file"},
@@ -175,10 +175,10 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
       {"the sound server going away during a recording",
        [](FaultTableTest&, auto&) { return true; },
        [](FaultTableTest& t, auto&) {
-         t.Run([&] { BitBtn5Click(t.program); });
+         t.Run([&] { Record(t.program); });
          t.device.error = 5;
-         t.Run([&] { BitBtn4Click(t.program); });
-         EXPECT_EQ(t.program.state.Descriptions[4], "Untitled memo ");
+         t.Run([&] { Stop(t.program); });
+         EXPECT_EQ(t.program.state.table.descriptions[4], "Untitled memo ");
          EXPECT_EQ(ScratchDir::ReadFrom(t.Memo(4)), "recorded sound");
        },
        {"warning: The sound server stopped answering."},
@@ -196,7 +196,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
     }
     boxes.shown.clear();
     program.state = ProgramState{};
-    Run([&] { FormCreate(program); });
+    Run([&] { StartUp(program); });
     fault.then(t, held);
     held.reset();
     std::vector<std::string> shown;

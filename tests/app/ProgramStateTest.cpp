@@ -9,46 +9,45 @@ namespace {
 
 ProgramState EmptyTable() {
   ProgramState s;
-  s.InstallDir = "/data";
-  s.SlotCount = kSlotCount;
+  s.data_dir = "/data";
   for (int n = 1; n <= kSlotCount; ++n)
-    s.Descriptions[n] = kEmptySlotText;
+    s.table.descriptions[n] = kEmptySlotText;
   return s;
 }
 
 TEST(SlotTable, EmptyIsExactlyTheEmptySlotText) {
   ProgramState s = EmptyTable();
-  s.Descriptions[1] = "";
-  s.Descriptions[2] = "Empty Recording slot";
-  s.Descriptions[3] = "Empty recording slot ";
-  EXPECT_FALSE(s.IsEmptySlot(1));
-  EXPECT_FALSE(s.IsEmptySlot(2));
-  EXPECT_FALSE(s.IsEmptySlot(3));
-  EXPECT_TRUE(s.IsEmptySlot(4));
-  s.Dates[4] = "10:00 - 1 Jan 2020";  // a date plays no part
-  EXPECT_TRUE(s.IsEmptySlot(4));
+  s.table.descriptions[1] = "";
+  s.table.descriptions[2] = "Empty Recording slot";
+  s.table.descriptions[3] = "Empty recording slot ";
+  EXPECT_FALSE(s.table.IsEmpty(1));
+  EXPECT_FALSE(s.table.IsEmpty(2));
+  EXPECT_FALSE(s.table.IsEmpty(3));
+  EXPECT_TRUE(s.table.IsEmpty(4));
+  s.table.dates[4] = "10:00 - 1 Jan 2020";  // a date plays no part
+  EXPECT_TRUE(s.table.IsEmpty(4));
 }
 
 TEST(SlotTable, FirstEmptySlotTakesTheFirstGap) {
   ProgramState s = EmptyTable();
-  EXPECT_EQ(s.FirstEmptySlot(), 1);
-  s.Descriptions[1] = "a";
-  s.Descriptions[3] = "c";
-  EXPECT_EQ(s.FirstEmptySlot(), 2);
+  EXPECT_EQ(s.table.FirstEmpty(), 1);
+  s.table.descriptions[1] = "a";
+  s.table.descriptions[3] = "c";
+  EXPECT_EQ(s.table.FirstEmpty(), 2);
   for (int n = 1; n <= 3; ++n)
-    s.Descriptions[n] = "m";
-  EXPECT_EQ(s.FirstEmptySlot(), 4);
+    s.table.descriptions[n] = "m";
+  EXPECT_EQ(s.table.FirstEmpty(), 4);
 }
 
 TEST(SlotTable, FullTableGives99ButNoEmptySlot) {
   ProgramState s = EmptyTable();
   for (int n = 1; n <= kSlotCount; ++n)
-    s.Descriptions[n] = "m";
-  EXPECT_EQ(s.FirstEmptySlot(), 99);
-  EXPECT_FALSE(s.IsEmptySlot(99));
-  EXPECT_FALSE(s.HasEmptySlot());
-  s.Descriptions[99] = kEmptySlotText;
-  EXPECT_TRUE(s.HasEmptySlot());
+    s.table.descriptions[n] = "m";
+  EXPECT_EQ(s.table.FirstEmpty(), 99);
+  EXPECT_FALSE(s.table.IsEmpty(99));
+  EXPECT_FALSE(s.table.HasEmpty());
+  s.table.descriptions[99] = kEmptySlotText;
+  EXPECT_TRUE(s.table.HasEmpty());
 }
 
 TEST(SlotTable, FileNamesAlwaysInsertTheSeparator) {
@@ -57,9 +56,9 @@ TEST(SlotTable, FileNamesAlwaysInsertTheSeparator) {
   EXPECT_EQ(s.MemoFileName(7), "/data/memo7.wav");
   EXPECT_EQ(s.IndexFileName(), "/data/DPHONE.DAT");
   EXPECT_EQ(s.TemplateFileName(), "/data/blnk.wav");
-  s.InstallDir = "/data/";
+  s.data_dir = "/data/";
   EXPECT_EQ(s.MemoFileName(1), "/data//memo1.wav");
-  s.InstallDir = "";
+  s.data_dir = "";
   EXPECT_EQ(s.IndexFileName(), "/DPHONE.DAT");
 }
 

@@ -12,12 +12,13 @@
 
 #include "app/ErrorBox.h"
 #include "app/Startup.h"
-#include "audio/WaveFile.h"
 #include "store/EraseJournal.h"
 #include "store/FileMoves.h"
 #include "store/IndexFile.h"
+#include "store/RecordingFile.h"
 #include "store/Settings.h"
-#include "support/FakeMainFace.h"
+#include "store/WaveFile.h"
+#include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ScratchDir.h"
@@ -77,13 +78,13 @@ class RecoveryTest : public ::testing::Test, protected ScratchHome {
   // count memos with their files, and the index.
   void Memos(int count) {
     ProgramState state;
-    state.InstallDir = data;
+    state.data_dir = data;
     for (int n = 1; n <= kSlotCount; ++n) {
-      state.Descriptions[n] = n <= count ? "memo " + std::to_string(n) : kEmptySlotText;
-      state.Dates[n] = n <= count ? "date " + std::to_string(n) : "";
+      state.table.descriptions[n] = n <= count ? "memo " + std::to_string(n) : kEmptySlotText;
+      state.table.dates[n] = n <= count ? "date " + std::to_string(n) : "";
       if (n <= count) Write("memo" + std::to_string(n) + ".wav", "sound " + std::to_string(n));
     }
-    WriteData(state);
+    SaveIndex(state);
   }
   std::string Leftover(std::time_t started = kStarted, const char* tag = "aBc123") {
     return ".parlotine-recording-" + std::to_string(started) + "-" + tag + ".wav";
@@ -96,7 +97,7 @@ class RecoveryTest : public ::testing::Test, protected ScratchHome {
   }
   bool Has(const std::string& name) const { return std::filesystem::exists(data + "/" + name); }
   bool Start() {
-    return Guarded(boxes, [&] { FormCreate(program); });
+    return Guarded(boxes, [&] { StartUp(program); });
   }
   std::vector<std::string> Told() const {
     std::vector<std::string> told;
@@ -104,14 +105,16 @@ class RecoveryTest : public ::testing::Test, protected ScratchHome {
       told.push_back(box.kind + ": " + box.text);
     return told;
   }
-  void ExpectIndexIsTheTable() const { EXPECT_EQ(Read("DPHONE.DAT"), IndexBytes(program.state)); }
+  void ExpectIndexIsTheTable() const {
+    EXPECT_EQ(Read("DPHONE.DAT"), IndexBytes(program.state.table));
+  }
 
   std::string data;
-  testing::FakeMainFace face;
+  testing::FakeMainView view;
   FakeMessageBoxes boxes;
   testing::FakeMediaDevice device;
   SystemClock clock;
-  Program program{{}, face, boxes, device, clock, ProfileFile(SettingsFilePath())};
+  Program program{{}, view, boxes, device, clock, ProfileFile(SettingsFilePath())};
 };
 
 const std::string kStoredAs3 =
@@ -122,14 +125,14 @@ TEST_F(RecoveryTest, ARecordingCutOffIsStoredWithAllItsSamples) {
   Write(Leftover(), CutOffRecording(1000, 1501));
   ASSERT_TRUE(Start());
   EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3});
-  EXPECT_EQ(program.state.Descriptions[3], "Recovered recording");
-  EXPECT_EQ(program.state.Dates[3], DateStamp(kStarted));
+  EXPECT_EQ(program.state.table.descriptions[3], "Recovered recording");
+  EXPECT_EQ(program.state.table.dates[3], DateStamp(kStarted));
   EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 1501));
   EXPECT_FALSE(Has(Leftover()));
   ExpectIndexIsTheTable();
   // The memos before it are untouched, and slot 1 is shown.
   EXPECT_EQ(Read("memo2.wav"), "sound 2");
-  EXPECT_EQ(face.label, "1");
+  EXPECT_EQ(view.label, "1");
 }
 
 TEST_F(RecoveryTest, AFileInTheSlotsWayIsKeptAside) {
@@ -199,7 +202,7 @@ TEST_F(RecoveryTest, ARecordingThatARunningParlotineHoldsIsLeftAlone) {
   close(fd);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Read(Leftover()), bytes);
-  EXPECT_TRUE(program.state.IsEmptySlot(3));
+  EXPECT_TRUE(program.state.table.IsEmpty(3));
 }
 
 TEST_F(RecoveryTest, SeveralRecordingsAreStoredOldestFirst) {
@@ -209,8 +212,8 @@ TEST_F(RecoveryTest, SeveralRecordingsAreStoredOldestFirst) {
   Write(".parlotine-recording-x-abcdef.wav", "other");
   ASSERT_TRUE(Start());
   EXPECT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(program.state.Dates[3], DateStamp(kStarted));
-  EXPECT_EQ(program.state.Dates[4], DateStamp(kStarted + 60));
+  EXPECT_EQ(program.state.table.dates[3], DateStamp(kStarted));
+  EXPECT_EQ(program.state.table.dates[4], DateStamp(kStarted + 60));
   EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 10));
   EXPECT_TRUE(IsWholeWave(Read("memo4.wav"), 20));
   EXPECT_EQ(Read(".parlotine-recording-x-abcdef.wav"), "other");
@@ -251,23 +254,23 @@ TEST_F(RecoveryTest, RepairMakesAnyLeftoverIntoAWholeWave) {
 TEST_F(RecoveryTest, AnInterruptedEraseIsFinishedBeforeTheRecordingIsStored) {
   Memos(3);
   ProgramState after;
-  after.InstallDir = data;
-  ReadData(after);
-  after.Descriptions[2] = after.Descriptions[3];
-  after.Dates[2] = after.Dates[3];
-  after.Descriptions[3] = kEmptySlotText;
-  after.Dates[3].clear();
+  after.data_dir = data;
+  ReadIndex(after.data_dir, after.table);
+  after.table.descriptions[2] = after.table.descriptions[3];
+  after.table.dates[2] = after.table.dates[3];
+  after.table.descriptions[3] = kEmptySlotText;
+  after.table.dates[3].clear();
   EraseJournal journal;
   journal.erased = "memo2.wav";
   journal.setAside = ".erased-memo2.wav";
   journal.moves = {{"memo3.wav", "memo2.wav"}};
   journal.indexBefore = Read("DPHONE.DAT");
-  journal.indexAfter = IndexBytes(after);
+  journal.indexAfter = IndexBytes(after.table);
   WriteEraseJournal(data, journal);
   std::filesystem::rename(data + "/memo2.wav", data + "/.erased-memo2.wav");  // then the crash
   Write(Leftover(), CutOffRecording(0, 10));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(program.state.Descriptions[2], "memo 3");
+  EXPECT_EQ(program.state.table.descriptions[2], "memo 3");
   EXPECT_EQ(Read("memo2.wav"), "sound 3");
   EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3});
   EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 10));

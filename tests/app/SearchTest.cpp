@@ -9,11 +9,11 @@ class SearchTest : public ::testing::Test {
  protected:
   SearchTest() {
     for (int n = 1; n <= kSlotCount; ++n)
-      state.Descriptions[n] = kEmptySlotText;
+      state.table.descriptions[n] = kEmptySlotText;
   }
   void Memo(int n, const std::string& description, const std::string& date = "10:15 - 3 Mar 2024") {
-    state.Descriptions[n] = description;
-    state.Dates[n] = date;
+    state.table.descriptions[n] = description;
+    state.table.dates[n] = date;
   }
   ProgramState state;
 };
@@ -77,10 +77,10 @@ TEST_F(SearchTest, UndatedSlotsAreNeverListed) {
   EXPECT_TRUE(SearchLines(state, "empty").empty());
   EXPECT_TRUE(SearchLines(state, "slot").empty());
   // A description given to an undated slot is not listed either.
-  state.Descriptions[2] = "memo without a date";
+  state.table.descriptions[2] = "memo without a date";
   EXPECT_EQ(SearchLines(state, "memo").size(), 1u);
   // Only a date brought in by an index file lets an empty slot be listed.
-  state.Dates[3] = "12:00 - 1 Jan 2000";
+  state.table.dates[3] = "12:00 - 1 Jan 2000";
   EXPECT_EQ(SearchLines(state, "recording slot"),
             (std::vector<std::string>{"03    12:00 - 1 Jan 2000     Empty recording slot"}));
 }

@@ -8,7 +8,7 @@
 #include "store/IndexFile.h"
 #include "store/Settings.h"
 #include "store/Template.h"
-#include "support/FakeMainFace.h"
+#include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ReadOnlyPath.h"
@@ -18,7 +18,7 @@
 namespace parlotine {
 namespace {
 
-using testing::FakeMainFace;
+using testing::FakeMainView;
 using testing::FakeMediaDevice;
 using testing::FakeMessageBoxes;
 using testing::ScratchDir;
@@ -26,9 +26,9 @@ using testing::ScratchHome;
 
 class StartupTest : public ::testing::Test, protected ScratchHome {
  protected:
-  // FormCreate as the main window runs it: a failure is shown and start-up goes on.
+  // StartUp as the main window runs it: a failure is shown and start-up goes on.
   bool Start() {
-    return Guarded(boxes, [&] { FormCreate(program); });
+    return Guarded(boxes, [&] { StartUp(program); });
   }
   void Settings(const std::string& text) {
     std::filesystem::create_directories(home / "config/parlotine");
@@ -41,42 +41,42 @@ class StartupTest : public ::testing::Test, protected ScratchHome {
     return errors;
   }
 
-  FakeMainFace face;
+  FakeMainView view;
   FakeMessageBoxes boxes;
   FakeMediaDevice device;
   SystemClock clock;
-  Program program{{}, face, boxes, device, clock, ProfileFile(SettingsFilePath())};
+  Program program{{}, view, boxes, device, clock, ProfileFile(SettingsFilePath())};
 };
 
 TEST_F(StartupTest, FirstStartCreatesTheDataFilesButNoSettings) {
   ASSERT_TRUE(Start());
   const std::string data = DefaultDataDir();
-  EXPECT_EQ(program.state.InstallDir, data);
+  EXPECT_EQ(program.state.data_dir, data);
   EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT").size(), 2376u);
   const std::string wave = home.Read("data/parlotine/blnk.wav");
   EXPECT_EQ(wave, std::string(kTemplateBytes.begin(), kTemplateBytes.end()));
   EXPECT_FALSE(home.Has("config/parlotine"));
-  EXPECT_EQ(program.state.HotkeyCode, kNoHotkey);
-  EXPECT_EQ(program.state.HotkeyName, "disabled");
-  EXPECT_EQ(program.state.CurrentSlot, 1);
-  EXPECT_EQ(face.label, "1");
-  EXPECT_EQ(face.description, kEmptySlotText);
-  EXPECT_FALSE(face.next);
-  EXPECT_FALSE(face.prev);
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kNone);
+  EXPECT_EQ(program.state.hotkey_name, "disabled");
+  EXPECT_EQ(program.state.current_slot, 1);
+  EXPECT_EQ(view.label, "1");
+  EXPECT_EQ(view.description, kEmptySlotText);
+  EXPECT_FALSE(view.next);
+  EXPECT_FALSE(view.prev);
 }
 
 TEST_F(StartupTest, ExistingIndexIsReadAndNotRewritten) {
   std::filesystem::create_directories(home / "data/parlotine");
   ProgramState memos;
   for (int n = 1; n <= kSlotCount; ++n)
-    memos.Descriptions[n] = n <= 3 ? "memo" : kEmptySlotText;
-  const std::string bytes = IndexBytes(memos);
+    memos.table.descriptions[n] = n <= 3 ? "memo" : kEmptySlotText;
+  const std::string bytes = IndexBytes(memos.table);
   home.Write("data/parlotine/DPHONE.DAT", bytes);
   Settings("[setup]\nhotkey=F7\n");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(program.state.FirstEmptySlot(), 4);
-  EXPECT_TRUE(face.next);
-  EXPECT_EQ(program.state.HotkeyCode, 118);
+  EXPECT_EQ(program.state.table.FirstEmpty(), 4);
+  EXPECT_TRUE(view.next);
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF7);
   EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT"), bytes);
 }
 
@@ -86,8 +86,8 @@ TEST_F(StartupTest, DataDirectoryNamedInTheSettingsIsUsedAsItStands) {
   EXPECT_EQ(Errors(), (std::vector<std::string>{"error: Invalid filename."}));
   EXPECT_FALSE(home.Has("missing"));
   // Slot 1 is shown all the same, so every command finds a valid slot.
-  EXPECT_EQ(program.state.CurrentSlot, 1);
-  EXPECT_EQ(face.label, "1");
+  EXPECT_EQ(program.state.current_slot, 1);
+  EXPECT_EQ(view.label, "1");
 }
 
 TEST_F(StartupTest, UnwritableDataDirectoryIsReported) {

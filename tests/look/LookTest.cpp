@@ -18,19 +18,19 @@
 #include <memory>
 
 #include "app/Clock.h"
+#include "app/KeySource.h"
 #include "app/Program.h"
-#include "support/FakeMainFace.h"
+#include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ScratchDir.h"
-#include "tray/KeyState.h"
 #include "ui/DialogLook.h"
+#include "ui/EditDescriptionDialog.h"
 #include "ui/Icons.h"
-#include "ui/TForm1.h"
-#include "ui/TForm2.h"
-#include "ui/TForm4.h"
-#include "ui/TForm5.h"
-#include "ui/TForm6.h"
+#include "ui/MainWindow.h"
+#include "ui/MemoPrompt.h"
+#include "ui/SearchDialog.h"
+#include "ui/SetupDialog.h"
 
 namespace parlotine::testing {
 namespace {
@@ -40,9 +40,9 @@ namespace {
 const char* const kWideFont = "DejaVu Sans";
 const char* const kDesignWidthFont = "Liberation Sans";
 
-class NoKeys : public KeyState {
+class NoKeys : public KeySource {
  public:
-  std::uint16_t GetAsyncKeyState(int) override { return 0; }
+  KeyState Query(FunctionKey) override { return {}; }
   bool Available() const override { return true; }
   std::string WhyUnavailable() const override { return {}; }
 };
@@ -56,10 +56,9 @@ class LookTest : public ::testing::Test {
  protected:
   LookTest() : desktopFont_(QApplication::font()) {
     for (int n = 1; n <= kSlotCount; ++n)
-      program.state.Descriptions[n] = kEmptySlotText;
-    program.state.CurrentSlot = 1;
-    program.state.SlotCount = kSlotCount;
-    program.state.HotkeyCode = kNoHotkey;
+      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.current_slot = 1;
+    program.state.hotkey = FunctionKey::kNone;
     dir.Write("PARLOTINE.INI", "[DIRECTORY]\r\nINSTALL=" + dir.Path() + "\r\n");
   }
   ~LookTest() override { QApplication::setFont(desktopFont_); }
@@ -76,22 +75,22 @@ class LookTest : public ::testing::Test {
   // Every window of the program, made afresh under the current desktop font.
   std::map<std::string, std::unique_ptr<QWidget>> Windows() {
     std::map<std::string, std::unique_ptr<QWidget>> windows;
-    windows["TForm1"] =
-        std::make_unique<TForm1>(TForm1::Parts{std::make_unique<FakeMediaDevice>(), boxes, clock,
-                                               dir / "PARLOTINE.INI", std::make_unique<NoKeys>()});
-    windows["TForm2"] = std::make_unique<TForm2>();
-    windows["TForm4"] = std::make_unique<TForm4>(program);
-    windows["TForm5"] = std::make_unique<TForm5>(program, [] {});
-    windows["TForm6"] = std::make_unique<TForm6>(program, [] { return ""; });
+    windows["MainWindow"] = std::make_unique<MainWindow>(
+        MainWindow::Parts{std::make_unique<FakeMediaDevice>(), boxes, clock, dir / "PARLOTINE.INI",
+                          std::make_unique<NoKeys>()});
+    windows["MemoPrompt"] = std::make_unique<MemoPrompt>();
+    windows["EditDescriptionDialog"] = std::make_unique<EditDescriptionDialog>(program);
+    windows["SearchDialog"] = std::make_unique<SearchDialog>(program, [] {});
+    windows["SetupDialog"] = std::make_unique<SetupDialog>(program, [] { return ""; });
     return windows;
   }
 
   ScratchDir dir;
-  FakeMainFace face;
+  FakeMainView view;
   FakeMessageBoxes boxes;
   FakeMediaDevice device;
   FixedClock clock;
-  Program program{ProgramState{}, face, boxes, device, clock, ProfileFile(dir / "none.ini"),
+  Program program{ProgramState{}, view, boxes, device, clock, ProfileFile(dir / "none.ini"),
                   nullptr};
 
  private:
@@ -163,7 +162,7 @@ TEST_F(LookTest, EveryTextIsWholeAndLegibleWhateverTheDesktopFont) {
     DesktopFont(family);
     auto windows = Windows();
     // The widest texts the main window shows in its slot number and date panel.
-    auto& main = static_cast<TForm1&>(*windows.at("TForm1"));
+    auto& main = static_cast<MainWindow&>(*windows.at("MainWindow"));
     main.SetSlotLabel("88");
     main.SetDatePanel("23:58 - 28 Dec 2026");
     for (const auto& [name, window] : windows) {

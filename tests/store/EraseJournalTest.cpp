@@ -13,13 +13,9 @@
 #include <optional>
 #include <thread>
 
-#include "app/Navigation.h"
-#include "store/Erase.h"
+#include "store/EraseTransaction.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
-#include "support/FakeMainFace.h"
-#include "support/FakeMediaDevice.h"
-#include "support/FakeMessageBoxes.h"
 #include "support/ScratchDir.h"
 
 namespace parlotine {
@@ -34,47 +30,45 @@ std::string File(int n) {
 // Memos "memo 1".."memo N" whose files hold "sound 1".."sound N", and the index of them.
 class EraseJournalTest : public ::testing::Test {
  protected:
-  ProgramState Fill(int count) {
-    ProgramState state;
-    state.InstallDir = dir.Path();
+  SlotTable Fill(int count) {
+    SlotTable table;
     for (int n = 1; n <= kSlotCount; ++n) {
-      state.Descriptions[n] = n <= count ? "memo " + std::to_string(n) : kEmptySlotText;
-      state.Dates[n] = n <= count ? "date " + std::to_string(n) : "";
+      table.descriptions[n] = n <= count ? "memo " + std::to_string(n) : kEmptySlotText;
+      table.dates[n] = n <= count ? "date " + std::to_string(n) : "";
       std::filesystem::remove(dir / File(n));
       if (n <= count) dir.Write(File(n), "sound " + std::to_string(n));
     }
     std::filesystem::remove(dir / ".erase-journal");
-    WriteData(state);
-    return state;
+    WriteIndex(dir.Path(), table);
+    return table;
   }
   // The table and files after the erase of slot c from count memos.
-  static ProgramState Erased(const ProgramState& full, int count, int c) {
-    ProgramState after = full;
+  static SlotTable Erased(const SlotTable& full, int count, int c) {
+    SlotTable after = full;
     for (int n = c; n < kSlotCount; ++n) {
-      after.Descriptions[n] = full.Descriptions[n + 1];
-      after.Dates[n] = full.Dates[n + 1];
+      after.descriptions[n] = full.descriptions[n + 1];
+      after.dates[n] = full.dates[n + 1];
     }
-    after.Descriptions[count] = kEmptySlotText;
-    after.Dates[count].clear();
-    after.Descriptions[kSlotCount] = kEmptySlotText;
-    after.Dates[kSlotCount].clear();
+    after.descriptions[count] = kEmptySlotText;
+    after.dates[count].clear();
+    after.descriptions[kSlotCount] = kEmptySlotText;
+    after.dates[kSlotCount].clear();
     return after;
   }
   // As start-up has it: the index loaded, then the interrupted erase finished.
-  ProgramState Restart() {
-    ProgramState state;
-    state.InstallDir = dir.Path();
-    ReadData(state);
-    FinishInterruptedErase(state);
-    return state;
+  SlotTable Restart() {
+    SlotTable table;
+    ReadIndex(dir.Path(), table);
+    FinishInterruptedErase(dir.Path(), table);
+    return table;
   }
   // Every filled slot has its own memo's file, and no memo file is left over.
-  void ExpectFilesMatch(const ProgramState& state) {
+  void ExpectFilesMatch(const SlotTable& table) {
     for (int n = 1; n <= kSlotCount; ++n) {
-      if (state.IsEmptySlot(n)) {
+      if (table.IsEmpty(n)) {
         EXPECT_FALSE(dir.Has(File(n))) << n;
       } else {
-        const std::string id = state.Descriptions[n].substr(5);
+        const std::string id = table.descriptions[n].substr(5);
         EXPECT_EQ(dir.Read(File(n)), "sound " + id) << "slot " << n;
       }
     }
@@ -114,8 +108,8 @@ TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
     const int renames = kCount - c;
     for (int steps = 0; steps <= renames + 2; ++steps) {
       SCOPED_TRACE("erase " + std::to_string(c) + ", crash after step " + std::to_string(steps));
-      const ProgramState full = Fill(kCount);
-      const ProgramState after = Erased(full, kCount, c);
+      const SlotTable full = Fill(kCount);
+      const SlotTable after = Erased(full, kCount, c);
       EraseJournal journal;
       journal.erased = File(c);
       journal.setAside = ".erased-memo" + std::to_string(c) + ".wav";
@@ -129,11 +123,11 @@ TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
       for (const auto& [from, to] : journal.moves) {
         if (done++ < steps) std::filesystem::rename(dir / from, dir / to);
       }
-      if (done++ < steps) WriteData(after);
+      if (done++ < steps) WriteIndex(dir.Path(), after);
 
-      const ProgramState state = Restart();
-      EXPECT_EQ(state.Descriptions, after.Descriptions);
-      EXPECT_EQ(state.Dates, after.Dates);
+      const SlotTable state = Restart();
+      EXPECT_EQ(state.descriptions, after.descriptions);
+      EXPECT_EQ(state.dates, after.dates);
       EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(after));
       ExpectFilesMatch(state);
       EXPECT_FALSE(dir.Has(".erase-journal"));
@@ -143,7 +137,7 @@ TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
 }
 
 TEST_F(EraseJournalTest, AJournalOlderThanTheIndexChangesNothing) {
-  const ProgramState full = Fill(3);
+  const SlotTable full = Fill(3);
   EraseJournal journal;
   journal.erased = File(1);
   journal.setAside = ".erased-memo1.wav";
@@ -152,48 +146,20 @@ TEST_F(EraseJournalTest, AJournalOlderThanTheIndexChangesNothing) {
   journal.indexAfter = IndexBytes(Erased(full, 3, 1));
   WriteEraseJournal(dir.Path(), journal);
   dir.Write(journal.setAside, "the erased memo");
-  const ProgramState state = Restart();
+  const SlotTable state = Restart();
   // The index was written after the erase: it stands, and so do the files.
-  EXPECT_EQ(state.Descriptions, full.Descriptions);
+  EXPECT_EQ(state.descriptions, full.descriptions);
   ExpectFilesMatch(state);
   EXPECT_FALSE(dir.Has(".erase-journal"));
   EXPECT_FALSE(dir.Has(journal.setAside));
 }
 
 TEST_F(EraseJournalTest, AJournalCutShortIsDroppedWithNothingMoved) {
-  const ProgramState full = Fill(3);
+  const SlotTable full = Fill(3);
   dir.Write(".erase-journal", "PARLOTINE ERASE 1\nerased memo1.wav\naside .erased-");
-  const ProgramState state = Restart();
-  EXPECT_EQ(state.Descriptions, full.Descriptions);
+  const SlotTable state = Restart();
+  EXPECT_EQ(state.descriptions, full.descriptions);
   ExpectFilesMatch(state);
-  EXPECT_FALSE(dir.Has(".erase-journal"));
-}
-
-// The index could not be written when start-up finished an erase: the next erase finishes that
-// one first, and shows the table it leaves rather than erasing from it.
-TEST_F(EraseJournalTest, TheNextEraseFinishesAnEarlierOneFirst) {
-  const ProgramState full = Fill(3);
-  const ProgramState after = Erased(full, 3, 2);
-  EraseJournal journal;
-  journal.erased = File(2);
-  journal.moves = {{File(3), File(2)}};
-  journal.indexBefore = dir.Read("DPHONE.DAT");
-  journal.indexAfter = IndexBytes(after);
-  WriteEraseJournal(dir.Path(), journal);
-  std::filesystem::remove(dir / File(2));
-  std::filesystem::rename(dir / File(3), dir / File(2));
-
-  testing::FakeMainFace face;
-  testing::FakeMessageBoxes boxes;
-  testing::FakeMediaDevice device;
-  SystemClock clock;
-  Program program{full, face, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
-  program.state.CurrentSlot = 1;
-  BitBtn1Click(program);
-  EXPECT_EQ(program.state.Descriptions, after.Descriptions);
-  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(after));
-  ExpectFilesMatch(program.state);
-  EXPECT_EQ(face.description, "memo 1");
   EXPECT_FALSE(dir.Has(".erase-journal"));
 }
 
@@ -205,21 +171,16 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
   // Runs the erase of slot 1 in a child, killed after the delay (none: let it finish). Returns
   // how long it ran.
   const auto eraseInChild = [&](std::optional<std::chrono::microseconds> delay) {
-    const ProgramState full = Fill(kCount);
+    const SlotTable full = Fill(kCount);
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     const pid_t pid = fork();
     if (pid == 0) {
-      testing::FakeMainFace face;
-      testing::FakeMessageBoxes boxes;
-      testing::FakeMediaDevice device;
-      SystemClock clock;
-      Program program{full, face, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
-      program.state.CurrentSlot = 1;
+      SlotTable table = full;
       close(ready[0]);
       const char go = 1;
       (void)!write(ready[1], &go, 1);
-      BitBtn1Click(program);
+      EraseSlot(dir.Path(), table, 1);
       _exit(0);
     }
     close(ready[1]);
@@ -237,16 +198,16 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
                                                                  start);
   };
   const auto length = std::max(eraseInChild(std::nullopt), std::chrono::microseconds(200));
-  const ProgramState full = Fill(kCount);
-  const ProgramState after = Erased(full, kCount, 1);
+  const SlotTable full = Fill(kCount);
+  const SlotTable after = Erased(full, kCount, 1);
   int cutShort = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     eraseInChild(length * kill / kKills);
     cutShort += dir.Has(".erase-journal");
-    const ProgramState state = Restart();
-    const bool erased = state.Descriptions[1] == "memo 2";
-    EXPECT_EQ(state.Descriptions, erased ? after.Descriptions : full.Descriptions);
+    const SlotTable state = Restart();
+    const bool erased = state.descriptions[1] == "memo 2";
+    EXPECT_EQ(state.descriptions, erased ? after.descriptions : full.descriptions);
     EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(state));
     ExpectFilesMatch(state);
     EXPECT_FALSE(dir.Has(".erase-journal"));

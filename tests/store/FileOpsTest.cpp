@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "StoreScratch.h"
-#include "app/ProgramState.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/IoError.h"
+#include "store/SlotTable.h"
 
 namespace parlotine {
 namespace {
@@ -24,24 +24,24 @@ class FileOpsTest : public testing::StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     std::filesystem::create_directory(Path("memos"));
-    state_.InstallDir = Path("memos");
+    state_.data_dir = Path("memos");
     for (int n = 1; n <= kSlotCount; ++n)
-      state_.Descriptions[n] = kEmptySlotText;
+      state_.table.descriptions[n] = kEmptySlotText;
   }
-  ProgramState state_;
+  testing::StoreState state_;
 };
 
 TEST_F(FileOpsTest, MissingFolderIsInvalidFilename) {
-  state_.InstallDir = Path("missing");
-  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "Invalid filename");
+  state_.data_dir = Path("missing");
+  EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "Invalid filename");
   EXPECT_FALSE(Exists(Path("missing")));
   EXPECT_EQ(IoMessage([&] { ReadWholeFile(Path("missing/DPHONE.DAT")); }), "Invalid filename");
 }
 
 TEST_F(FileOpsTest, FileInPlaceOfFolderIsInvalidFilename) {
   Put("plain", "x");
-  state_.InstallDir = Path("plain");
-  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "Invalid filename");
+  state_.data_dir = Path("plain");
+  EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "Invalid filename");
   EXPECT_EQ(IoMessage([&] { MakeDirectories(Path("plain/sub")); }), "Invalid filename");
 }
 
@@ -55,7 +55,7 @@ TEST_F(FileOpsTest, ReadOnlyFolderIsAccessDeniedAndKeepsTheOldFile) {
   if (!lock.Held())
     GTEST_SKIP() << "cannot make a folder read-only here (root without chattr +i "
                     "or a read-only bind mount)";
-  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "File access denied");
+  EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "File access denied");
   EXPECT_EQ(Get("memos/DPHONE.DAT"), "old\r\n");
   EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
 }
@@ -64,14 +64,14 @@ TEST_F(FileOpsTest, ReadOnlyFileIsAccessDeniedAndNotReplaced) {
   Put("memos/DPHONE.DAT", "old\r\n");
   ReadOnlyPath lock(Path("memos/DPHONE.DAT"));
   if (!lock.Held()) GTEST_SKIP() << "cannot make a file read-only here";
-  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "File access denied");
+  EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "File access denied");
   EXPECT_EQ(Get("memos/DPHONE.DAT"), "old\r\n");
   EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
 }
 
 TEST_F(FileOpsTest, DirectoryInTheWayIsAccessDenied) {
   std::filesystem::create_directory(Path("memos/DPHONE.DAT"));
-  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "File access denied");
+  EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "File access denied");
   EXPECT_TRUE(std::filesystem::is_directory(Path("memos/DPHONE.DAT")));
   EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
   EXPECT_EQ(IoMessage([&] { ReadWholeFile(Path("memos/DPHONE.DAT")); }), "File access denied");
@@ -92,7 +92,7 @@ TEST_F(FileOpsTest, NoFreeDescriptorIsTooManyOpenFiles) {
   tight.rlim_cur = static_cast<rlim_t>(lowest);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
   std::string read_message = IoMessage([&] { ReadWholeFile(Path("memos/DPHONE.DAT")); });
-  std::string write_message = IoMessage([&] { WriteData(state_); });
+  std::string write_message = IoMessage([&] { WriteIndex(state_.data_dir, state_.table); });
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
   EXPECT_EQ(read_message, "Too many open files");
   EXPECT_EQ(write_message, "Too many open files");
@@ -113,7 +113,7 @@ TEST_F(FileOpsTest, OtherFailureShowsTheErrorNumber) {
 TEST_F(FileOpsTest, ShortWriteIsDiskFullAndKeepsTheOldFile) {
   Put("memos/DPHONE.DAT", "old\r\n");
   SetWriteLimitForTesting(100);
-  EXPECT_EQ(IoMessage([&] { WriteData(state_); }), "Disk full");
+  EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "Disk full");
   EXPECT_EQ(Get("memos/DPHONE.DAT"), "old\r\n");
   EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
 }

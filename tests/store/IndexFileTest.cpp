@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "StoreScratch.h"
-#include "app/ProgramState.h"
 #include "store/IndexFile.h"
 #include "store/IoError.h"
+#include "store/SlotTable.h"
 
 namespace parlotine {
 namespace {
@@ -18,11 +18,11 @@ using testing::IoMessage;
 constexpr int kLines = 2 * kSlotCount;
 
 // The 198 lines of a slot table, in file order.
-std::vector<std::string> LinesOf(const ProgramState& state) {
+std::vector<std::string> LinesOf(const testing::StoreState& state) {
   std::vector<std::string> lines;
   for (int n = 1; n <= kSlotCount; ++n) {
-    lines.push_back(state.Descriptions[n]);
-    lines.push_back(state.Dates[n]);
+    lines.push_back(state.table.descriptions[n]);
+    lines.push_back(state.table.dates[n]);
   }
   return lines;
 }
@@ -77,12 +77,12 @@ std::vector<ReadCase> ReadCases() {
 class IndexReadingRules : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IndexReadingRules, ReadsTheLines) {
-  ProgramState state;
+  testing::StoreState state;
   for (int n = 1; n <= kSlotCount; ++n) {
-    state.Descriptions[n] = "stale";
-    state.Dates[n] = "stale";
+    state.table.descriptions[n] = "stale";
+    state.table.dates[n] = "stale";
   }
-  ParseIndex(GetParam().bytes, state);
+  ParseIndex(GetParam().bytes, state.table);
   EXPECT_EQ(LinesOf(state), Padded(GetParam().lines));
 }
 
@@ -90,23 +90,23 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, IndexReadingRules, ::testing::ValuesIn(ReadCa
                          [](const auto& info) { return info.param.name; });
 
 TEST(IndexBytes, EmptyTableIs2376Bytes) {
-  ProgramState state;
+  testing::StoreState state;
   for (int n = 1; n <= kSlotCount; ++n)
-    state.Descriptions[n] = kEmptySlotText;
+    state.table.descriptions[n] = kEmptySlotText;
   std::string expected;
   for (int n = 1; n <= kSlotCount; ++n)
     expected += "Empty recording slot\r\n\r\n";
-  std::string bytes = IndexBytes(state);
+  std::string bytes = IndexBytes(state.table);
   EXPECT_EQ(bytes.size(), 2376u);
   EXPECT_EQ(bytes, expected);
 }
 
 TEST(IndexBytes, TextsAreStoredUnchanged) {
-  ProgramState state;
-  state.Descriptions[1] = " spaced \xe9\x01";
-  state.Dates[1] = "10:05 - 3 Mar 2024";
-  state.Descriptions[99] = "cr\rinside";
-  std::string bytes = IndexBytes(state);
+  testing::StoreState state;
+  state.table.descriptions[1] = " spaced \xe9\x01";
+  state.table.dates[1] = "10:05 - 3 Mar 2024";
+  state.table.descriptions[99] = "cr\rinside";
+  std::string bytes = IndexBytes(state.table);
   EXPECT_EQ(bytes.substr(0, 32), " spaced \xe9\x01\r\n10:05 - 3 Mar 2024\r\n");
   EXPECT_EQ(bytes.size(), 396u + 10 + 18 + 9);
   EXPECT_EQ(bytes.substr(bytes.size() - 13), "cr\rinside\r\n\r\n");
@@ -123,32 +123,32 @@ using IndexFileTest = testing::DataDirTest;
 
 TEST_F(IndexFileTest, RoundTrip) {
   for (int n = 1; n <= kSlotCount; ++n) {
-    state_.Descriptions[n] = n <= 3 ? "memo " + std::to_string(n) : kEmptySlotText;
-    state_.Dates[n] = n <= 3 ? "09:1" + std::to_string(n) + " - 7 Jan 2025" : "";
+    state_.table.descriptions[n] = n <= 3 ? "memo " + std::to_string(n) : kEmptySlotText;
+    state_.table.dates[n] = n <= 3 ? "09:1" + std::to_string(n) + " - 7 Jan 2025" : "";
   }
-  state_.Descriptions[2] = "";  // filled, with an empty name
-  state_.Descriptions[3] = std::string(300, 'z') + "\n\xff";
-  WriteData(state_);
+  state_.table.descriptions[2] = "";  // filled, with an empty name
+  state_.table.descriptions[3] = std::string(300, 'z') + "\n\xff";
+  WriteIndex(state_.data_dir, state_.table);
   EXPECT_EQ(Names("memos"), std::set<std::string>{"DPHONE.DAT"});
 
-  ProgramState read;
-  read.InstallDir = state_.InstallDir;
-  ReadData(read);
+  testing::StoreState read;
+  read.data_dir = state_.data_dir;
+  ReadIndex(read.data_dir, read.table);
   EXPECT_EQ(LinesOf(read), LinesOf(state_));
-  EXPECT_FALSE(read.IsEmptySlot(2));
+  EXPECT_FALSE(read.table.IsEmpty(2));
 }
 
 TEST_F(IndexFileTest, WriteReplacesTheWholeFile) {
   Put("memos/DPHONE.DAT", Numbered(250));
-  ReadData(state_);
-  WriteData(state_);
+  ReadIndex(state_.data_dir, state_.table);
+  WriteIndex(state_.data_dir, state_.table);
   EXPECT_EQ(Get("memos/DPHONE.DAT"), Numbered(kLines));
 }
 
 TEST_F(IndexFileTest, FailedReadLeavesEverySlotEmptyText) {
   for (int n = 1; n <= kSlotCount; ++n)
-    state_.Descriptions[n] = kEmptySlotText;
-  EXPECT_EQ(IoMessage([&] { ReadData(state_); }), "File not found");
+    state_.table.descriptions[n] = kEmptySlotText;
+  EXPECT_EQ(IoMessage([&] { ReadIndex(state_.data_dir, state_.table); }), "File not found");
   EXPECT_EQ(LinesOf(state_), Padded({}));
 }
 

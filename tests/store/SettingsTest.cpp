@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreScratch.h"
-#include "app/ProgramState.h"
+#include "store/FunctionKey.h"
 #include "store/Settings.h"
 
 namespace parlotine {
@@ -16,30 +16,35 @@ struct HotkeyCase {
   std::string name;
   std::optional<std::string> file;  // the settings file's bytes; none for no file
   std::string hotkey_name;
-  int hotkey_code;
+  FunctionKey key;
 };
+
+// Names the row in ctest's output instead of its bytes.
+void PrintTo(const HotkeyCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 std::vector<HotkeyCase> HotkeyCases() {
   std::vector<HotkeyCase> cases;
   for (int n = 1; n <= 12; ++n) {
     std::string key = "F" + std::to_string(n);
-    cases.push_back({key, "[SETUP]\r\nHOTKEY=" + key + "\r\n", key, 111 + n});
+    cases.push_back({key, "[SETUP]\r\nHOTKEY=" + key + "\r\n", key, FunctionKeyOfNumber(n)});
   }
   const std::string long_value = "F1" + std::string(1998, 'x');
   std::vector<HotkeyCase> others = {
-      {"NoFile", std::nullopt, "disabled", kNoHotkey},
-      {"NoKey", "[SETUP]\nOTHER=F5\n", "disabled", kNoHotkey},
-      {"Disabled", "[SETUP]\nHOTKEY=disabled\n", "disabled", kNoHotkey},
-      {"EmptyValue", "[SETUP]\nHOTKEY=\n", "", kNoHotkey},
-      {"SmallLetter", "[SETUP]\nHOTKEY=f7\n", "f7", kNoHotkey},
-      {"F13", "[SETUP]\nHOTKEY=F13\n", "F13", kNoHotkey},
-      {"F0", "[SETUP]\nHOTKEY=F0\n", "F0", kNoHotkey},
-      {"BlankInside", "[SETUP]\nHOTKEY=F 7\n", "F 7", kNoHotkey},
-      {"TrailingBlank", "[SETUP]\nHOTKEY=F7 \n", "F7 ", kNoHotkey},
-      {"LeadingZero", "[SETUP]\nHOTKEY=F07\n", "F07", kNoHotkey},
-      {"SectionAndKeyInSmallLetters", "[setup]\nhotkey=F7\n", "F7", 118},
+      {"NoFile", std::nullopt, "disabled", FunctionKey::kNone},
+      {"NoKey", "[SETUP]\nOTHER=F5\n", "disabled", FunctionKey::kNone},
+      {"Disabled", "[SETUP]\nHOTKEY=disabled\n", "disabled", FunctionKey::kNone},
+      {"EmptyValue", "[SETUP]\nHOTKEY=\n", "", FunctionKey::kNone},
+      {"SmallLetter", "[SETUP]\nHOTKEY=f7\n", "f7", FunctionKey::kNone},
+      {"F13", "[SETUP]\nHOTKEY=F13\n", "F13", FunctionKey::kNone},
+      {"F0", "[SETUP]\nHOTKEY=F0\n", "F0", FunctionKey::kNone},
+      {"BlankInside", "[SETUP]\nHOTKEY=F 7\n", "F 7", FunctionKey::kNone},
+      {"TrailingBlank", "[SETUP]\nHOTKEY=F7 \n", "F7 ", FunctionKey::kNone},
+      {"LeadingZero", "[SETUP]\nHOTKEY=F07\n", "F07", FunctionKey::kNone},
+      {"SectionAndKeyInSmallLetters", "[setup]\nhotkey=F7\n", "F7", FunctionKey::kF7},
       {"Value2000Chars", "[SETUP]\nHOTKEY=" + long_value + "\n", long_value.substr(0, 1023),
-       kNoHotkey},
+       FunctionKey::kNone},
   };
   cases.insert(cases.end(), others.begin(), others.end());
   return cases;
@@ -47,27 +52,23 @@ std::vector<HotkeyCase> HotkeyCases() {
 
 class SettingsTest : public testing::StoreTest {};
 
-class GetHotkeyTable : public SettingsTest, public ::testing::WithParamInterface<HotkeyCase> {};
+class HotkeyTable : public SettingsTest, public ::testing::WithParamInterface<HotkeyCase> {};
 
-TEST_P(GetHotkeyTable, SetsNameAndCode) {
+TEST_P(HotkeyTable, ReadsTheNameAndTheKeyItNames) {
   if (GetParam().file) Put("PARLOTINE.INI", *GetParam().file);
-  ProgramState state;
-  state.HotkeyCode = 112;
-  GetHotkey(state, ProfileFile(Path("PARLOTINE.INI")));
-  EXPECT_EQ(state.HotkeyName, GetParam().hotkey_name);
-  EXPECT_EQ(state.HotkeyCode, GetParam().hotkey_code);
+  const std::string name = ReadHotkeySetting(ProfileFile(Path("PARLOTINE.INI")));
+  EXPECT_EQ(name, GetParam().hotkey_name);
+  EXPECT_EQ(FunctionKeyNamed(name), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GetHotkeyTable, ::testing::ValuesIn(HotkeyCases()),
+INSTANTIATE_TEST_SUITE_P(Values, HotkeyTable, ::testing::ValuesIn(HotkeyCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(SettingsTest, SetupWriteIsReadBackByGetHotkey) {
-  ProfileFile settings(SettingsFilePath());
-  settings.Write("SETUP", "HOTKEY", "F5");
-  ProgramState state;
-  GetHotkey(state, ProfileFile(SettingsFilePath()));
-  EXPECT_EQ(state.HotkeyName, "F5");
-  EXPECT_EQ(state.HotkeyCode, 116);
+TEST_F(SettingsTest, HotkeyWrittenIsReadBack) {
+  WriteHotkeySetting(ProfileFile(SettingsFilePath()), "F5");
+  const std::string name = ReadHotkeySetting(ProfileFile(SettingsFilePath()));
+  EXPECT_EQ(name, "F5");
+  EXPECT_EQ(FunctionKeyNamed(name), FunctionKey::kF5);
 }
 
 TEST_F(SettingsTest, PathsFollowTheXdgVariables) {
@@ -92,12 +93,12 @@ TEST_F(SettingsTest, PathsFallBackToHomeWhenUnsetEmptyOrRelative) {
 
 TEST_F(SettingsTest, InstallDirAsStoredOrTheDefaultDataDir) {
   ProfileFile settings(Path("PARLOTINE.INI"));
-  EXPECT_EQ(ReadInstallDir(settings), Path("data/parlotine"));
+  EXPECT_EQ(ReadDataDir(settings), Path("data/parlotine"));
   EXPECT_FALSE(Exists(Path("PARLOTINE.INI")));
   Put("PARLOTINE.INI", "[DIRECTORY]\nINSTALL=\n");
-  EXPECT_EQ(ReadInstallDir(settings), "");
+  EXPECT_EQ(ReadDataDir(settings), "");
   Put("PARLOTINE.INI", "[directory]\r\ninstall=/srv/memos/\r\n");
-  EXPECT_EQ(ReadInstallDir(settings), "/srv/memos/");
+  EXPECT_EQ(ReadDataDir(settings), "/srv/memos/");
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProgramState.h"
 #include "store/FileOps.h"
 #include "store/IoError.h"
+#include "store/SlotTable.h"
 #include "support/ReadOnlyPath.h"
 
 namespace parlotine::testing {
@@ -74,15 +74,21 @@ std::string IoMessage(F f) {
   return "no error";
 }
 
+// A data directory and the slot table its index holds.
+struct StoreState {
+  std::string data_dir;
+  SlotTable table;
+};
+
 // A store test whose data directory is the folder "memos" of the scratch dir.
 class DataDirTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
     std::filesystem::create_directory(Path("memos"));
-    state_.InstallDir = Path("memos");
+    state_.data_dir = Path("memos");
   }
-  ProgramState state_;
+  StoreState state_;
 };
 
 }  // namespace parlotine::testing

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreScratch.h"
-#include "app/ProgramState.h"
+#include "store/SlotTable.h"
 #include "store/Template.h"
 
 namespace parlotine {
@@ -32,7 +32,7 @@ using TemplateTest = testing::DataDirTest;
 TEST_F(TemplateTest, FreshFolderGetsThe58Bytes) {
   ASSERT_EQ(kExpected.size(), 58u);
   EXPECT_EQ(std::string(kTemplateBytes.begin(), kTemplateBytes.end()), kExpected);
-  MakeWave(state_);
+  MakeTemplate(state_.data_dir);
   EXPECT_EQ(Get("memos/blnk.wav"), kExpected);
   EXPECT_EQ(Names("memos"), std::set<std::string>{"blnk.wav"});
 }
@@ -40,24 +40,24 @@ TEST_F(TemplateTest, FreshFolderGetsThe58Bytes) {
 TEST_F(TemplateTest, AnyExistingFileIsLeftAlone) {
   for (const std::string& content : {std::string("other content"), std::string()}) {
     Put("memos/blnk.wav", content);
-    MakeWave(state_);
+    MakeTemplate(state_.data_dir);
     EXPECT_EQ(Get("memos/blnk.wav"), content);
   }
 }
 
 TEST_F(TemplateTest, DirectoryOfThatNameFails) {
   std::filesystem::create_directory(Path("memos/blnk.wav"));
-  EXPECT_EQ(IoMessage([&] { MakeWave(state_); }), "File access denied");
+  EXPECT_EQ(IoMessage([&] { MakeTemplate(state_.data_dir); }), "File access denied");
   EXPECT_TRUE(std::filesystem::is_directory(Path("memos/blnk.wav")));
   EXPECT_EQ(Names("memos"), std::set<std::string>{"blnk.wav"});
 }
 
 TEST_F(TemplateTest, ShortWriteLeavesNoTemplateSoTheNextStartWritesIt) {
   SetWriteLimitForTesting(20);
-  EXPECT_EQ(IoMessage([&] { MakeWave(state_); }), "Disk full");
+  EXPECT_EQ(IoMessage([&] { MakeTemplate(state_.data_dir); }), "Disk full");
   EXPECT_TRUE(Names("memos").empty());
   SetWriteLimitForTesting(SIZE_MAX);
-  MakeWave(state_);
+  MakeTemplate(state_.data_dir);
   EXPECT_EQ(Get("memos/blnk.wav"), kExpected);
 }
 

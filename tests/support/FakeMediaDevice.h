@@ -17,7 +17,7 @@ class FakeMediaDevice : public MediaDevice {
     open = false;
     if (failOpen) {
       error = 1;
-      throw EMCIDeviceError(ErrorMessage());
+      throw DeviceError(ErrorMessage());
     }
     error = 0;
     open = true;
@@ -94,7 +94,7 @@ class FakeMediaDevice : public MediaDevice {
   void Log(const std::string& entry) { log.push_back(entry); }
   void Need(const std::string& entry) {
     Log(entry);
-    if (!open) throw EMCIDeviceError(kNoDeviceOpen);
+    if (!open) throw DeviceError(kNoDeviceOpen);
   }
 };
 

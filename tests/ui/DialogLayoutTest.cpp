@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "DialogTesting.h"
-#include "ui/TForm2.h"
-#include "ui/TForm4.h"
-#include "ui/TForm5.h"
-#include "ui/TForm6.h"
+#include "ui/EditDescriptionDialog.h"
+#include "ui/MemoPrompt.h"
+#include "ui/SearchDialog.h"
+#include "ui/SetupDialog.h"
 
 namespace parlotine::testing {
 namespace {
@@ -28,34 +28,37 @@ class DialogLayoutTest : public DialogTesting {};
 
 TEST_F(DialogLayoutTest, EachDialogIsLaidOutAsDesigned) {
   const std::vector<Design> designs = {
-      {"TForm2",
-       [](Program&) { return std::make_unique<TForm2>(); },
+      {"MemoPrompt",
+       [](Program&) { return std::make_unique<MemoPrompt>(); },
        "Memo",
        {279, 174},
        {328, 111},
        true,
-       {"Label1", "Image1", "Edit1", "BitBtn1", "BitBtn2"}},
-      {"TForm4",
-       [](Program& p) { return std::make_unique<TForm4>(p); },
+       {"prompt_label", "balloon", "description_edit", "ok_button", "cancel_button"}},
+      {"EditDescriptionDialog",
+       [](Program& p) { return std::make_unique<EditDescriptionDialog>(p); },
        "edit description",
        {200, 108},
        {276, 107},
        false,
-       {"Label1", "Label2", "Label3", "Button1", "Button2", "Edit1", "Edit2"}},
-      {"TForm5",
-       [](Program& p) { return std::make_unique<TForm5>(p, [] {}); },
+       {"title_label", "from_label", "to_label", "ok_button", "cancel_button",
+        "old_description_edit", "new_description_edit"}},
+      {"SearchDialog",
+       [](Program& p) { return std::make_unique<SearchDialog>(p, [] {}); },
        "search",
        {198, 137},
        {316, 270},
        false,
-       {"Label2", "GroupBox1", "Label1", "Edit1", "Button1", "ListBox1", "Button2"}},
-      {"TForm6",
-       [](Program& p) { return std::make_unique<TForm6>(p, [] { return ""; }); },
+       {"title_label", "search_box", "find_label", "search_edit", "search_button", "results_list",
+        "close_button"}},
+      {"SetupDialog",
+       [](Program& p) { return std::make_unique<SetupDialog>(p, [] { return ""; }); },
        "Parlotine setup",
        {260, 284},
        {328, 160},
        false,
-       {"Label1", "GroupBox1", "Label2", "Label3", "ComboBox1", "BitBtn1", "BitBtn2"}},
+       {"title_label", "hotkey_box", "select_label", "stop_label", "hotkey_combo", "ok_button",
+        "cancel_button"}},
   };
   for (const Design& design : designs) {
     SCOPED_TRACE(design.name);
@@ -93,10 +96,10 @@ TEST_F(DialogLayoutTest, EachDialogIsLaidOutAsDesigned) {
 }
 
 TEST_F(DialogLayoutTest, GroupBoxCaptions) {
-  TForm5 search(program, [] {});
-  TForm6 setup(program, [] { return ""; });
-  EXPECT_EQ(search.findChild<QGroupBox*>("GroupBox1")->title(), "");
-  EXPECT_EQ(setup.findChild<QGroupBox*>("GroupBox1")->title(), "Single key recording ");
+  SearchDialog search(program, [] {});
+  SetupDialog setup(program, [] { return ""; });
+  EXPECT_EQ(search.findChild<QGroupBox*>("search_box")->title(), "");
+  EXPECT_EQ(setup.findChild<QGroupBox*>("hotkey_box")->title(), "Single key recording ");
 }
 
 }  // namespace

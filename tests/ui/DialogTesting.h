@@ -13,7 +13,7 @@
 
 #include "app/Clock.h"
 #include "app/Program.h"
-#include "support/FakeMainFace.h"
+#include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ScratchDir.h"
@@ -24,15 +24,14 @@ class DialogTesting : public ::testing::Test {
  protected:
   DialogTesting() {
     for (int n = 1; n <= kSlotCount; ++n)
-      program.state.Descriptions[n] = kEmptySlotText;
-    program.state.CurrentSlot = 1;
-    program.state.SlotCount = kSlotCount;
-    program.state.HotkeyCode = kNoHotkey;
+      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.current_slot = 1;
+    program.state.hotkey = FunctionKey::kNone;
   }
 
   void Memo(int n, const std::string& description, const std::string& date) {
-    program.state.Descriptions[n] = description;
-    program.state.Dates[n] = date;
+    program.state.table.descriptions[n] = description;
+    program.state.table.dates[n] = date;
   }
 
   // Runs show, which must show dialog modally and return when it has closed, and calls answer
@@ -87,12 +86,12 @@ class DialogTesting : public ::testing::Test {
     }
   }
 
-  FakeMainFace face;
+  FakeMainView view;
   FakeMessageBoxes boxes;
   FakeMediaDevice device;
   SystemClock clock;
   ScratchDir dir;
-  Program program{{}, face, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+  Program program{{}, view, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
 };
 
 }  // namespace parlotine::testing

@@ -1,0 +1,39 @@
+#include "app/HotkeyPoller.h"
+
+namespace parlotine {
+
+template <class Command>
+void HotkeyPoller::ThenShowLook(const Command& command) {
+  try {
+    command();
+  } catch (...) {
+    ShowRecordingLook(parts_.tray, parts_.state.recording, parts_.looks);
+    throw;
+  }
+  ShowRecordingLook(parts_.tray, parts_.state.recording, parts_.looks);
+}
+
+void HotkeyPoller::Tick() {
+  ProgramState& state = parts_.state;
+  if (state.hotkey == FunctionKey::kNone) return;
+  if (state.hotkey != watchedKey_) {
+    watchedKey_ = state.hotkey;
+    wasDown_ = false;
+  }
+  const KeySource::KeyState key = parts_.keys.Query(state.hotkey);
+  // One press, one toggle: a key held across ticks counts when it goes down, not at every tick
+  // it is found down; a tap between two ticks counts through the pressed-since bit.
+  const bool pressed = key.pressed_since || (key.down_now && !wasDown_);
+  wasDown_ = key.down_now;
+  if (!pressed) return;
+
+  if (!state.recording) {
+    state.quick_memo = true;
+    ThenShowLook(parts_.record);
+  } else {
+    ThenShowLook(parts_.stop);
+    state.quick_memo = false;
+  }
+}
+
+}  // namespace parlotine

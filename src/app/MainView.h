@@ -1,0 +1,45 @@
+#pragma once
+// What the commands see of the main window: its panels, slot label and buttons.
+
+#include <optional>
+#include <string>
+
+namespace parlotine {
+
+// Enabled state of the transport buttons, always set as a whole row. An exit without a value is
+// left as it is.
+struct TransportRow {
+  bool play = false;
+  bool pause = false;
+  bool stop = false;
+  bool record = false;
+  std::optional<bool> exit;
+
+  static TransportRow Idle() { return {true, false, false, true, true}; }
+  static TransportRow Recording() { return {false, false, true, false, false}; }
+  static TransportRow Playing() { return {false, true, true, false, false}; }
+  static TransportRow Paused() { return {false, true, true, false, std::nullopt}; }
+  // The row the first activation sets: exit is left as designed.
+  static TransportRow Activated() { return {true, false, false, true, std::nullopt}; }
+  bool operator==(const TransportRow&) const = default;
+};
+
+class MainView {
+ public:
+  virtual ~MainView() = default;
+  virtual void SetDescriptionPanel(const std::string& text) = 0;  // the description panel
+  virtual void SetDatePanel(const std::string& text) = 0;         // the date panel
+  virtual void SetSlotLabel(const std::string& text) = 0;         // the slot number
+  virtual std::string SlotLabel() const = 0;
+  virtual void SetNextEnabled(bool enabled) = 0;
+  virtual void SetPrevEnabled(bool enabled) = 0;
+  virtual void SetTransport(const TransportRow& row) = 0;
+  // Draws what changed before returning.
+  virtual void RepaintNow() = 0;
+  // Closes the main window, which ends the program.
+  virtual void CloseWindow() = 0;
+  // The tray icon's look: the recording look exactly while a recording is under way.
+  virtual void SetRecordingLook(bool /*recording*/) {}
+};
+
+}  // namespace parlotine

@@ -1,0 +1,246 @@
+#include "app/Transport.h"
+
+#include "app/Navigation.h"
+#include "store/FileMoves.h"
+#include "store/FileOps.h"
+#include "store/IndexFile.h"
+
+namespace parlotine {
+
+namespace {
+
+constexpr const char* kUntitledMemo = "Untitled memo ";
+constexpr const char* kQuickMemoName = "untitled quickMemo";
+
+enum class Naming { Ask, Untitled };
+
+// Keeps a slot out of reach of other recordings while its stop command waits for its name.
+class SlotReservation {
+ public:
+  SlotReservation(ProgramState& state, int slot) : state_(state), slot_(slot) {
+    state_.reserved[slot_] = true;
+  }
+  ~SlotReservation() { state_.reserved[slot_] = false; }
+  SlotReservation(const SlotReservation&) = delete;
+  SlotReservation& operator=(const SlotReservation&) = delete;
+
+ private:
+  ProgramState& state_;
+  int slot_;
+};
+
+// A name in the data directory that no memo file can have and no file has yet.
+std::string KeptRecordingFileName(const ProgramState& state, std::time_t started) {
+  std::tm local{};
+  localtime_r(&started, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string base = state.data_dir + "/unsaved recording " + stamp;
+  std::string name = base + ".wav";
+  for (int n = 2; Exists(name); ++n)
+    name = base + " (" + std::to_string(n) + ").wav";
+  return name;
+}
+
+// Ends a recording or playback that failed to start: the buttons go back to idle and the
+// window shows the current slot again; the caller then reports the device's text.
+void BackToIdle(Program& program) {
+  ProgramState& state = program.state;
+  state.recording = false;
+  state.recording_started = false;
+  state.quick_recording = false;
+  program.view.SetRecordingLook(false);
+  program.view.SetTransport(TransportRow::Idle());
+  ShowSlot(program, state.current_slot);
+}
+
+std::string AskForName(Program& program, int slot) {
+  SlotReservation reserved(program.state, slot);
+  DescriptionPrompt::Result answer;
+  if (program.prompt) answer = program.prompt->Ask();
+  if (!answer.ok || answer.text.empty()) return kUntitledMemo;
+  return answer.text;
+}
+
+// Stores the recording that was stopped: the first free slot, its memo file, name, date and the
+// index file. With every slot taken the recording is kept as a file of its own. cutShort is the
+// device's text when the recording ended by itself (the sound server went away, the disk filled).
+void StoreRecording(Program& program, Naming naming, const std::string& cutShort) {
+  ProgramState& state = program.state;
+  MediaDevice& device = program.device;
+  const std::string stamp = state.recording_stamp;
+  const bool quick = state.quick_recording;
+  state.quick_recording = false;
+  if (quick) state.quick_memo = false;
+
+  const int k = state.FirstFreeSlot();
+  if (k == 0) {
+    const std::string kept = KeptRecordingFileName(state, program.clock.Now());
+    device.SetFileName(kept);
+    device.Save();
+    if (device.Error() != 0) {
+      program.boxes.Warning(device.ErrorMessage());
+    } else {
+      if (!cutShort.empty()) program.boxes.Warning(cutShort);
+      program.boxes.Warning("All " + std::to_string(kSlotCount) +
+                            " slots hold memos, so the recording was kept as the file \"" + kept +
+                            "\"");
+    }
+    return;
+  }
+
+  state.current_slot = k;
+  const std::string memo = state.MemoFileName(k);
+  // A file left under the slot's name is kept aside, never deleted: with an index that could
+  // not be read, every memo would look like such a file. A failure is not reported.
+  if (Exists(memo)) {
+    try {
+      SetAside(memo);
+    } catch (const Failure&) {
+    }
+  }
+  device.SetFileName(memo);
+  device.Save();
+  if (device.Error() != 0) {
+    program.boxes.Warning(device.ErrorMessage());
+    return;
+  }
+
+  state.table.descriptions[k] = quick ? kQuickMemoName : kUntitledMemo;
+  state.table.dates[k] = stamp;
+  const bool asking = !quick && naming == Naming::Ask;
+  if (asking || !cutShort.empty()) {
+    // The memo is in the index before a box waits for the user, so that a crash meanwhile does
+    // not leave its file without a slot. Should the write fail, the one after naming reports it.
+    try {
+      SaveIndex(state);
+    } catch (const Failure&) {
+    }
+  }
+  if (!cutShort.empty()) program.boxes.Warning(cutShort);
+  if (asking) SetDescription(state, k, AskForName(program, k));
+  // A recording made while the prompt was up may have moved the current slot on.
+  state.current_slot = k;
+  ShowSlot(program, k);
+  SaveIndex(state);
+}
+
+void StopAndStore(Program& program, Naming naming) {
+  ProgramState& state = program.state;
+  MediaDevice& device = program.device;
+  // A device that ended the recording by itself says why until it is stopped.
+  std::string cutShort;
+  if (state.recording_started && device.Error() != 0) cutShort = device.ErrorMessage();
+  state.recording = false;
+  program.view.SetRecordingLook(false);
+  program.view.SetTransport(TransportRow::Idle());
+  device.Stop();
+  if (state.recording_started) {
+    state.recording_started = false;
+    StoreRecording(program, naming, cutShort);
+  }
+  // A recording started while the prompt was up must not be disturbed.
+  if (!state.recording) device.Rewind();
+}
+
+}  // namespace
+
+void Record(Program& program) {
+  ProgramState& state = program.state;
+  MediaDevice& device = program.device;
+  if (state.current_slot == kSlotCount || state.FirstFreeSlot() == 0) {
+    state.quick_memo = false;
+    program.view.SetRecordingLook(state.recording);
+    program.boxes.Information("Only " + std::to_string(kSlotCount) + " entries allowed");
+    return;
+  }
+  state.recording = true;
+  program.view.SetTransport(TransportRow::Recording());
+  state.recording_stamp = DateStamp(program.clock.Now());
+  program.view.SetDatePanel(state.recording_stamp);
+  program.view.SetDescriptionPanel("Untitled recording");
+  state.recording_started = true;
+  state.quick_recording = state.quick_memo;
+  device.Close();
+  device.SetFileName(state.TemplateFileName());
+  try {
+    device.Open();
+  } catch (...) {
+    BackToIdle(program);
+    throw;
+  }
+  device.StartRecording();
+  if (device.Error() != 0) {
+    const std::string text = device.ErrorMessage();
+    BackToIdle(program);
+    device.Close();
+    throw DeviceError(text);
+  }
+  program.view.SetRecordingLook(true);
+}
+
+void Stop(Program& program) {
+  StopAndStore(program, Naming::Ask);
+}
+
+void StoreRecordingOnClose(Program& program) {
+  if (program.state.recording || program.state.recording_started)
+    StopAndStore(program, Naming::Untitled);
+}
+
+void Play(Program& program) {
+  ProgramState& state = program.state;
+  MediaDevice& device = program.device;
+  if (state.table.IsEmpty(state.current_slot)) {
+    program.boxes.Information("There is no memo to replay");
+    return;
+  }
+  program.view.SetTransport(TransportRow::Playing());
+  const std::string file = state.data_dir + "/memo" + program.view.SlotLabel() + ".wav";
+  if (!IsFile(file)) {
+    program.boxes.Information("Unable to locate audio file");
+    program.view.SetTransport(TransportRow::Idle());
+    return;
+  }
+  device.SetFileName(file);
+  device.Close();
+  try {
+    device.Open();
+  } catch (...) {
+    program.view.SetTransport(TransportRow::Idle());
+    throw;
+  }
+  device.SetNotify(true);
+  device.Play();
+  if (device.Error() != 0) {
+    const std::string text = device.ErrorMessage();
+    program.view.SetTransport(TransportRow::Idle());
+    throw DeviceError(text);
+  }
+}
+
+void Pause(Program& program) {
+  program.device.SetNotify(false);
+  program.view.SetTransport(TransportRow::Paused());
+  program.device.Pause();
+}
+
+void OnDeviceNotice(Program& program, NotifyResult result) {
+  if (result == NotifyResult::Successful) program.view.SetTransport(TransportRow::Idle());
+  // A playback the device had to end (the sound server went away, the file could not be read):
+  // the buttons go back to idle and the device's text is shown. A recording that ended so is
+  // reported by its stop, which stores it.
+  if (result == NotifyResult::Failure && !program.state.recording && program.device.Error() != 0) {
+    const std::string text = program.device.ErrorMessage();
+    program.view.SetTransport(TransportRow::Idle());
+    throw DeviceError(text);
+  }
+}
+
+void Activate(Program& program) {
+  program.device.SetWait(false);
+  program.view.SetTransport(TransportRow::Activated());
+  program.state.recording = false;
+}
+
+}  // namespace parlotine

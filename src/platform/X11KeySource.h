@@ -1,0 +1,45 @@
+#pragma once
+// The function keys over a private X connection: XInput2 raw key events from every keyboard,
+// whichever program is in front, without grabbing the key; the down-now state from the server's
+// keymap.
+
+#include <array>
+#include <string>
+
+#include "app/KeySource.h"
+
+struct _XDisplay;
+
+namespace parlotine {
+
+class X11KeySource : public KeySource {
+ public:
+  // Connects to the given display, or to $DISPLAY when the name is empty. Without an X server
+  // (no DISPLAY, a pure Wayland session) or XInput2 it is not Available() and says why.
+  explicit X11KeySource(const std::string& displayName = {});
+  ~X11KeySource() override;
+  X11KeySource(const X11KeySource&) = delete;
+  X11KeySource& operator=(const X11KeySource&) = delete;
+
+  // Events are read here, at the query, so nothing wakes up while idle. The pressed-since state
+  // is cleared for every key at each query: a key chosen later does not bring presses from
+  // before it was chosen.
+  KeyState Query(FunctionKey key) override;
+  bool Available() const override { return display_ != nullptr; }
+  std::string WhyUnavailable() const override { return why_; }
+
+ private:
+  void ReadEvents();
+
+  _XDisplay* display_ = nullptr;
+  int xinputOpcode_ = 0;
+  std::string why_;
+  // X keycodes of F1..F12; 0 where the keyboard has none.
+  std::array<unsigned char, kFunctionKeyCount> keycodes_{};
+  // By X keycode: down as far as the events tell (to leave auto-repeat out), and went down since
+  // the last query.
+  std::array<bool, 256> down_{};
+  std::array<bool, 256> pressed_{};
+};
+
+}  // namespace parlotine

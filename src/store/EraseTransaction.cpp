@@ -1,0 +1,132 @@
+#include "store/EraseTransaction.h"
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "store/DataFiles.h"
+#include "store/EraseJournal.h"
+#include "store/FileMoves.h"
+#include "store/FileOps.h"
+#include "store/IndexFile.h"
+#include "store/IoError.h"
+
+namespace parlotine {
+
+namespace {
+
+using Renames = std::vector<std::pair<std::string, std::string>>;
+
+// The renames made so far, so that a failure can put every file back.
+class Moves {
+ public:
+  void Move(const std::string& from, const std::string& to) {
+    MoveFile(from, to);
+    done_.emplace_back(from, to);
+  }
+  // True when every file is back under its old name.
+  bool Undo() noexcept {
+    bool all = true;
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
+      try {
+        MoveFile(it->second, it->first);
+      } catch (const IoError&) {
+        all = false;  // the remaining moves are still undone
+      }
+    }
+    done_.clear();
+    return all;
+  }
+
+ private:
+  Renames done_;
+};
+
+// Slot i takes slot i+1's memo for every i from the erased slot to 98, as the table will after
+// the erase; a slot with no memo file simply has nothing to move.
+Renames PlanRenames(const std::string& dir, const SlotTable& table, int slot) {
+  Renames renames;
+  for (int i = slot; i < kSlotCount; ++i) {
+    if (table.IsEmpty(i + 1)) continue;
+    const std::string from = MemoFileName(dir, i + 1);
+    if (IsFile(from)) renames.emplace_back(from, MemoFileName(dir, i));
+  }
+  return renames;
+}
+
+// Every target must be free by the time its rename runs: freed by the erased memo or by the
+// rename before it. A file in the way is refused before anything changes.
+void CheckRenames(const Renames& renames, const std::string& erased) {
+  std::string freed = erased;
+  for (const auto& [from, to] : renames) {
+    if (to != freed && Exists(to)) throw IoError::FromErrno(EEXIST);
+    freed = from;
+  }
+}
+
+}  // namespace
+
+SlotTable Compacted(const SlotTable& table, int slot) {
+  SlotTable after = table;
+  for (int i = slot; i < kSlotCount; ++i) {
+    if (table.IsEmpty(i + 1)) {
+      after.descriptions[i] = kEmptySlotText;
+      after.dates[i].clear();
+    } else {
+      after.descriptions[i] = table.descriptions[i + 1];
+      after.dates[i] = table.dates[i + 1];
+    }
+  }
+  after.descriptions[kSlotCount] = kEmptySlotText;
+  after.dates[kSlotCount].clear();
+  return after;
+}
+
+void EraseSlot(const std::string& dir, SlotTable& table, int slot) {
+  const std::string erased = MemoFileName(dir, slot);
+  const Renames renames = PlanRenames(dir, table, slot);
+  const SlotTable after = Compacted(table, slot);
+
+  Moves moves;
+  bool journalWritten = false;
+  try {
+    CheckRenames(renames, erased);
+    EraseJournal journal;
+    journal.erased = BaseName(erased);
+    std::string setAside;
+    if (Exists(erased)) {
+      if (table.IsEmpty(slot)) {
+        // No memo is shown, so this file is none the user meant to erase: it is kept.
+        moves.Move(erased, SetAsideName(erased));
+      } else {
+        // The erased memo is set aside until the end, so that it can come back on failure.
+        journal.setAside = ".erased-memo" + std::to_string(slot) + ".wav";
+        setAside = dir + "/" + journal.setAside;
+        if (Exists(setAside)) DeleteFile(setAside);  // an erased memo an earlier crash left
+      }
+    }
+    for (const auto& [from, to] : renames)
+      journal.moves.emplace_back(BaseName(from), BaseName(to));
+    try {
+      journal.indexBefore = ReadWholeFile(IndexFileName(dir));
+    } catch (const IoError&) {
+    }
+    journal.indexAfter = IndexBytes(after);
+    // From here to the end of the index write, a crash is finished at the next start.
+    WriteEraseJournal(dir, journal);
+    journalWritten = true;
+    if (!setAside.empty()) moves.Move(erased, setAside);
+    for (const auto& [from, to] : renames)
+      moves.Move(from, to);
+    WriteIndex(dir, after);
+    table = after;
+    RemoveEraseJournal(dir);
+    if (!setAside.empty()) DeleteFile(setAside);
+  } catch (...) {
+    // Should a file not go back, the journal stays, and the next start carries the erase out.
+    if (moves.Undo() && journalWritten) RemoveEraseJournal(dir);
+    throw;
+  }
+}
+
+}  // namespace parlotine

@@ -1,0 +1,123 @@
+#include "store/WaveFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "store/LittleEndian.h"
+
+namespace parlotine {
+
+namespace {
+
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+  return ReadLe16(b.data() + at);
+}
+
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+  return ReadLe32(b.data() + at);
+}
+
+bool IdIs(std::span<const std::uint8_t> b, std::size_t at, const char (&id)[5]) {
+  return std::memcmp(b.data() + at, id, 4) == 0;
+}
+
+WaveReadResult Refuse(std::string reason) {
+  return WaveReadResult{std::nullopt, std::move(reason)};
+}
+
+// Empty when the format is one the sound device can play.
+std::string CheckPlayable(const WaveFormat& f) {
+  if (f.formatTag != 1) return "The samples are not PCM.";
+  if (f.channels < 1 || f.channels > 2) return "Only one or two channels can be played.";
+  if (f.bitsPerSample != 8 && f.bitsPerSample != 16)
+    return "Only 8-bit or 16-bit samples can be played.";
+  if (f.sampleRate < 1000 || f.sampleRate > 192000) return "The sample rate is out of range.";
+  if (f.blockAlign != f.channels * (f.bitsPerSample / 8))
+    return "The block alignment does not fit the format.";
+  return {};
+}
+
+}  // namespace
+
+WaveFormat PcmFormat(std::uint16_t channels, std::uint32_t sampleRate,
+                     std::uint16_t bitsPerSample) {
+  WaveFormat f;
+  f.formatTag = 1;
+  f.channels = channels;
+  f.sampleRate = sampleRate;
+  f.bitsPerSample = bitsPerSample;
+  f.blockAlign = static_cast<std::uint16_t>(channels * (bitsPerSample / 8));
+  f.byteRate = sampleRate * f.blockAlign;
+  return f;
+}
+
+WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+  fileSize = std::max<std::uint64_t>(fileSize, head.size());
+  if (head.size() < 12) return Refuse("The file is too short to be a wave file.");
+  if (!IdIs(head, 0, "RIFF")) return Refuse("The file is not a RIFF file.");
+  if (!IdIs(head, 8, "WAVE")) return Refuse("The RIFF file does not hold wave audio.");
+
+  // The RIFF size is not trusted: recorders that were cut off leave it wrong. The chunks are
+  // walked within the file itself; all positions are 64-bit, so no size field can overflow them.
+  std::optional<WaveFormat> format;
+  std::uint64_t at = 12;
+  for (;;) {
+    if (at + 8 > fileSize) {
+      return Refuse(format ? "The file has no data chunk." : "The file has no format chunk.");
+    }
+    if (at + 8 > head.size()) return Refuse("The header is too long.");
+    const std::uint32_t size = U32(head, at + 4);
+    const std::uint64_t body = at + 8;
+    if (IdIs(head, at, "fmt ")) {
+      if (format) return Refuse("The file has two format chunks.");
+      // Only the first 16 bytes describe the format; the chunk is stepped over by its size, so
+      // an extra-size field that does not describe the chunk (the template's 40) is harmless.
+      if (size < 16) return Refuse("The format chunk is too short.");
+      if (body + 16 > fileSize) return Refuse("The file is truncated in its format chunk.");
+      if (body + 16 > head.size()) return Refuse("The header is too long.");
+      WaveFormat f;
+      f.formatTag = U16(head, body);
+      f.channels = U16(head, body + 2);
+      f.sampleRate = U32(head, body + 4);
+      f.byteRate = U32(head, body + 8);
+      f.blockAlign = U16(head, body + 12);
+      f.bitsPerSample = U16(head, body + 14);
+      if (std::string why = CheckPlayable(f); !why.empty()) return Refuse(why);
+      format = f;
+    } else if (IdIs(head, at, "data")) {
+      if (!format) return Refuse("The data chunk comes before the format chunk.");
+      // A data size past the end of the file (a recording cut off, or a streamed file) is
+      // clamped to the samples that are really there, in whole frames.
+      std::uint64_t dataSize = std::min<std::uint64_t>(size, fileSize - body);
+      dataSize -= dataSize % format->blockAlign;
+      return WaveReadResult{WaveLayout{*format, body, dataSize}, {}};
+    }
+    // Chunks are padded to an even size.
+    const std::uint64_t next = body + size + (size & 1u);
+    if (next > fileSize) return Refuse("A chunk runs past the end of the file.");
+    at = next;
+  }
+}
+
+std::array<std::uint8_t, kWaveHeaderSize> WaveHeaderBytes(const WaveFormat& format,
+                                                          std::uint32_t dataSize) {
+  if (dataSize > kMaxWaveDataSize) throw std::length_error("wave data too large");
+  std::array<std::uint8_t, kWaveHeaderSize> h{};
+  std::uint8_t* p = h.data();
+  std::memcpy(p, "RIFF", 4);
+  WriteLe32(p + 4, 36 + dataSize + (dataSize & 1u));
+  std::memcpy(p + 8, "WAVEfmt ", 8);
+  WriteLe32(p + 16, 16);
+  WriteLe16(p + 20, format.formatTag);
+  WriteLe16(p + 22, format.channels);
+  WriteLe32(p + 24, format.sampleRate);
+  WriteLe32(p + 28, format.sampleRate * format.blockAlign);
+  WriteLe16(p + 32, format.blockAlign);
+  WriteLe16(p + 34, format.bitsPerSample);
+  std::memcpy(p + 36, "data", 4);
+  WriteLe32(p + 40, dataSize);
+  return h;
+}
+
+}  // namespace parlotine

@@ -1,0 +1,96 @@
+#include "ui/EditDescriptionDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <charconv>
+
+#include "platform/Text.h"
+#include "ui/DialogLook.h"
+
+namespace parlotine {
+
+namespace {
+
+QLabel* HeightThirteenLabel(QWidget* parent, const char* name, const char* text, QRect place) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(DialogFont(13));
+  Place(label, name, place.x(), place.y(), place.width(), place.height());
+  return label;
+}
+
+}  // namespace
+
+EditDescriptionDialog::EditDescriptionDialog(Program& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
+  setObjectName("edit_description_dialog");
+  setWindowTitle("edit description");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(DialogFont());
+  setFixedSize(276, 107);
+  move(200, 108);
+
+  title_label_ =
+      HeightThirteenLabel(this, "title_label", "change memo description", {72, 4, 155, 16});
+  from_label_ = HeightThirteenLabel(this, "from_label", "from", {8, 28, 26, 16});
+  to_label_ = HeightThirteenLabel(this, "to_label", "to", {24, 52, 11, 16});
+
+  // Made in tab order.
+  ok_button_ = PlainButton(this, "ok_button", "ok", {72, 80, 75, 25});
+  cancel_button_ = PlainButton(this, "cancel_button", "cancel", {160, 80, 75, 25});
+  old_description_edit_ = new QLineEdit(this);
+  Place(old_description_edit_, "old_description_edit", 44, 24, 225, 21);
+  old_description_edit_->setReadOnly(true);
+  new_description_edit_ = new QLineEdit(this);
+  Place(new_description_edit_, "new_description_edit", 44, 52, 225, 21);
+
+  connect(ok_button_, &QPushButton::clicked, this, &EditDescriptionDialog::Ok);
+  connect(cancel_button_, &QPushButton::clicked, this, &EditDescriptionDialog::Cancel);
+
+  FitLabels(this);
+}
+
+void EditDescriptionDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Only a new showing; a message box closing over the dialog does not come here.
+  if (!event->spontaneous()) LoadShownSlot();
+}
+
+void EditDescriptionDialog::LoadShownSlot() {
+  new_description_edit_->clear();
+  // The slot is the one the label shows, which is not always CurrentSlot.
+  const std::string label = program_.view.SlotLabel();
+  int slot = 0;
+  const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), slot);
+  slot_ =
+      error == std::errc() && end == label.data() + label.size() && slot >= 1 && slot <= kSlotCount
+          ? slot
+          : program_.state.current_slot;
+  old_description_edit_->setText(ShowText(program_.state.table.descriptions.at(slot_)));
+  old_description_edit_->setCursorPosition(0);
+  // Later showings give the focus back to where it was when the dialog last closed.
+  if (!openedBefore_) ok_button_->setFocus();
+  openedBefore_ = true;
+}
+
+void EditDescriptionDialog::Ok() {
+  if (new_description_edit_->text().isEmpty()) {
+    program_.boxes.Plain("enter a new description");
+    return;
+  }
+  SetDescription(program_.state, slot_, StoreText(new_description_edit_->text()));
+  accept();
+}
+
+void EditDescriptionDialog::Cancel() {
+  reject();
+}
+
+void EditDescriptionDialog::keyPressEvent(QKeyEvent* event) {
+  if (!ButtonKeysOnly(this, event)) QDialog::keyPressEvent(event);
+}
+
+}  // namespace parlotine

@@ -1,0 +1,334 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/Erase.h"
+#include "app/ErrorBox.h"
+#include "app/HotkeyPoller.h"
+#include "app/Navigation.h"
+#include "app/Startup.h"
+#include "app/Transport.h"
+#include "app/TrayIcon.h"
+#include "platform/QtAppPlatform.h"
+#include "platform/QtNotifyShell.h"
+#include "platform/Text.h"
+#include "platform/TrayImages.h"
+#include "platform/X11KeySource.h"
+#include "ui/DialogLook.h"
+#include "ui/EditDescriptionDialog.h"
+#include "ui/Icons.h"
+#include "ui/MemoPrompt.h"
+#include "ui/SearchDialog.h"
+#include "ui/SetupDialog.h"
+
+namespace parlotine {
+
+namespace {
+
+// A panel with a sunken edge that shows one line of text.
+QLabel* SunkenPanel(QWidget* parent, const char* name, Qt::Alignment alignment, QRect place) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  panel->setAlignment(alignment | Qt::AlignVCenter);
+  panel->setIndent(2);
+  panel->setGeometry(place);
+  return panel;
+}
+
+// A separator drawn as a bevelled vertical line. Dragging it does nothing.
+QFrame* Separator(QWidget* parent, const char* name, QRect place) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+  line->setLineWidth(1);
+  line->setCursor(Qt::SplitHCursor);
+  line->setGeometry(place);
+  return line;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Parts parts)
+    : QWidget(nullptr),
+      device_(std::move(parts.device)),
+      program_{ProgramState{}, *this,       parts.boxes,
+               *device_,       parts.clock, ProfileFile(std::move(parts.settingsPath)),
+               nullptr},
+      keys_(parts.keys ? std::move(parts.keys) : std::make_unique<X11KeySource>()) {
+  BuildLayout();
+  // The device opens with the layout, before start-up; the program cannot go on without it.
+  device_->SetFileName("");
+  device_->Open();
+  device_->SetOnNotify([this](NotifyResult result) { OnDeviceNotice(result); });
+  Guard([this] { StartUp(program_); });
+}
+
+MainWindow::~MainWindow() {
+  hotkey_timer_->stop();
+  // The device goes with the window: a recording still running is dropped, a playback stops.
+  device_->SetOnNotify({});
+  device_->Close();
+}
+
+void MainWindow::SetDialogs(MemoPrompt* prompt, EditDescriptionDialog* edit_dialog,
+                            SearchDialog* search_dialog, SetupDialog* setup_dialog) {
+  prompt_ = prompt;
+  program_.prompt = prompt;
+  edit_dialog_ = edit_dialog;
+  search_dialog_ = search_dialog;
+  setup_dialog_ = setup_dialog;
+}
+
+template <class Handler>
+void MainWindow::Guard(Handler&& handler) {
+  Guarded(program_.boxes, std::forward<Handler>(handler));
+}
+
+void MainWindow::BuildLayout() {
+  setObjectName(QStringLiteral("main_window"));
+  setWindowTitle(QStringLiteral("Parlotine V1.20"));
+  // A fixed single border with minimize and close; no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(469, 94);
+  move(211, 144);
+  setWindowIcon(MainIcon());
+  // One look for every window: "MS Sans Serif" at 11 pixels, or the nearest sans-serif.
+  setFont(DialogFont(11));
+  QPalette black = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    black.setColor(group, QPalette::WindowText, Qt::black);
+    black.setColor(group, QPalette::ButtonText, Qt::black);
+  }
+  setPalette(black);
+
+  button_bar_ = new QFrame(this);
+  button_bar_->setObjectName(QStringLiteral("button_bar"));
+  button_bar_->setGeometry(0, 0, 469, 56);
+
+  play_button_ = FlatButton(button_bar_, "play_button", "play", {3, 4, 48, 45});
+  play_button_->setIcon(PlayIcon());
+  pause_button_ = FlatButton(button_bar_, "pause_button", "pause", {54, 4, 48, 45});
+  pause_button_->setIcon(PauseIcon());
+  stop_button_ = FlatButton(button_bar_, "stop_button", "stop", {104, 4, 48, 45});
+  stop_button_->setIcon(StopIcon());
+  record_button_ = FlatButton(button_bar_, "record_button", "record", {154, 4, 48, 45});
+  record_button_->setIcon(RecordIcon());
+  exit_button_ = FlatButton(button_bar_, "exit_button", "exit", {204, 4, 48, 45});
+  exit_button_->setIcon(ExitIcon());
+  erase_button_ = FlatButton(button_bar_, "erase_button", "erase", {254, 4, 48, 45});
+  erase_button_->setIcon(EraseIcon());
+  left_separator_ = Separator(button_bar_, "left_separator", {306, -1, 2, 55});
+  next_button_ = FlatButton(button_bar_, "next_button", "next", {314, 4, 30, 45});
+  next_button_->setIcon(NextIcon());
+
+  slot_label_ = new QLabel(QStringLiteral("01"), button_bar_);
+  slot_label_->setObjectName(QStringLiteral("slot_label"));
+  slot_label_->setFont(DialogFont(19, /*bold=*/true));
+  slot_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  slot_label_->setGeometry(348, 20, 23, 24);
+  // Two digits in a desktop font wider than the designed one would lose their edges.
+  FitInPlace(slot_label_);
+
+  prev_button_ = FlatButton(button_bar_, "prev_button", "prev", {383, 4, 30, 45});
+  prev_button_->setIcon(PrevIcon());
+  right_separator_ = Separator(button_bar_, "right_separator", {420, 0, 2, 53});
+  setup_button_ = FlatButton(button_bar_, "setup_button", "setup", {424, 4, 41, 45});
+  setup_button_->setIcon(SetupIcon());
+
+  info_bar_ = new QFrame(this);
+  info_bar_->setObjectName(QStringLiteral("info_bar"));
+  info_bar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  info_bar_->setLineWidth(1);
+  info_bar_->setGeometry(-1, 56, 470, 38);
+
+  description_panel_ = SunkenPanel(info_bar_, "description_panel", Qt::AlignLeft, {4, 5, 249, 27});
+  description_panel_->installEventFilter(this);
+  find_button_ = FlatButton(info_bar_, "find_button", "find", {256, 4, 53, 29});
+  find_button_->setIcon(FindIcon());
+  find_button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  date_panel_ = SunkenPanel(info_bar_, "date_panel", Qt::AlignHCenter, {312, 5, 153, 27});
+
+  connect(play_button_, &QToolButton::clicked, this, &MainWindow::Play);
+  connect(pause_button_, &QToolButton::clicked, this, &MainWindow::Pause);
+  connect(stop_button_, &QToolButton::clicked, this, &MainWindow::Stop);
+  connect(record_button_, &QToolButton::clicked, this, &MainWindow::Record);
+  connect(exit_button_, &QToolButton::clicked, this, &MainWindow::Exit);
+  connect(erase_button_, &QToolButton::clicked, this, &MainWindow::Erase);
+  connect(next_button_, &QToolButton::clicked, this, &MainWindow::NextSlot);
+  connect(prev_button_, &QToolButton::clicked, this, &MainWindow::PreviousSlot);
+  connect(find_button_, &QToolButton::clicked, this, &MainWindow::Search);
+  connect(setup_button_, &QToolButton::clicked, this, &MainWindow::ChooseHotkey);
+
+  SetTrayImage(kMainImage, MainIcon());
+  SetTrayImage(kRecordingImage, RecordingIcon());
+  looks_ = TrayLooks{TIcon(kRecordingImage), TIcon(kMainImage)};
+  platform_ = std::make_unique<QtAppPlatform>(*this, program_.boxes);
+  shell_ = std::make_unique<QtNotifyShell>(program_.boxes);
+  tray_icon_ = std::make_unique<TTrayIcon>(*platform_, *shell_);
+  tray_icon_->OnClick = [this](TTrayIcon&) { OnTrayClick(); };
+  Guard([this] { tray_icon_->SetActive(true); });
+
+  // The poller runs the commands themselves: their failures end the tick and reach its guard.
+  poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
+      program_.state, *keys_, *tray_icon_, looks_, [this] { parlotine::Record(program_); },
+      [this] { parlotine::Stop(program_); }});
+  hotkey_timer_ = new QTimer(this);
+  hotkey_timer_->setInterval(250);
+  connect(hotkey_timer_, &QTimer::timeout, this, &MainWindow::OnHotkeyTick);
+  hotkey_timer_->start();
+}
+
+QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const char* caption,
+                                    QRect place) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QString::fromLatin1(caption));
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setIconSize(QSize(16, 16));
+  button->setGeometry(place);
+  return button;
+}
+
+void MainWindow::Play() {
+  Guard([this] { parlotine::Play(program_); });
+}
+void MainWindow::Pause() {
+  Guard([this] { parlotine::Pause(program_); });
+}
+void MainWindow::Stop() {
+  Guard([this] { parlotine::Stop(program_); });
+}
+void MainWindow::Record() {
+  Guard([this] { parlotine::Record(program_); });
+}
+void MainWindow::Exit() {
+  Guard([this] { parlotine::Exit(program_); });
+}
+void MainWindow::Erase() {
+  Guard([this] { parlotine::Erase(program_); });
+}
+void MainWindow::NextSlot() {
+  Guard([this] { parlotine::NextSlot(program_); });
+}
+void MainWindow::PreviousSlot() {
+  Guard([this] { parlotine::PreviousSlot(program_); });
+}
+
+void MainWindow::Search() {
+  Guard([this] {
+    if (search_dialog_ != nullptr) search_dialog_->exec();
+  });
+}
+
+void MainWindow::ChooseHotkey() {
+  Guard([this] {
+    if (setup_dialog_ != nullptr) setup_dialog_->exec();
+  });
+}
+
+void MainWindow::EditDescription() {
+  Guard([this] {
+    if (edit_dialog_ != nullptr) edit_dialog_->exec();
+    DescriptionEdited(program_);
+  });
+}
+
+void MainWindow::OnDeviceNotice(NotifyResult result) {
+  Guard([this, result] { parlotine::OnDeviceNotice(program_, result); });
+}
+
+void MainWindow::Activate() {
+  Guard([this] { parlotine::Activate(program_); });
+}
+
+void MainWindow::OnHotkeyTick() {
+  Guard([this] { poller_->Tick(); });
+}
+
+void MainWindow::OnTrayClick() {
+  platform_->Restore();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+std::string MainWindow::KeyStateProblem() const {
+  return keys_->Available() ? std::string() : keys_->WhyUnavailable();
+}
+
+void MainWindow::SetRecordingLook(bool recording) {
+  ShowRecordingLook(*tray_icon_, recording, looks_);
+}
+
+void MainWindow::SetDescriptionPanel(const std::string& text) {
+  description_panel_->setText(ShowText(text));
+}
+void MainWindow::SetDatePanel(const std::string& text) {
+  date_panel_->setText(ShowText(text));
+}
+void MainWindow::SetSlotLabel(const std::string& text) {
+  slot_label_->setText(ShowText(text));
+}
+std::string MainWindow::SlotLabel() const {
+  return StoreText(slot_label_->text());
+}
+void MainWindow::SetNextEnabled(bool enabled) {
+  next_button_->setEnabled(enabled);
+}
+void MainWindow::SetPrevEnabled(bool enabled) {
+  prev_button_->setEnabled(enabled);
+}
+
+void MainWindow::SetTransport(const TransportRow& row) {
+  play_button_->setEnabled(row.play);
+  pause_button_->setEnabled(row.pause);
+  stop_button_->setEnabled(row.stop);
+  record_button_->setEnabled(row.record);
+  if (row.exit) exit_button_->setEnabled(*row.exit);
+}
+
+void MainWindow::RepaintNow() {
+  repaint();
+}
+
+void MainWindow::CloseWindow() {
+  exitConfirmed_ = true;
+  close();
+}
+
+bool MainWindow::event(QEvent* event) {
+  // Only the first activation counts: not the return from a dialog or from another program.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    bool handled = QWidget::event(event);
+    Activate();
+    return handled;
+  }
+  return QWidget::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == description_panel_ && event->type() == QEvent::MouseButtonDblClick) {
+    EditDescription();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // A recording under way is kept rather than lost with the device; the command knows whether
+  // one is.
+  Guard([this] { StoreRecordingOnClose(program_); });
+  event->accept();
+}
+
+}  // namespace parlotine

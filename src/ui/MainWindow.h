@@ -1,0 +1,143 @@
+#pragma once
+// The main window: one slot's number, description and date, and the buttons that drive it.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/Clock.h"
+#include "app/KeySource.h"
+#include "app/MainView.h"
+#include "app/MessageBoxes.h"
+#include "app/Program.h"
+#include "app/RecordingLook.h"
+#include "audio/MediaDevice.h"
+
+class QEvent;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QToolButton;
+class QTimer;
+
+namespace parlotine {
+
+class MemoPrompt;
+class EditDescriptionDialog;
+class SearchDialog;
+class SetupDialog;
+class TTrayIcon;
+class QtAppPlatform;
+class QtNotifyShell;
+class HotkeyPoller;
+
+class MainWindow : public QWidget, public MainView {
+  Q_OBJECT
+
+ public:
+  // What the window is made from; the window owns the device.
+  struct Parts {
+    std::unique_ptr<MediaDevice> device;
+    MessageBoxes& boxes;
+    const Clock& clock;
+    std::string settingsPath;
+    // The hotkey's key state; the X server's when none is given.
+    std::unique_ptr<KeySource> keys = nullptr;
+  };
+
+  // Builds the layout, opens the device with no file (an DeviceError escapes: the program
+  // cannot run without it), then runs StartUp, whose failure is shown and survived.
+  explicit MainWindow(Parts parts);
+  ~MainWindow() override;
+
+  Program& program() { return program_; }
+  MediaDevice& device() { return *device_; }
+  // The dialogs are made after this window; the first becomes the stop command's prompt.
+  void SetDialogs(MemoPrompt* prompt, EditDescriptionDialog* edit_dialog,
+                  SearchDialog* search_dialog, SetupDialog* setup_dialog);
+  bool ExitConfirmed() const { return exitConfirmed_; }
+  // Why the hotkey cannot be watched on this desktop; empty when it can.
+  std::string KeyStateProblem() const;
+  TTrayIcon& trayIcon() { return *tray_icon_; }
+
+  // Handlers, each run inside the error box's guard.
+  void Play();             // play
+  void Pause();            // pause
+  void Stop();             // stop
+  void Record();           // record
+  void Exit();             // exit
+  void Erase();            // erase
+  void NextSlot();         // next
+  void PreviousSlot();     // prev
+  void Search();           // find
+  void ChooseHotkey();     // setup
+  void EditDescription();  // edit the description
+  void OnDeviceNotice(NotifyResult result);
+  void Activate();
+  void OnHotkeyTick();
+  void OnTrayClick();
+
+  // MainView
+  void SetDescriptionPanel(const std::string& text) override;
+  void SetDatePanel(const std::string& text) override;
+  void SetSlotLabel(const std::string& text) override;
+  std::string SlotLabel() const override;
+  void SetNextEnabled(bool enabled) override;
+  void SetPrevEnabled(bool enabled) override;
+  void SetTransport(const TransportRow& row) override;
+  void RepaintNow() override;
+  void CloseWindow() override;
+  void SetRecordingLook(bool recording) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildLayout();
+  QToolButton* FlatButton(QWidget* parent, const char* name, const char* caption, QRect place);
+  template <class Handler>
+  void Guard(Handler&& handler);
+
+  std::unique_ptr<MediaDevice> device_;
+  Program program_;
+
+  QFrame* button_bar_ = nullptr;
+  QToolButton* play_button_ = nullptr;
+  QToolButton* pause_button_ = nullptr;
+  QToolButton* stop_button_ = nullptr;
+  QToolButton* record_button_ = nullptr;
+  QToolButton* exit_button_ = nullptr;
+  QToolButton* erase_button_ = nullptr;
+  QFrame* left_separator_ = nullptr;
+  QToolButton* next_button_ = nullptr;
+  QLabel* slot_label_ = nullptr;
+  QToolButton* prev_button_ = nullptr;
+  QFrame* right_separator_ = nullptr;
+  QToolButton* setup_button_ = nullptr;
+  QFrame* info_bar_ = nullptr;
+  QLabel* description_panel_ = nullptr;
+  QToolButton* find_button_ = nullptr;
+  QLabel* date_panel_ = nullptr;
+
+  // The notification-area icon over the application's window, and the hotkey poller with its
+  // tick. Declared in this order so that the poller and the icon go before what they use.
+  std::unique_ptr<QtAppPlatform> platform_;
+  std::unique_ptr<QtNotifyShell> shell_;
+  std::unique_ptr<TTrayIcon> tray_icon_;
+  TrayLooks looks_;
+  std::unique_ptr<KeySource> keys_;
+  std::unique_ptr<HotkeyPoller> poller_;
+  QTimer* hotkey_timer_ = nullptr;
+
+  MemoPrompt* prompt_ = nullptr;
+  EditDescriptionDialog* edit_dialog_ = nullptr;
+  SearchDialog* search_dialog_ = nullptr;
+  SetupDialog* setup_dialog_ = nullptr;
+
+  bool activated_ = false;
+  bool exitConfirmed_ = false;
+};
+
+}  // namespace parlotine

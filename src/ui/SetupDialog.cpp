@@ -1,0 +1,110 @@
+#include "ui/SetupDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+#include "app/ErrorBox.h"
+#include "platform/Text.h"
+#include "store/Settings.h"
+#include "ui/DialogLook.h"
+
+namespace parlotine {
+
+SetupDialog::SetupDialog(Program& program, std::function<std::string()> keyStateProblem,
+                         QWidget* parent)
+    : QDialog(parent), program_(program), keyStateProblem_(std::move(keyStateProblem)) {
+  setObjectName("setup_dialog");
+  setWindowTitle("Parlotine setup");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(DialogFont());
+  setFixedSize(328, 160);
+  move(260, 284);
+
+  title_label_ = new QLabel("Setup options", this);
+  title_label_->setFont(DialogFont(19, true));
+  Place(title_label_, "title_label", 88, 4, 129, 24);
+
+  // Made in tab order: OK, Cancel, then the group with the key choice.
+  ok_button_ = new QPushButton("OK", this);
+  Place(ok_button_, "ok_button", 72, 124, 75, 25);
+  ok_button_->setDefault(true);
+
+  cancel_button_ = new QPushButton("Cancel", this);
+  Place(cancel_button_, "cancel_button", 180, 124, 75, 25);
+
+  hotkey_box_ = new QGroupBox("Single key recording ", this);
+  Place(hotkey_box_, "hotkey_box", 4, 36, 321, 73);
+
+  select_label_ = new QLabel("select function key to start", hotkey_box_);
+  Place(select_label_, "select_label", 16, 28, 124, 13);
+  stop_label_ = new QLabel("and stop recording", hotkey_box_);
+  Place(stop_label_, "stop_label", 16, 44, 88, 13);
+
+  hotkey_combo_ = new QComboBox(hotkey_box_);
+  Place(hotkey_combo_, "hotkey_combo", 152, 28, 145, 21);
+  hotkey_combo_->setEditable(true);
+  for (int n = 1; n <= kFunctionKeyCount; ++n)
+    hotkey_combo_->addItem(ShowText(FunctionKeyName(FunctionKeyOfNumber(n))));
+  // The text is stored exactly as typed: no completion to a list item (which would turn f5 into
+  // F5), and typed texts are not added to the list.
+  hotkey_combo_->setCompleter(nullptr);
+  hotkey_combo_->setInsertPolicy(QComboBox::NoInsert);
+  hotkey_combo_->setMaxVisibleItems(8);
+  hotkey_combo_->setEditText(QString::fromLatin1(kHotkeyDefault));
+
+  connect(ok_button_, &QPushButton::clicked, this, &SetupDialog::Ok);
+  // Escape and the close box reject the dialog without writing, as Cancel does.
+  connect(cancel_button_, &QPushButton::clicked, this, &SetupDialog::Cancel);
+
+  FitLabels(this);
+}
+
+void SetupDialog::showEvent(QShowEvent* event) {
+  // The standard glyphs come from the icon theme, read from disk the first time: not at start-up.
+  GiveOkCancelGlyphs(ok_button_, cancel_button_);
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  LoadStoredHotkey();
+  // Later showings give the focus back to where it was when the dialog last closed.
+  if (!openedBefore_) ok_button_->setFocus();
+  openedBefore_ = true;
+}
+
+void SetupDialog::LoadStoredHotkey() {
+  const QString stored = ShowText(ReadHotkeySetting(program_.settings));
+  // A stored text that is no list item is shown exactly as stored.
+  hotkey_combo_->setCurrentIndex(hotkey_combo_->findText(stored));
+  hotkey_combo_->setEditText(stored);
+}
+
+void SetupDialog::Ok() {
+  const std::string text = StoreText(hotkey_combo_->currentText());
+  // A failed write is shown and the hotkey in use stays; the dialog closes all the same.
+  Guarded(program_.boxes, [&] {
+    WriteHotkeySetting(program_.settings, text);
+    LoadHotkey(program_.state, program_.settings);
+    TellKeyStateProblem();
+  });
+  accept();
+}
+
+void SetupDialog::Cancel() {
+  reject();
+}
+
+void SetupDialog::TellKeyStateProblem() {
+  if (keyStateProblemTold_ || program_.state.hotkey == FunctionKey::kNone || !keyStateProblem_)
+    return;
+  const std::string problem = keyStateProblem_();
+  if (problem.empty()) return;
+  keyStateProblemTold_ = true;
+  program_.boxes.Information("The hotkey " + program_.state.hotkey_name +
+                             " cannot start recordings on this desktop: " + problem);
+}
+
+}  // namespace parlotine

@@ -1,0 +1,49 @@
+#pragma once
+// The setup dialog ("Parlotine setup"): chooses the function key that starts and stops recording.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "app/Program.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace parlotine {
+
+class SetupDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // keyStateProblem says why the keyboard's state cannot be watched here, or "" when it can.
+  SetupDialog(Program& program, std::function<std::string()> keyStateProblem,
+              QWidget* parent = nullptr);
+
+  void Ok();      // OK: store and apply
+  void Cancel();  // Cancel
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void LoadStoredHotkey();
+  void TellKeyStateProblem();
+
+  Program& program_;
+  std::function<std::string()> keyStateProblem_;
+  bool keyStateProblemTold_ = false;
+  bool openedBefore_ = false;
+
+  QLabel* title_label_;
+  QPushButton* ok_button_;
+  QPushButton* cancel_button_;
+  QGroupBox* hotkey_box_;
+  QLabel* select_label_;
+  QLabel* stop_label_;
+  QComboBox* hotkey_combo_;
+};
+
+}  // namespace parlotine

@@ -1,0 +1,266 @@
+#include "app/Erase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ErrorBox.h"
+#include "app/Navigation.h"
+#include "store/EraseJournal.h"
+#include "store/EraseTransaction.h"
+#include "store/FileOps.h"
+#include "store/IndexFile.h"
+#include "support/FakeMainView.h"
+#include "support/FakeMediaDevice.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/ScratchDir.h"
+
+namespace parlotine {
+namespace {
+
+using testing::FakeMainView;
+using testing::FakeMediaDevice;
+using testing::FakeMessageBoxes;
+using testing::ScratchDir;
+
+class EraseTest : public ::testing::Test {
+ protected:
+  EraseTest() {
+    program.state.data_dir = dir.Path();
+    for (int n = 1; n <= kSlotCount; ++n)
+      program.state.table.descriptions[n] = kEmptySlotText;
+    dir.Write("blnk.wav", "template");
+  }
+  ~EraseTest() override { SetWriteLimitForTesting(SIZE_MAX); }
+
+  void Fill(int count) {
+    for (int n = 1; n <= count; ++n) {
+      program.state.table.descriptions[n] = "memo " + std::to_string(n);
+      program.state.table.dates[n] = "date " + std::to_string(n);
+      dir.Write(File(n), "sound " + std::to_string(n));
+    }
+    SaveIndex(program.state);
+  }
+  void Show(int slot) {
+    program.state.current_slot = slot;
+    ShowSlot(program, slot);
+  }
+  bool Erase() {
+    return Guarded(boxes, [&] { parlotine::Erase(program); });
+  }
+  static std::string File(int n) { return "memo" + std::to_string(n) + ".wav"; }
+  // Memo files 1..99 present in the data directory, by slot number and content.
+  std::map<int, std::string> MemoFiles() const {
+    std::map<int, std::string> files;
+    for (int n = 1; n <= kSlotCount; ++n) {
+      if (dir.Has(File(n))) files[n] = dir.Read(File(n));
+    }
+    return files;
+  }
+  void ExpectIndexMatchesTable() const {
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+  }
+
+  ScratchDir dir;
+  FakeMainView view;
+  FakeMessageBoxes boxes;
+  FakeMediaDevice device;
+  SystemClock clock;
+  Program program{{}, view, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+};
+
+TEST_F(EraseTest, CompactsFilesTableAndIndex) {
+  struct Row {
+    const char* name;
+    int memos;
+    int erase;
+    std::map<int, std::string> files;  // afterwards
+    int shown;
+    std::string deviceFile;
+  } rows[] = {
+      {"five memos, erase 3",
+       5,
+       3,
+       {{1, "sound 1"}, {2, "sound 2"}, {3, "sound 4"}, {4, "sound 5"}},
+       3,
+       "memo3.wav"},
+      {"five memos, erase 5",
+       5,
+       5,
+       {{1, "sound 1"}, {2, "sound 2"}, {3, "sound 3"}, {4, "sound 4"}},
+       4,
+       "memo4.wav"},
+      {"one memo, erase 1", 1, 1, {}, 1, "blnk.wav"},
+      {"two memos, erase 1", 2, 1, {{1, "sound 2"}}, 1, "memo1.wav"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (int n = 1; n <= kSlotCount; ++n) {
+      program.state.table.descriptions[n] = kEmptySlotText;
+      program.state.table.dates[n].clear();
+      std::filesystem::remove(dir / File(n));
+    }
+    Fill(row.memos);
+    Show(row.erase);
+    ASSERT_TRUE(Erase());
+    EXPECT_EQ(MemoFiles(), row.files);
+    const int left = row.memos - 1;
+    for (int n = 1; n <= kSlotCount; ++n) {
+      const int from = n < row.erase ? n : n + 1;
+      if (n <= left) {
+        EXPECT_EQ(program.state.table.descriptions[n], "memo " + std::to_string(from));
+        EXPECT_EQ(program.state.table.dates[n], "date " + std::to_string(from));
+      } else {
+        EXPECT_TRUE(program.state.table.IsEmpty(n)) << n;
+        EXPECT_EQ(program.state.table.dates[n], "") << n;
+      }
+    }
+    EXPECT_EQ(program.state.current_slot, row.shown);
+    EXPECT_EQ(view.label, std::to_string(row.shown));
+    EXPECT_EQ(device.openFile, dir / row.deviceFile);
+    ExpectIndexMatchesTable();
+    EXPECT_FALSE(
+        std::filesystem::exists(dir / (".erased-memo" + std::to_string(row.erase) + ".wav")));
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+  }
+}
+
+TEST_F(EraseTest, FullTableEraseLastStepsBack) {
+  Fill(99);
+  Show(99);
+  ASSERT_TRUE(Erase());
+  EXPECT_EQ(program.state.current_slot, 98);
+  EXPECT_TRUE(program.state.table.IsEmpty(99));
+  EXPECT_EQ(MemoFiles().size(), 98u);
+  EXPECT_EQ(dir.Read(File(98)), "sound 98");
+  EXPECT_EQ(device.openFile, dir / File(98));
+}
+
+TEST_F(EraseTest, NoMemoKeepsAStrayFileAside) {
+  SaveIndex(program.state);
+  dir.Write(File(1), "stray");
+  Show(1);
+  ASSERT_TRUE(Erase());
+  EXPECT_TRUE(MemoFiles().empty());
+  // No memo was shown, so the file is none the user meant to erase (with an index that could
+  // not be read, it would be a real memo).
+  EXPECT_EQ(dir.Read("memo1 set aside.wav"), "stray");
+  EXPECT_EQ(device.openFile, dir / "blnk.wav");
+  EXPECT_EQ(view.description, kEmptySlotText);
+  EXPECT_FALSE(view.next);
+  EXPECT_FALSE(view.prev);
+}
+
+TEST_F(EraseTest, EmptyCurrentSlotStepsBack) {
+  Fill(4);
+  Show(5);  // as after a failed save
+  ASSERT_TRUE(Erase());
+  EXPECT_EQ(MemoFiles().size(), 4u);
+  EXPECT_EQ(program.state.current_slot, 4);
+  EXPECT_EQ(device.openFile, dir / File(4));
+}
+
+TEST_F(EraseTest, FilledSlotWithoutMemoFileMovesDownToo) {
+  Fill(4);
+  std::filesystem::remove(dir / File(3));  // slot 3 was named but never recorded
+  Show(2);
+  ASSERT_TRUE(Erase());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(program.state.table.descriptions[2], "memo 3");
+  EXPECT_EQ(program.state.table.descriptions[3], "memo 4");
+  EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 1"}, {3, "sound 4"}}));
+  ExpectIndexMatchesTable();
+}
+
+TEST_F(EraseTest, AFileInTheWayRefusesBeforeAnythingChanges) {
+  Fill(5);
+  program.state.table.descriptions[4] = kEmptySlotText;  // a gap, with a directory under its name
+  std::filesystem::remove(dir / File(4));
+  std::filesystem::create_directory(dir / File(4));
+  SaveIndex(program.state);
+  const ProgramState before = program.state;
+  const std::string index = dir.Read("DPHONE.DAT");
+  Show(1);
+  EXPECT_FALSE(Erase());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "I/O error 17.");
+  EXPECT_EQ(program.state.table.descriptions, before.table.descriptions);
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+  EXPECT_EQ(dir.Read(File(1)), "sound 1");
+  EXPECT_EQ(dir.Read(File(5)), "sound 5");
+  EXPECT_EQ(device.openFile, dir / File(1));
+}
+
+TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
+  Fill(5);
+  const std::map<int, std::string> files = MemoFiles();
+  const ProgramState before = program.state;
+  const std::string index = dir.Read("DPHONE.DAT");
+  Show(2);
+  SetWriteLimitForTesting(0);
+  EXPECT_FALSE(Erase());
+  SetWriteLimitForTesting(SIZE_MAX);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Disk full.");
+  EXPECT_EQ(MemoFiles(), files);
+  EXPECT_EQ(program.state.table.descriptions, before.table.descriptions);
+  EXPECT_EQ(program.state.table.dates, before.table.dates);
+  EXPECT_EQ(program.state.current_slot, 2);
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+  EXPECT_EQ(device.openFile, dir / File(2));
+  EXPECT_FALSE(std::filesystem::exists(dir / ".erased-memo2.wav"));
+  EXPECT_FALSE(dir.Has(".erase-journal"));
+}
+
+TEST_F(EraseTest, RecordingGoesOnAndIsStoredAfterTheCompaction) {
+  Fill(3);
+  Show(1);
+  program.state.recording = program.state.recording_started = true;
+  device.SetFileName(dir / "blnk.wav");
+  device.Open();
+  device.StartRecording();
+  device.log.clear();
+  ASSERT_TRUE(Erase());
+  EXPECT_TRUE(device.log.empty());
+  EXPECT_TRUE(device.recording);
+  EXPECT_EQ(program.state.FirstFreeSlot(), 3);
+}
+
+TEST_F(EraseTest, MissingMemoOfTheShownSlotStillFinishesTheErase) {
+  Fill(3);
+  std::filesystem::remove(dir / File(3));
+  Show(2);
+  device.failOpen = true;
+  EXPECT_FALSE(Erase());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].kind, "error");
+  EXPECT_EQ(program.state.table.descriptions[2], "memo 3");
+  ExpectIndexMatchesTable();
+  EXPECT_EQ(view.description, "memo 3");
+}
+
+// The index could not be written when start-up finished an erase: the next erase finishes that
+// one first, and shows the table it leaves rather than erasing from it.
+TEST_F(EraseTest, TheNextEraseFinishesAnEarlierOneFirst) {
+  Fill(3);
+  const SlotTable after = Compacted(program.state.table, 2);
+  EraseJournal journal;
+  journal.erased = File(2);
+  journal.moves = {{File(3), File(2)}};
+  journal.indexBefore = dir.Read("DPHONE.DAT");
+  journal.indexAfter = IndexBytes(after);
+  WriteEraseJournal(dir.Path(), journal);
+  std::filesystem::remove(dir / File(2));
+  std::filesystem::rename(dir / File(3), dir / File(2));
+
+  Show(1);
+  ASSERT_TRUE(Erase());
+  EXPECT_EQ(program.state.table.descriptions, after.descriptions);
+  ExpectIndexMatchesTable();
+  EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 1"}, {2, "sound 3"}}));
+  EXPECT_EQ(view.description, "memo 1");
+  EXPECT_FALSE(dir.Has(".erase-journal"));
+}
+
+}  // namespace
+}  // namespace parlotine

@@ -1,0 +1,454 @@
+#include "app/Transport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/ErrorBox.h"
+#include "app/Navigation.h"
+#include "store/IndexFile.h"
+#include "support/FakeMainView.h"
+#include "support/FakeMediaDevice.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/ScratchDir.h"
+
+namespace parlotine {
+namespace {
+
+using testing::FakeMainView;
+using testing::FakeMediaDevice;
+using testing::FakeMessageBoxes;
+using testing::ScratchDir;
+using Shown = FakeMessageBoxes::Shown;
+
+class FixedClock : public Clock {
+ public:
+  std::time_t Now() const override { return now; }
+  std::time_t now = 1078304700;  // 3 Mar 2004
+};
+
+class FakePrompt : public DescriptionPrompt {
+ public:
+  Result Ask() override {
+    ++asked;
+    if (whileAsking) {
+      auto inner = std::move(whileAsking);
+      inner();
+    }
+    return answer;
+  }
+  Result answer{true, "a memo"};
+  int asked = 0;
+  std::function<void()> whileAsking;
+};
+
+class TransportTest : public ::testing::Test {
+ protected:
+  TransportTest() {
+    program.state.data_dir = dir.Path();
+    for (int n = 1; n <= kSlotCount; ++n)
+      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.current_slot = 1;
+    program.prompt = &prompt;
+    dir.Write("blnk.wav", "template");
+    ShowSlot(program, 1);
+  }
+
+  // Memos in slots 1..count, each with its memo file.
+  void Fill(int count) {
+    for (int n = 1; n <= count; ++n) {
+      program.state.table.descriptions[n] = "memo " + std::to_string(n);
+      program.state.table.dates[n] = "date " + std::to_string(n);
+      dir.Write("memo" + std::to_string(n) + ".wav", "sound " + std::to_string(n));
+    }
+  }
+  void Show(int slot) {
+    program.state.current_slot = slot;
+    ShowSlot(program, slot);
+  }
+  bool Run(void (*command)(Program&)) {
+    return Guarded(boxes, [&] { command(program); });
+  }
+  std::string Stamp() const { return DateStamp(clock.now); }
+
+  ScratchDir dir;
+  FakeMainView view;
+  FakeMessageBoxes boxes;
+  FakeMediaDevice device;
+  FixedClock clock;
+  FakePrompt prompt;
+  Program program{{}, view, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+};
+
+TEST(DateStampFormat, HoursMinutesDayMonthYear) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  EXPECT_EQ(DateStamp(1078304700), "09:05 - 3 Mar 2004");
+  EXPECT_EQ(DateStamp(1609459199), "23:59 - 31 Dec 2020");
+}
+
+TEST_F(TransportTest, ButtonRowsFollowEachCommand) {
+  Fill(1);
+  Run(Activate);
+  EXPECT_EQ(view.transport, (TransportRow{true, false, false, true, true}));
+  Run(Record);
+  EXPECT_EQ(view.transport, TransportRow::Recording());
+  Run(Stop);
+  EXPECT_EQ(view.transport, TransportRow::Idle());
+  Show(1);
+  Run(Play);
+  EXPECT_EQ(view.transport, TransportRow::Playing());
+  Run(Pause);
+  EXPECT_EQ(view.transport, (TransportRow{false, true, true, false, false}));
+  Run(Pause);  // resume: still the pause row
+  EXPECT_EQ(view.transport, (TransportRow{false, true, true, false, false}));
+  for (NotifyResult other :
+       {NotifyResult::Aborted, NotifyResult::Superseded, NotifyResult::Failure}) {
+    OnDeviceNotice(program, other);
+    EXPECT_EQ(view.transport, (TransportRow{false, true, true, false, false}));
+  }
+  OnDeviceNotice(program, NotifyResult::Successful);
+  EXPECT_EQ(view.transport, TransportRow::Idle());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TransportTest, RecordingGoesIntoTheFirstEmptySlotAndIsStored) {
+  Fill(4);
+  program.state.table.descriptions[3] = kEmptySlotText;  // a gap between memos wins
+  Show(2);
+  Run(Record);
+  EXPECT_TRUE(program.state.recording);
+  EXPECT_EQ(view.description, "Untitled recording");
+  EXPECT_EQ(view.date, Stamp());
+  EXPECT_EQ(device.openFile, dir / "blnk.wav");
+  EXPECT_TRUE(device.recording);
+  Run(Stop);
+  EXPECT_FALSE(program.state.recording);
+  EXPECT_EQ(program.state.current_slot, 3);
+  EXPECT_EQ(program.state.table.descriptions[3], "a memo");
+  EXPECT_EQ(program.state.table.dates[3], Stamp());
+  EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+  EXPECT_EQ(view.label, "3");
+  EXPECT_EQ(view.description, "a memo");
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+  EXPECT_EQ(device.log.back(), "Rewind");
+}
+
+TEST_F(TransportTest, PromptOutcomesDecideTheName) {
+  struct Row {
+    bool ok;
+    std::string typed;
+    std::string stored;
+  } rows[] = {
+      {true, "  call the bank ", "  call the bank "},
+      {true, "", "Untitled memo "},
+      {false, "typed then cancelled", "Untitled memo "},
+      {false, "", "Untitled memo "},
+      // Line breaks and byte 26 would shift every later line of the index file.
+      {true, "one\r\ntwo\x1a!", "one  two !"},
+  };
+  int slot = 0;
+  for (const Row& row : rows) {
+    prompt.answer = {row.ok, row.typed};
+    Run(Record);
+    Run(Stop);
+    ++slot;
+    EXPECT_EQ(program.state.table.descriptions[slot], row.stored) << row.typed;
+  }
+  EXPECT_EQ(prompt.asked, 5);
+}
+
+TEST_F(TransportTest, StaleMemoFileOfTheSlotIsReplacedAndKeptAside) {
+  Fill(2);
+  dir.Write("memo3.wav", "stale");
+  dir.Write("memo3 set aside.wav", "kept before");
+  Run(Record);
+  Run(Stop);
+  EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+  // With an index that could not be read such a file is a real memo: it is never deleted.
+  EXPECT_EQ(dir.Read("memo3 set aside (2).wav"), "stale");
+  EXPECT_EQ(dir.Read("memo3 set aside.wav"), "kept before");
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A crash while the prompt waits must not leave the memo's file without a slot.
+TEST_F(TransportTest, MemoIsInTheIndexBeforeThePromptWaits) {
+  Fill(2);
+  Run(Record);
+  ProgramState onDisk;
+  bool saved = false;
+  prompt.whileAsking = [&] {
+    ParseIndex(dir.Read("DPHONE.DAT"), onDisk.table);
+    saved = dir.Read("memo3.wav") == "recorded sound";
+  };
+  Run(Stop);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(onDisk.table.descriptions[3], "Untitled memo ");
+  EXPECT_EQ(onDisk.table.dates[3], Stamp());
+  EXPECT_EQ(onDisk.table.descriptions[2], "memo 2");
+  EXPECT_TRUE(onDisk.table.IsEmpty(4));
+  // Then the name typed replaces it.
+  EXPECT_EQ(program.state.table.descriptions[3], "a memo");
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+}
+
+TEST_F(TransportTest, RecordingTheDeviceCutShortIsStoredAndItsTextShown) {
+  for (const bool quick : {false, true}) {
+    SCOPED_TRACE(quick ? "hotkey" : "buttons");
+    boxes.shown.clear();
+    program.state.quick_memo = quick;
+    Run(Record);
+    device.error = 5;  // the sound server went away; what came before it is kept
+    ProgramState whileWarned;
+    boxes.whileShown = [&](const Shown&) { ParseIndex(dir.Read("DPHONE.DAT"), whileWarned.table); };
+    Run(Stop);
+    boxes.whileShown = nullptr;
+    const int slot = quick ? 2 : 1;
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Shown>{{"warning", "The sound server stopped answering."}}));
+    EXPECT_EQ(whileWarned.table.descriptions[slot],
+              quick ? "untitled quickMemo" : "Untitled memo ");
+    EXPECT_EQ(program.state.table.descriptions[slot], quick ? "untitled quickMemo" : "a memo");
+    EXPECT_EQ(dir.Read("memo" + std::to_string(slot) + ".wav"), "recorded sound");
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+    EXPECT_EQ(view.transport, TransportRow::Idle());
+  }
+  EXPECT_EQ(prompt.asked, 1);
+}
+
+TEST_F(TransportTest, PlaybackTheDeviceEndedReturnsToIdleAndShowsItsText) {
+  Fill(1);
+  Run(Play);
+  // A notice of failure that the device no longer explains, or that belongs to a recording,
+  // changes nothing here.
+  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
+  EXPECT_EQ(view.transport, TransportRow::Playing());
+  device.error = 5;
+  program.state.recording = true;
+  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
+  EXPECT_EQ(view.transport, TransportRow::Playing());
+  EXPECT_TRUE(boxes.shown.empty());
+
+  program.state.recording = false;
+  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "The sound server stopped answering."}}));
+  EXPECT_EQ(view.transport, TransportRow::Idle());
+}
+
+TEST_F(TransportTest, RecordRefusedAtSlot99OrWithNoEmptySlot) {
+  for (bool full : {false, true}) {
+    Fill(full ? 99 : 3);
+    Show(full ? 3 : 99);
+    boxes.shown.clear();
+    TransportRow before = view.transport;
+    program.state.quick_memo = true;
+    Run(Record);
+    EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "Only 99 entries allowed"}}));
+    EXPECT_FALSE(program.state.recording);
+    EXPECT_FALSE(program.state.recording_started);
+    EXPECT_FALSE(program.state.quick_memo);  // it belonged to the recording that did not start
+    EXPECT_EQ(view.transport, before);
+    EXPECT_TRUE(device.log.empty());
+  }
+}
+
+TEST_F(TransportTest, TableFilledDuringRecordingKeepsTheRecordingAsAFile) {
+  Fill(98);
+  Run(Record);
+  program.state.table.descriptions[99] = "typed into the last empty slot";
+  Run(Stop);
+  EXPECT_EQ(program.state.table.descriptions[99], "typed into the last empty slot");
+  EXPECT_EQ(dir.Read("memo98.wav"), "sound 98");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].kind, "warning");
+  const std::string kept = device.fileName;
+  EXPECT_NE(boxes.shown[0].text.find(kept), std::string::npos);
+  EXPECT_EQ(kept.find(dir / "memo"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
+  Fill(2);
+  Run(Record);  // the outer recording, stamped now
+  const std::string outerStamp = Stamp();
+  clock.now += 3600;
+  prompt.whileAsking = [&] {
+    // The hotkey starts and stops another recording while the prompt is up.
+    program.state.quick_memo = true;
+    Run(Record);
+    device.savedContent = "inner sound";
+    Run(Stop);
+    program.state.quick_memo = false;
+  };
+  Run(Stop);
+  EXPECT_EQ(program.state.table.descriptions[3], "a memo");
+  EXPECT_EQ(program.state.table.dates[3], outerStamp);
+  EXPECT_EQ(dir.Read("memo3.wav"), "recorded sound");
+  EXPECT_EQ(program.state.table.descriptions[4], "untitled quickMemo");
+  EXPECT_EQ(program.state.table.dates[4], Stamp());
+  EXPECT_EQ(dir.Read("memo4.wav"), "inner sound");
+  EXPECT_EQ(program.state.current_slot, 3);
+  EXPECT_FALSE(program.state.reserved[3]);
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+}
+
+TEST_F(TransportTest, QuickMemoNamesOneRecordingOnly) {
+  program.state.quick_memo = true;  // the hotkey started it
+  Run(Record);
+  Run(Stop);  // stopped with the button
+  EXPECT_EQ(program.state.table.descriptions[1], "untitled quickMemo");
+  EXPECT_EQ(prompt.asked, 0);
+  Run(Record);  // the next one made with the buttons asks for its name
+  Run(Stop);
+  EXPECT_EQ(program.state.table.descriptions[2], "a memo");
+  EXPECT_EQ(prompt.asked, 1);
+}
+
+TEST_F(TransportTest, DateIsTheStampOfTheRecordingsStart) {
+  Fill(3);
+  Run(Record);
+  const std::string stamp = Stamp();
+  clock.now += 86400;
+  Show(1);  // stepping shows another date meanwhile
+  Run(Stop);
+  EXPECT_EQ(program.state.table.dates[4], stamp);
+}
+
+TEST_F(TransportTest, RecordThatCannotStartIsReportedAndNeverStored) {
+  for (bool openFails : {true, false}) {
+    device.failOpen = openFails;
+    device.failStart = !openFails;
+    boxes.shown.clear();
+    Run(Record);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, "error");
+    EXPECT_EQ(boxes.shown[0].text,
+              openFails ? "The sound file could not be opened." : "Recording could not start.");
+    EXPECT_EQ(view.transport, TransportRow::Idle());
+    EXPECT_FALSE(program.state.recording);
+    EXPECT_FALSE(program.state.recording_started);
+    EXPECT_EQ(view.description, kEmptySlotText);
+    device.failOpen = device.failStart = false;
+    device.log.clear();
+    Run(Stop);
+    EXPECT_TRUE(program.state.table.IsEmpty(1));
+    EXPECT_FALSE(dir.Has("memo1.wav"));
+  }
+}
+
+TEST_F(TransportTest, FailedSaveWarnsAndLeavesTheIndexAlone) {
+  Fill(1);
+  SaveIndex(program.state);
+  const std::string index = dir.Read("DPHONE.DAT");
+  device.failSave = true;
+  Run(Record);
+  Run(Stop);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"warning", "The recording could not be saved."}}));
+  EXPECT_TRUE(program.state.table.IsEmpty(2));
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+  EXPECT_EQ(device.log.back(), "Rewind");
+  EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(TransportTest, PlayRefusals) {
+  Run(Play);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "There is no memo to replay"}}));
+  EXPECT_TRUE(device.log.empty());
+
+  program.state.table.descriptions[1] = "no file";
+  boxes.shown.clear();
+  TransportRow whileUp;
+  boxes.whileShown = [&](const Shown&) { whileUp = view.transport; };
+  Run(Play);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "Unable to locate audio file"}}));
+  EXPECT_EQ(whileUp, TransportRow::Playing());
+  EXPECT_EQ(view.transport, TransportRow::Idle());
+}
+
+TEST_F(TransportTest, PlayOpensTheFileNamedByTheLabel) {
+  Fill(12);
+  Show(3);
+  program.state.current_slot = 12;
+  view.label = "12";  // as a search result sets it
+  Run(Play);
+  EXPECT_EQ(device.openFile, dir / "memo12.wav");
+  EXPECT_EQ(view.description, "memo 3");
+  EXPECT_NE(std::find(device.log.begin(), device.log.end(), "Notify true"), device.log.end());
+}
+
+TEST_F(TransportTest, PlaybackThatCannotStartIsReported) {
+  Fill(1);
+  for (bool openFails : {true, false}) {
+    device.failOpen = openFails;
+    device.failPlay = !openFails;
+    boxes.shown.clear();
+    Run(Play);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, "error");
+    EXPECT_EQ(view.transport, TransportRow::Idle());
+  }
+}
+
+TEST_F(TransportTest, StopAndPauseWithNoFileOpen) {
+  device.failOpen = true;
+  Run(Record);
+  boxes.shown.clear();
+  program.state.recording = true;
+  Run(Stop);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
+  EXPECT_EQ(view.transport, TransportRow::Idle());
+  EXPECT_FALSE(program.state.recording);
+  boxes.shown.clear();
+  Run(Pause);
+  EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
+  // The pause row leaves exit as it was: enabled, after the idle row.
+  EXPECT_EQ(view.transport, (TransportRow{false, true, true, false, true}));
+}
+
+TEST_F(TransportTest, StopDuringPlaybackTouchesNoMemo) {
+  Fill(2);
+  SaveIndex(program.state);
+  const std::string index = dir.Read("DPHONE.DAT");
+  Run(Play);
+  Run(Stop);
+  EXPECT_EQ(view.transport, TransportRow::Idle());
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+  EXPECT_TRUE(program.state.table.IsEmpty(3));
+  EXPECT_EQ(device.log.back(), "Rewind");
+}
+
+TEST_F(TransportTest, CloseBoxDuringRecordingStoresIt) {
+  Fill(1);
+  Run(Record);
+  Run(StoreRecordingOnClose);
+  EXPECT_EQ(program.state.table.descriptions[2], "Untitled memo ");
+  EXPECT_EQ(prompt.asked, 0);
+  EXPECT_EQ(dir.Read("memo2.wav"), "recorded sound");
+  EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+  device.log.clear();
+  Run(StoreRecordingOnClose);  // nothing under way: nothing happens
+  EXPECT_TRUE(device.log.empty());
+}
+
+TEST_F(TransportTest, RecordingLookExactlyWhileRecording) {
+  struct LookFace : FakeMainView {
+    void SetRecordingLook(bool recording) override { look = recording; }
+    bool look = false;
+  };
+  LookFace looks;
+  Program p{{}, looks, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+  p.state = program.state;
+  p.prompt = &prompt;
+  Record(p);
+  EXPECT_TRUE(looks.look);
+  Stop(p);
+  EXPECT_FALSE(looks.look);
+  device.failStart = true;
+  EXPECT_THROW(Record(p), DeviceError);
+  EXPECT_FALSE(looks.look);
+}
+
+}  // namespace
+}  // namespace parlotine

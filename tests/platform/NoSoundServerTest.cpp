@@ -1,0 +1,47 @@
+// The media device when there is no sound server at all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "SoundTestSupport.h"
+#include "platform/QtMediaDevice.h"
+#include "store/WaveFile.h"
+
+namespace parlotine {
+namespace {
+
+class NoSoundServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = test::MakeScratchDir(std::getenv("XDG_DATA_HOME"), "data-");
+    ASSERT_FALSE(dir_.empty());
+  }
+  std::string dir_;
+  QtMediaDevice device_;
+};
+
+TEST_F(NoSoundServerTest, OpeningTheDeviceRaisesThatTheServerDoesNotAnswer) {
+  device_.SetFileName("");
+  try {
+    device_.Open();
+    FAIL() << "opened with no sound server";
+  } catch (const DeviceError& e) {
+    EXPECT_STREQ(e.what(), "The sound server does not answer.");
+  }
+  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerNotAnswering);
+  EXPECT_EQ(device_.ErrorMessage(), "The sound server does not answer.");
+}
+
+TEST_F(NoSoundServerTest, OpeningTheTemplateRaisesAsAMissingWaveDeviceWould) {
+  const std::string templ = dir_ + "/blnk.wav";
+  const auto header = WaveHeaderBytes(PcmFormat(1, 22050, 8), 0);
+  test::WriteBytes(templ, test::Bytes(header.begin(), header.end()));
+  device_.SetFileName(templ);
+  EXPECT_THROW(device_.Open(), DeviceError);
+  EXPECT_EQ(device_.ErrorMessage(), "The sound server does not answer.");
+  EXPECT_THROW(device_.StartRecording(), DeviceError);
+}
+
+}  // namespace
+}  // namespace parlotine

@@ -1,0 +1,261 @@
+#include "SoundTestSupport.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "store/WaveFile.h"
+
+extern char** environ;
+
+namespace parlotine::test {
+
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() >= timeout.count()) return condition();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+std::string MakeScratchDir(const std::string& under, const std::string& prefix) {
+  std::string pattern = under + "/" + prefix + "XXXXXX";
+  if (!::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> ListDir(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Bytes SquareWaveMemo(std::size_t samples) {
+  const auto h = WaveHeaderBytes(PcmFormat(1, 22050, 8), static_cast<std::uint32_t>(samples));
+  Bytes b(h.begin(), h.end());
+  for (std::size_t i = 0; i < samples; ++i)
+    b.push_back((i / 50) % 2 ? 216 : 40);
+  if (samples & 1u) b.push_back(0);
+  return b;
+}
+
+std::string RunProgram(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    p.kill();
+    p.waitForFinished(1000);
+    return {};
+  }
+  return p.readAllStandardOutput().toStdString();
+}
+
+MicFeeder::MicFeeder(const std::string& fifo) {
+  // Non-blocking: with no reader the open fails at once instead of hanging the test.
+  fd_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ >= 0) thread_ = std::thread([this] { Run(); });
+}
+
+MicFeeder::~MicFeeder() {
+  Stop();
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void MicFeeder::Stop() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+Bytes MicFeeder::Fed() {
+  std::lock_guard lock(mutex_);
+  return fed_;
+}
+
+void MicFeeder::Run() {
+  // Random bytes: any stretch of a few dozen of them occurs once only, so a recording can be
+  // placed within what was fed.
+  std::mt19937 random(std::random_device{}());
+  constexpr std::size_t kChunk = 441;  // 20 ms
+  auto next = std::chrono::steady_clock::now();
+  while (!stop_) {
+    Bytes chunk(kChunk);
+    for (auto& b : chunk)
+      b = static_cast<std::uint8_t>(random());
+    const ssize_t n = ::write(fd_, chunk.data(), chunk.size());
+    if (n > 0) {
+      std::lock_guard lock(mutex_);
+      fed_.insert(fed_.end(), chunk.begin(), chunk.begin() + n);
+    }
+    next += std::chrono::milliseconds(20);
+    std::this_thread::sleep_until(next);
+  }
+}
+
+::testing::AssertionResult IsRunOf(const Bytes& recorded, const Bytes& fed) {
+  constexpr std::size_t kProbe = 32;
+  if (recorded.size() < 4 * kProbe) {
+    return ::testing::AssertionFailure() << "only " << recorded.size() << " bytes recorded";
+  }
+  const std::size_t mid = recorded.size() / 2;
+  const auto probe = recorded.begin() + static_cast<std::ptrdiff_t>(mid);
+  const auto hit = std::search(fed.begin(), fed.end(), probe, probe + kProbe);
+  if (hit == fed.end()) {
+    return ::testing::AssertionFailure() << "the middle of the recording was never fed";
+  }
+  const std::size_t at = static_cast<std::size_t>(hit - fed.begin());
+  // Extend the match both ways.
+  std::size_t before = 0;
+  while (before < mid && before < at && recorded[mid - before - 1] == fed[at - before - 1]) {
+    ++before;
+  }
+  std::size_t after = 0;
+  while (mid + after < recorded.size() && at + after < fed.size() &&
+         recorded[mid + after] == fed[at + after]) {
+    ++after;
+  }
+  const std::size_t run = before + after;
+  // A few bytes at the start may be left over from an earlier test's feed.
+  if (mid + after != recorded.size() || run + 1024 < recorded.size()) {
+    return ::testing::AssertionFailure() << "only " << run << " of " << recorded.size()
+                                         << " recorded bytes are one run of what was fed";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+SpeakerCapture::SpeakerCapture(const std::string& sink) {
+  QObject::connect(&process_, &QProcess::readyReadStandardOutput, &process_, [this] {
+    const QByteArray b = process_.readAllStandardOutput();
+    captured_.insert(captured_.end(), b.begin(), b.end());
+  });
+  process_.start("parec", {"-d", QString::fromStdString(sink + ".monitor"), "--format=u8",
+                           "--rate=22050", "--channels=1", "--raw", "--latency-msec=20"});
+  started_ = process_.waitForStarted(5000);
+  // Capture starts with silence; waiting for the first bytes means the stream is connected.
+  if (started_)
+    started_ = RunUntil([this] { return captured_.size() > 100; }, std::chrono::seconds(5));
+}
+
+SpeakerCapture::~SpeakerCapture() {
+  process_.kill();
+  process_.waitForFinished(2000);
+}
+
+std::size_t SpeakerCapture::Loud() {
+  return static_cast<std::size_t>(
+      std::count_if(captured_.begin(), captured_.end(),
+                    [](std::uint8_t v) { return v < 128 - 40 || v > 128 + 40; }));
+}
+
+bool SpeakerCapture::QuietAfterSound(std::size_t silentSamples) {
+  if (Loud() == 0 || captured_.size() < silentSamples) return false;
+  return std::all_of(captured_.end() - static_cast<std::ptrdiff_t>(silentSamples), captured_.end(),
+                     [](std::uint8_t v) { return v >= 128 - 8 && v <= 128 + 8; });
+}
+
+namespace {
+
+// Output goes nowhere: the test log is for the tests.
+int Spawn(const std::vector<std::string>& args, pid_t* pid) {
+  std::vector<char*> argv;
+  for (const auto& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const int rc = ::posix_spawnp(pid, argv[0], &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  return rc;
+}
+
+int RunQuietly(const std::vector<std::string>& args) {
+  pid_t pid;
+  if (Spawn(args, &pid) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+bool PrivatePulseServer::Start(const std::string& dir) {
+  const std::string socket = dir + "/pulse.sock";
+  const std::string fifo = dir + "/mic.fifo";
+  ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+  ::setenv("PULSE_COOKIE", (dir + "/pulse.cookie").c_str(), 1);
+  ::setenv("PARLOTINE_TEST_MIC", fifo.c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  const std::vector<std::string> args = {
+      "pulseaudio",
+      "-n",
+      "--daemonize=no",
+      "--exit-idle-time=-1",
+      "--disallow-exit",
+      "--use-pid-file=no",
+      "--log-target=file:" + dir + "/pulse.log",
+      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
+      "--load=module-null-sink sink_name=private_speaker",
+      "--load=module-null-source source_name=aaa_decoy",
+      "--load=module-pipe-source source_name=private_mic file=" + fifo +
+          " format=u8 rate=22050 channels=1"};
+  if (Spawn(args, &pid_) != 0) return false;
+  for (int i = 0; i < 200; ++i) {
+    if (RunQuietly({"pactl", "info"}) == 0) {
+      started_ = RunQuietly({"pactl", "set-default-source", "private_mic"}) == 0 &&
+                 RunQuietly({"pactl", "set-default-sink", "private_speaker"}) == 0;
+      return started_;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+void PrivatePulseServer::Kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+PrivatePulseServer& TheServer() {
+  static PrivatePulseServer server;
+  return server;
+}
+
+}  // namespace parlotine::test

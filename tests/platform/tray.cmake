@@ -1,0 +1,29 @@
+
+# The real tray, taskbar and keyboard, under the test desktop; they skip without an X display.
+# They move the mouse, press keys and take the focus: nothing else that does may run meanwhile.
+# Qt's X11 platform loads its keymap through libxkbcommon-x11, which hands strndup names that are
+# not zero-terminated (legal: strndup stops at the length); strict string checks take that for an
+# overflow, so they are turned off for these tests.
+set(xcb_sanitizer_env "ASAN_OPTIONS=string_append::strict_string_checks=0")
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_library(tray_desktop_support STATIC ${CMAKE_CURRENT_LIST_DIR}/DesktopSupport.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/DesktopTestMain.cpp)
+target_include_directories(tray_desktop_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(tray_desktop_support PUBLIC parlotine_ui Qt6::Test GTest::gtest X11::X11)
+set_target_properties(tray_desktop_support PROPERTIES AUTOMOC OFF)
+
+add_executable(tray_desktop_tests ${CMAKE_CURRENT_LIST_DIR}/TrayDesktopTest.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/X11KeySourceTest.cpp)
+target_link_libraries(tray_desktop_tests PRIVATE tray_desktop_support)
+gtest_discover_tests(tray_desktop_tests DISCOVERY_TIMEOUT 30
+                     PROPERTIES TIMEOUT 60 RESOURCE_LOCK test_input
+                                ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env}")
+
+# A desktop of its own with no tray: the nested test desktop is started for it.
+add_executable(tray_no_tray_tests ${CMAKE_CURRENT_LIST_DIR}/NoTrayTest.cpp)
+target_link_libraries(tray_no_tray_tests PRIVATE tray_desktop_support)
+add_test(NAME tray_no_tray
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-test-desktop --no-tray --no-sound --
+                 $<TARGET_FILE:tray_no_tray_tests>)
+set_tests_properties(tray_no_tray PROPERTIES TIMEOUT 60
+                                 ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env}")

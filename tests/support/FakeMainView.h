@@ -1,0 +1,35 @@
+#pragma once
+// A main window view that keeps what the commands set, for tests without a display.
+
+#include <string>
+
+#include "app/MainView.h"
+
+namespace parlotine::testing {
+
+class FakeMainView : public MainView {
+ public:
+  void SetDescriptionPanel(const std::string& text) override { description = text; }
+  void SetDatePanel(const std::string& text) override { date = text; }
+  void SetSlotLabel(const std::string& text) override { label = text; }
+  std::string SlotLabel() const override { return label; }
+  void SetNextEnabled(bool enabled) override { next = enabled; }
+  void SetPrevEnabled(bool enabled) override { prev = enabled; }
+  void SetTransport(const TransportRow& row) override {
+    transport.play = row.play;
+    transport.pause = row.pause;
+    transport.stop = row.stop;
+    transport.record = row.record;
+    if (row.exit) transport.exit = row.exit;
+  }
+  void RepaintNow() override { ++repaints; }
+  void CloseWindow() override { closed = true; }
+
+  std::string description, date, label = "01";
+  bool next = true, prev = true, closed = false;
+  int repaints = 0;
+  // The buttons as shown: exit starts enabled, as designed.
+  TransportRow transport{true, true, true, true, true};
+};
+
+}  // namespace parlotine::testing

@@ -1,0 +1,165 @@
+#include "ui/EditDescriptionDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DialogTesting.h"
+
+namespace parlotine::testing {
+namespace {
+
+class EditDescriptionDialogTest : public DialogTesting {
+ protected:
+  EditDescriptionDialogTest() {
+    Memo(3, "Call the bank", "10:15 - 3 Mar 2024");
+    Memo(12, "Dentist", "08:00 - 9 Apr 2024");
+    program.state.current_slot = 3;
+    view.label = "3";
+  }
+  QLineEdit* Edit(const char* name) { return form.findChild<QLineEdit*>(name); }
+  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
+  void FocusOn(const char* name) { form.findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason); }
+
+  EditDescriptionDialog form{program};
+};
+
+TEST_F(EditDescriptionDialogTest, OkStoresTheNewTextAndKeepsTheDate) {
+  std::string shown;
+  bool readOnly = false;
+  WhileShown(form, [&] {
+    shown = Edit("old_description_edit")->text().toStdString();
+    readOnly = Edit("old_description_edit")->isReadOnly();
+    FocusOn("new_description_edit");
+    Type(QString::fromUtf8("Call the bank \xe2\x82\xac"));
+    Button("ok_button")->click();
+  });
+  EXPECT_EQ(shown, "Call the bank");
+  EXPECT_TRUE(readOnly);
+  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank \xe2\x82\xac");
+  EXPECT_EQ(program.state.table.dates[3], "10:15 - 3 Mar 2024");
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(EditDescriptionDialogTest, OkWithNothingTypedAsksForTextAndStaysOpen) {
+  bool stillOpen = false;
+  WhileShown(form, [&] {
+    Key(Qt::Key_Return);  // the first opening has the focus on "ok"
+    stillOpen = form.isVisible();
+    Button("cancel_button")->click();
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(boxes.shown,
+            (std::vector<FakeMessageBoxes::Shown>{{"plain", "enter a new description"}}));
+  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
+}
+
+TEST_F(EditDescriptionDialogTest, BlanksOnlyAreStoredExactly) {
+  WhileShown(form, [&] {
+    FocusOn("new_description_edit");
+    Type("   ");
+    Button("ok_button")->click();
+  });
+  EXPECT_EQ(program.state.table.descriptions[3], "   ");
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(EditDescriptionDialogTest, LineBreaksPastedAreStoredAsBlanks) {
+  WhileShown(form, [&] {
+    FocusOn("new_description_edit");
+    QGuiApplication::clipboard()->setText("a\nb\r");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Button("ok_button")->click();
+  });
+  EXPECT_EQ(program.state.table.descriptions[3], "a b ");
+}
+
+TEST_F(EditDescriptionDialogTest, CancelAndTheCloseBoxChangeNothing) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"cancel clicked", [this] { Button("cancel_button")->click(); }},
+      {"Enter on cancel",
+       [this] {
+         FocusOn("cancel_button");
+         Key(Qt::Key_Return);
+       }},
+      {"close box", [this] { form.close(); }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    WhileShown(form, [&] {
+      FocusOn("new_description_edit");
+      Type("never stored");
+      close();
+    });
+    EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(EditDescriptionDialogTest, EnterInTheEditBoxAndEscapeDoNothing) {
+  bool stillOpen = false;
+  WhileShown(form, [&] {
+    FocusOn("new_description_edit");
+    Type("typed");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Escape);
+    FocusOn("ok_button");
+    Key(Qt::Key_Escape);
+    stillOpen = form.isVisible();
+    form.close();
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
+}
+
+TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheLabelShows) {
+  view.label = "12";  // CurrentSlot stays 3
+  std::string shown;
+  WhileShown(form, [&] {
+    shown = Edit("old_description_edit")->text().toStdString();
+    FocusOn("new_description_edit");
+    Type("Dentist moved");
+    Button("ok_button")->click();
+  });
+  EXPECT_EQ(shown, "Dentist");
+  EXPECT_EQ(program.state.table.descriptions[12], "Dentist moved");
+  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
+  EXPECT_EQ(program.state.current_slot, 3);
+}
+
+TEST_F(EditDescriptionDialogTest, AnEmptySlotShowsTheEmptySlotText) {
+  view.label = "40";
+  std::string shown;
+  WhileShown(form, [&] {
+    shown = Edit("old_description_edit")->text().toStdString();
+    form.close();
+  });
+  EXPECT_EQ(shown, kEmptySlotText);
+}
+
+TEST_F(EditDescriptionDialogTest, FirstOpeningFocusesOkLaterOpeningsRestoreTheFocus) {
+  QWidget* first = nullptr;
+  WhileShown(form, [&] {
+    first = QApplication::focusWidget();
+    Key(Qt::Key_Tab);  // cancel
+    Key(Qt::Key_Tab);  // old_description_edit_
+    Key(Qt::Key_Tab);  // new_description_edit_
+    Type("left behind");
+    form.close();
+  });
+  QWidget* second = nullptr;
+  std::string edit2;
+  WhileShown(form, [&] {
+    second = QApplication::focusWidget();
+    edit2 = Edit("new_description_edit")->text().toStdString();
+    form.close();
+  });
+  EXPECT_EQ(first, Button("ok_button"));
+  EXPECT_EQ(second, Edit("new_description_edit"));
+  EXPECT_EQ(edit2, "") << "each showing empties the new text";
+}
+
+}  // namespace
+}  // namespace parlotine::testing

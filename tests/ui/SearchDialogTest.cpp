@@ -1,0 +1,202 @@
+#include "ui/SearchDialog.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "DialogTesting.h"
+
+namespace parlotine::testing {
+namespace {
+
+class SearchDialogTest : public DialogTesting {
+ protected:
+  SearchDialogTest() {
+    Memo(3, "Shopping list", "10:15 - 3 Mar 2024");
+    Memo(5, "Call BANK", "11:00 - 4 Mar 2024");
+    Memo(12, "bankrupt", "12:30 - 5 Mar 2024");
+    Memo(99, "Bank holiday", "09:45 - 6 Mar 2024");
+    program.state.current_slot = 3;
+    view.label = "3";
+    view.description = "Shopping list";
+    view.date = "10:15 - 3 Mar 2024";
+    view.next = false;
+    view.prev = true;
+  }
+  QListWidget* List() { return form.findChild<QListWidget*>("results_list"); }
+  QLineEdit* SearchEdit() { return form.findChild<QLineEdit*>("search_edit"); }
+  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
+  QStringList Lines() {
+    QStringList lines;
+    for (int row = 0; row < List()->count(); ++row)
+      lines << List()->item(row)->text();
+    return lines;
+  }
+  void Search(const QString& text) {
+    SearchEdit()->setFocus(Qt::TabFocusReason);
+    SearchEdit()->selectAll();
+    Type(text);
+    QTest::mouseClick(Button("search_button"), Qt::LeftButton);
+  }
+  void ClickRow(int row) {
+    QListWidgetItem* item = List()->item(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->visualItemRect(item).center());
+  }
+
+  int plays = 0;
+  std::vector<std::string> labelsWhenPlayed;
+  SearchDialog form{program, [this] {
+                      ++plays;
+                      labelsWhenPlayed.push_back(view.label);
+                    }};
+};
+
+TEST_F(SearchDialogTest, PickingALineMakesItsSlotCurrentAndPlaysIt) {
+  WhileShown(form, [&] {
+    Search("bank");
+    ClickRow(1);  // slot 12
+    form.close();
+  });
+  EXPECT_EQ(program.state.current_slot, 12);
+  EXPECT_EQ(view.label, "12");
+  EXPECT_EQ(labelsWhenPlayed, (std::vector<std::string>{"12"})) << "label set before play";
+  // Nothing else of the main window changes until its next display update.
+  EXPECT_EQ(view.description, "Shopping list");
+  EXPECT_EQ(view.date, "10:15 - 3 Mar 2024");
+  EXPECT_FALSE(view.next);
+  EXPECT_TRUE(view.prev);
+  EXPECT_EQ(view.repaints, 0);
+}
+
+TEST_F(SearchDialogTest, KeyboardSelectionPlaysEachLineItMovesTo) {
+  WhileShown(form, [&] {
+    Search("bank");
+    List()->setFocus(Qt::TabFocusReason);
+    List()->setCurrentRow(0);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    form.close();
+  });
+  EXPECT_EQ(labelsWhenPlayed, (std::vector<std::string>{"5", "12", "99"}));
+  EXPECT_EQ(program.state.current_slot, 99);
+}
+
+TEST_F(SearchDialogTest, TheListTakingTheFocusPlaysNothing) {
+  WhileShown(form, [&] {
+    Search("bank");
+    Key(Qt::Key_Tab);  // close
+    Key(Qt::Key_Tab);  // the list
+    form.close();
+  });
+  EXPECT_EQ(plays, 0);
+  EXPECT_EQ(program.state.current_slot, 3);
+}
+
+TEST_F(SearchDialogTest, PickingDuringARecordingIsRefused) {
+  program.state.recording = true;
+  program.state.recording_started = true;
+  bool unselected = false;
+  WhileShown(form, [&] {
+    Search("bank");
+    ClickRow(2);
+    unselected = List()->selectedItems().isEmpty();
+    form.close();
+  });
+  EXPECT_EQ(plays, 0);
+  EXPECT_EQ(program.state.current_slot, 3);
+  EXPECT_EQ(view.label, "3");
+  EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{
+                             {"information", "Stop the recording before playing a memo"}}));
+  EXPECT_TRUE(unselected) << "the line can be picked again once the recording has stopped";
+}
+
+TEST_F(SearchDialogTest, EmptySearchTextClearsTheListAndAsks) {
+  QStringList afterEmpty;
+  WhileShown(form, [&] {
+    Search("bank");
+    SearchEdit()->clear();
+    Button("search_button")->click();
+    afterEmpty = Lines();
+    form.close();
+  });
+  EXPECT_TRUE(afterEmpty.isEmpty());
+  EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"plain", "enter search text"}}));
+}
+
+TEST_F(SearchDialogTest, ASecondSearchReplacesTheLines) {
+  QStringList first, second, none;
+  WhileShown(form, [&] {
+    Search("bank");
+    first = Lines();
+    Search("shop");
+    second = Lines();
+    Search("nothing like it");
+    none = Lines();
+    form.close();
+  });
+  EXPECT_EQ(first, (QStringList{"05    11:00 - 4 Mar 2024     Call BANK",
+                                "12    12:30 - 5 Mar 2024     bankrupt",
+                                "99    09:45 - 6 Mar 2024     Bank holiday"}));
+  EXPECT_EQ(second, (QStringList{"03    10:15 - 3 Mar 2024     Shopping list"}));
+  EXPECT_TRUE(none.isEmpty());
+  EXPECT_TRUE(boxes.shown.empty()) << "finding nothing shows no message";
+}
+
+TEST_F(SearchDialogTest, EnterInTheSearchBoxAndEscapeDoNothing) {
+  bool stillOpen = false;
+  QStringList lines;
+  WhileShown(form, [&] {
+    SearchEdit()->setFocus(Qt::TabFocusReason);
+    Type("bank");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Escape);
+    lines = Lines();
+    stillOpen = form.isVisible();
+    form.close();
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST_F(SearchDialogTest, EnterOnSearchSearchesAndCloseCloses) {
+  QStringList lines;
+  WhileShown(form, [&] {
+    SearchEdit()->setFocus(Qt::TabFocusReason);
+    Type("shop");
+    Key(Qt::Key_Tab);  // search
+    Key(Qt::Key_Return);
+    lines = Lines();
+    Key(Qt::Key_Tab);  // close
+    Key(Qt::Key_Return);
+  });
+  EXPECT_EQ(lines.size(), 1);
+}
+
+TEST_F(SearchDialogTest, ReopeningShowsTheLastSearchAndRestoresTheFocus) {
+  QWidget* first = nullptr;
+  WhileShown(form, [&] {
+    first = QApplication::focusWidget();
+    Search("bank");
+    form.close();
+  });
+  Memo(12, kEmptySlotText, "");  // the list is not refreshed by changes in between
+  QWidget* second = nullptr;
+  QString text;
+  QStringList lines;
+  WhileShown(form, [&] {
+    second = QApplication::focusWidget();
+    text = SearchEdit()->text();
+    lines = Lines();
+    form.close();
+  });
+  EXPECT_EQ(first, List());
+  EXPECT_EQ(second, Button("search_button"));
+  EXPECT_EQ(text, "bank");
+  EXPECT_EQ(lines.size(), 3);
+  EXPECT_EQ(plays, 0);
+}
+
+}  // namespace
+}  // namespace parlotine::testing

@@ -1,0 +1,182 @@
+#include "ui/SetupDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DialogTesting.h"
+
+namespace parlotine::testing {
+namespace {
+
+class SetupDialogTest : public DialogTesting {
+ protected:
+  QComboBox* Combo() { return form.findChild<QComboBox*>("hotkey_combo"); }
+  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
+  std::string Stored() { return program.settings.Read("SETUP", "HOTKEY", "<missing>"); }
+  // Shows the dialog, notes the text it opened with, runs answer and returns that text.
+  QString OpenAnswering(const std::function<void()>& answer) {
+    QString opened;
+    WhileShown(form, [&] {
+      opened = Combo()->currentText();
+      answer();
+    });
+    return opened;
+  }
+  void Choose(const QString& text) {
+    Combo()->setFocus(Qt::TabFocusReason);
+    Combo()->lineEdit()->selectAll();
+    if (text.isEmpty()) {
+      Key(Qt::Key_Delete);
+    } else {
+      Type(text);
+    }
+  }
+
+  int problemAsked = 0;
+  std::string problem;
+  SetupDialog form{program, [this] {
+                     ++problemAsked;
+                     return problem;
+                   }};
+};
+
+TEST_F(SetupDialogTest, FirstOpeningWithoutSettingsShowsDisabledWithTheFocusOnOk) {
+  QWidget* focus = nullptr;
+  const QString opened = OpenAnswering([&] {
+    focus = QApplication::focusWidget();
+    form.close();
+  });
+  EXPECT_EQ(opened, "disabled");
+  EXPECT_EQ(focus, Button("ok_button"));
+  EXPECT_FALSE(dir.Has("PARLOTINE.INI"));
+}
+
+TEST_F(SetupDialogTest, PickingF5StoresItAndMakesItTheHotkey) {
+  OpenAnswering([&] {
+    Combo()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down, Qt::AltModifier);  // drop the list down
+    for (int i = 0; i < 4; ++i)
+      Key(Qt::Key_Down);
+    Key(Qt::Key_Return);  // picks F5 and closes the list
+    QTest::mouseClick(Button("ok_button"), Qt::LeftButton);
+  });
+  EXPECT_EQ(Stored(), "F5");
+  EXPECT_NE(dir.Read("PARLOTINE.INI").find("[SETUP]"), std::string::npos);
+  EXPECT_NE(dir.Read("PARLOTINE.INI").find("HOTKEY=F5"), std::string::npos);
+  EXPECT_EQ(program.state.hotkey_name, "F5");
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF5);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SetupDialogTest, TypedTextsAreStoredAsTypedAndShownAgain) {
+  struct Case {
+    const char* typed;
+    FunctionKey key;
+  };
+  for (const Case& c : {Case{"f5", FunctionKey::kNone}, Case{"F12", FunctionKey::kF12},
+                        Case{"disabled", FunctionKey::kNone}, Case{" F7", FunctionKey::kNone},
+                        Case{"", FunctionKey::kNone}}) {
+    SCOPED_TRACE(c.typed);
+    OpenAnswering([&] {
+      Choose(c.typed);
+      Key(Qt::Key_Return);  // in the text field: the default button, OK
+    });
+    EXPECT_EQ(Stored(), c.typed);
+    EXPECT_EQ(program.state.hotkey, c.key);
+    EXPECT_EQ(OpenAnswering([&] { form.close(); }), c.typed) << "the next opening";
+  }
+}
+
+TEST_F(SetupDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
+  program.state.hotkey_name = "F3";
+  program.state.hotkey = FunctionKey::kF3;
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"Cancel", [this] { QTest::mouseClick(Button("cancel_button"), Qt::LeftButton); }},
+      {"Escape", [] { Key(Qt::Key_Escape); }},
+      {"close box", [this] { form.close(); }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    OpenAnswering([&] {
+      Choose("F9");
+      close();
+    });
+    EXPECT_FALSE(dir.Has("PARLOTINE.INI"));
+    EXPECT_EQ(program.state.hotkey, FunctionKey::kF3);
+  }
+  EXPECT_EQ(OpenAnswering([&] { form.close(); }), "disabled") << "shows the stored value again";
+}
+
+TEST_F(SetupDialogTest, EnterAtOnceWritesTheStoredValueBack) {
+  dir.Write("PARLOTINE.INI", "[setup]\r\nhotkey=F7\r\n");
+  const QString opened = OpenAnswering([] { Key(Qt::Key_Return); });
+  EXPECT_EQ(opened, "F7");
+  EXPECT_EQ(Stored(), "F7");
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF7);
+}
+
+TEST_F(SetupDialogTest, AFailedWriteIsShownAndTheDialogClosesWithTheHotkeyUnchanged) {
+  // A folder that cannot be made (a file stands in its place) fails even for root.
+  dir.Write("not-a-folder", "");
+  program.settings = ProfileFile(dir / "not-a-folder/PARLOTINE.INI");
+  program.state.hotkey_name = "F3";
+  program.state.hotkey = FunctionKey::kF3;
+  OpenAnswering([&] {
+    Choose("F5");
+    QTest::mouseClick(Button("ok_button"), Qt::LeftButton);
+  });
+  EXPECT_EQ(boxes.shown,
+            (std::vector<FakeMessageBoxes::Shown>{{"error", "Unable to write to PARLOTINE.INI."}}));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(program.state.hotkey_name, "F3");
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF3);
+}
+
+TEST_F(SetupDialogTest, AKeySourceProblemIsToldOnceWhenAHotkeyIsChosen) {
+  problem = "the X server does not report key presses (no XInput2)";
+  const auto okWith = [&](const char* text) {
+    OpenAnswering([&] {
+      Choose(text);
+      Key(Qt::Key_Return);
+    });
+  };
+  okWith("disabled");
+  EXPECT_TRUE(boxes.shown.empty()) << "no hotkey, nothing to tell";
+  okWith("F5");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].kind, "information");
+  EXPECT_NE(boxes.shown[0].text.find("F5"), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[0].text.find(problem), std::string::npos) << boxes.shown[0].text;
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF5) << "the choice is stored all the same";
+  okWith("F6");
+  EXPECT_EQ(boxes.shown.size(), 1u) << "once per run";
+}
+
+TEST_F(SetupDialogTest, NoNoticeWhenTheKeysCanBeWatched) {
+  OpenAnswering([&] {
+    Choose("F8");
+    Key(Qt::Key_Return);
+  });
+  EXPECT_EQ(problemAsked, 1);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF8);
+}
+
+TEST_F(SetupDialogTest, LaterOpeningsRestoreTheFocus) {
+  OpenAnswering([&] {
+    Key(Qt::Key_Tab);  // Cancel
+    Key(Qt::Key_Tab);  // the combo box
+    form.close();
+  });
+  QWidget* focus = nullptr;
+  OpenAnswering([&] {
+    focus = QApplication::focusWidget();
+    form.close();
+  });
+  EXPECT_TRUE(focus == Combo() || focus == Combo()->lineEdit()) << focus;
+}
+
+}  // namespace
+}  // namespace parlotine::testing
