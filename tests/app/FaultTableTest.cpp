@@ -191,7 +191,8 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
     FaultTableTest& t = *this;
     std::unique_ptr<ReadOnlyPath> held;
     if (!fault.before(t, held)) {
-      std::printf("skipped \"%s\": this system cannot make it read-only\n", fault.name);
+      // scripts/test lists this line among the skipped.
+      std::printf("SKIPPED PART: %s: this system cannot make it read-only\n", fault.name);
       continue;
     }
     boxes.shown.clear();

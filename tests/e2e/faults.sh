@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fault table end to end: each fault is put in place under the real program, which must
 # show its box and lose no memo. Message texts cannot be read through X, so the boxes are known
-# by their titles here; tests/app/FaultTableTest.cpp checks the texts.
+# by their titles here; tests/app/FaultTableTest.cpp checks the texts. A fault that cannot be put
+# in place here is passed over with a line "SKIPPED PART: ...", which scripts/test lists.
 . "$(dirname "$0")/lib.sh"
 
 # Two memos, the index and the template, afresh in the data directory ($1, default $data).
@@ -89,7 +90,7 @@ if read_only "$data"; then
   [ "$(md5sum <"$data/DPHONE.DAT")" = "$index" ] || fail "$row: the index changed"
   nothing_lost
 else
-  echo "  skipped: cannot make a folder read-only here"
+  echo "SKIPPED PART: $row: cannot make a folder read-only here"
 fi
 
 fresh "data directory full"
@@ -116,7 +117,7 @@ if mount -t tmpfs -o size=96k tmpfs "$full" 2>/dev/null; then
   nothing_lost "$full"
   umount "$full"
 else
-  echo "  skipped: cannot mount a small file system here (not root)"
+  echo "SKIPPED PART: $row: cannot mount a small file system here (not root)"
 fi
 
 fresh "index file replaced by a directory"
@@ -175,7 +176,7 @@ if read_only "$settings"; then
   [ "$(md5sum <"$settings")" = "$before" ] || fail "$row: the settings file changed"
   nothing_lost
 else
-  echo "  skipped: cannot make a file read-only here"
+  echo "SKIPPED PART: $row: cannot make a file read-only here"
 fi
 
 fresh "no sound server at start-up"

@@ -221,6 +221,9 @@ bool PrivatePulseServer::Start(const std::string& dir) {
   ::setenv("PULSE_COOKIE", (dir + "/pulse.cookie").c_str(), 1);
   ::setenv("PARLOTINE_TEST_MIC", fifo.c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  // A server refuses to start when another one holds org.PulseAudio1 on its session bus, as the
+  // test desktop's does on the bus autolaunched for its display; with no bus there is no clash.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   const std::vector<std::string> args = {
       "pulseaudio",
       "-n",
