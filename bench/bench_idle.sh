@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench: parallel
-# Idle cost: the real program with a hotkey set and its window open, doing nothing for 60 s,
-# against a minimal Qt Widgets program that only shows a window, over the same minute on the
+# Idle cost: the real program with a hotkey set and its window open, and another with no hotkey,
+# doing nothing for 60 s, against a minimal Qt Widgets program that only shows a window, over the same minute on the
 # same desktop. Context switches are the voluntary and involuntary ones of every thread
 # (/proc/PID/task/*/status); CPU time is the run time of every thread (/proc/PID/task/*/schedstat,
 # in ns: utime + stime of /proc/PID/stat count in 10 ms ticks, too coarse for 0.1%; they are
@@ -13,17 +13,22 @@ max_switches=5    # per second
 max_cpu=0.1       # per cent of one core
 start_parlotine idle F5
 app=$started
+start_parlotine idle-no-hotkey
+nokey=$started
 start_minimal minimal
 peer=$started
 wait_shown "$app"
+wait_shown "$nokey"
 wait_shown "$peer"
 sleep 3
 
+nokey_cs0=$(context_switches "$nokey")
 app_cs0=$(context_switches "$app") peer_cs0=$(context_switches "$peer")
 app_cpu0=$(cpu_ticks "$app") peer_cpu0=$(cpu_ticks "$peer")
 app_ns0=$(run_ns "$app") peer_ns0=$(run_ns "$peer")
 app_threads=$(ls "/proc/$app/task") peer_threads=$(ls "/proc/$peer/task")
 sleep "$seconds"
+nokey_cs1=$(context_switches "$nokey")
 app_cs1=$(context_switches "$app") peer_cs1=$(context_switches "$peer")
 app_cpu1=$(cpu_ticks "$app") peer_cpu1=$(cpu_ticks "$peer")
 app_ns1=$(run_ns "$app") peer_ns1=$(run_ns "$peer")
@@ -32,6 +37,7 @@ if [ "$(ls "/proc/$app/task")" != "$app_threads" ] || [ "$(ls "/proc/$peer/task"
   fail "threads came or went during the measurement"
 fi
 
+nokey_cs=$(calc "($nokey_cs1 - $nokey_cs0) / $seconds")
 app_cs=$(calc "($app_cs1 - $app_cs0) / $seconds") peer_cs=$(calc "($peer_cs1 - $peer_cs0) / $seconds")
 # CPU from schedstat: a clock tick of stat (10 ms) is a sixth of the whole allowance of 60 ms.
 app_pct=$(calc "($app_ns1 - $app_ns0) / 1e7 / $seconds")
@@ -54,3 +60,8 @@ row "idle context switches, hotkey set" "$(fmt "$app_cs" '%.2f/s')" \
 row "idle CPU, hotkey set (% of a core)" "$(fmt "$app_pct" '%.3f%%')" \
   "$(fmt "$peer_pct" '%.3f%% minimal')" "$(ratio_of "$app_pct" "$peer_pct")" "<= $max_cpu%" \
   "$(verdict "$app_pct" "$max_cpu")"
+# With no hotkey nothing is polled: the program sleeps as the minimal one does.
+max_nokey=$(calc "$peer_cs + 0.05")
+row "idle context switches, no hotkey" "$(fmt "$nokey_cs" '%.2f/s')" \
+  "$(fmt "$peer_cs" '%.2f/s minimal')" "$(ratio_of "$nokey_cs" "$peer_cs")" \
+  "<= minimal + 0.05/s" "$(verdict "$nokey_cs" "$max_nokey")"

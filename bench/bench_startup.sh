@@ -10,7 +10,7 @@ desktop_options=--no-wm
 . "$(dirname "$0")/lib.sh"
 
 runs=${PARLOTINE_BENCH_RUNS:-10}
-goal=1.5
+goal=1.25
 data="$scratch/data"
 mkdir -p "$data"
 

@@ -1,4 +1,4 @@
-// Program entry: the application, the main window and the four dialogs, the message loop.
+// Program entry: the application, the main window, the message loop.
 
 #include <unistd.h>
 
@@ -18,13 +18,9 @@
 #include "platform/QtMediaDevice.h"
 #include "platform/Text.h"
 #include "store/Settings.h"
-#include "ui/EditDescriptionDialog.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
-#include "ui/MemoPrompt.h"
 #include "ui/QtMessageBoxes.h"
-#include "ui/SearchDialog.h"
-#include "ui/SetupDialog.h"
 
 using namespace parlotine;
 
@@ -51,16 +47,6 @@ int Run() {
     box.exec();
     return 1;
   }
-
-  // The dialogs are the main window's: modal over it, and gone before it.
-  MemoPrompt prompt(main_window.get());
-  EditDescriptionDialog edit_dialog(main_window->program(), main_window.get());
-  SearchDialog search_dialog(
-      main_window->program(), [&main_window] { main_window->Play(); }, main_window.get());
-  SetupDialog setup_dialog(
-      main_window->program(), [&main_window] { return main_window->KeyStateProblem(); },
-      main_window.get());
-  main_window->SetDialogs(&prompt, &edit_dialog, &search_dialog, &setup_dialog);
 
   main_window->show();
   QApplication::exec();

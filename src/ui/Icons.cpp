@@ -70,8 +70,11 @@ QIcon FindIcon() {
 QIcon SetupIcon() {
   return Glyph("setup");
 }
+// The program's icon is used by the application, the window and the tray: its drawing is read
+// once and the copies share it.
 QIcon MainIcon() {
-  return Cassette("cassette");
+  static const QIcon icon = Cassette("cassette");
+  return icon;
 }
 QIcon RecordingIcon() {
   return Cassette("cassette-recording");

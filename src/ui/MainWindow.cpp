@@ -58,16 +58,21 @@ QFrame* Separator(QWidget* parent, const char* name, QRect place) {
 MainWindow::MainWindow(Parts parts)
     : QWidget(nullptr),
       device_(std::move(parts.device)),
-      program_{ProgramState{}, *this,       parts.boxes,
-               *device_,       parts.clock, ProfileFile(std::move(parts.settingsPath)),
-               nullptr},
-      keys_(parts.keys ? std::move(parts.keys) : std::make_unique<X11KeySource>()) {
+      program_{ProgramState{},
+               *this,
+               parts.boxes,
+               *device_,
+               parts.clock,
+               ProfileFile(std::move(parts.settingsPath)),
+               this},
+      keys_(std::move(parts.keys)) {
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
   device_->Open();
   device_->SetOnNotify([this](NotifyResult result) { OnDeviceNotice(result); });
   Guard([this] { StartUp(program_); });
+  WatchHotkey();
 }
 
 MainWindow::~MainWindow() {
@@ -77,13 +82,29 @@ MainWindow::~MainWindow() {
   device_->Close();
 }
 
-void MainWindow::SetDialogs(MemoPrompt* prompt, EditDescriptionDialog* edit_dialog,
-                            SearchDialog* search_dialog, SetupDialog* setup_dialog) {
-  prompt_ = prompt;
-  program_.prompt = prompt;
-  edit_dialog_ = edit_dialog;
-  search_dialog_ = search_dialog;
-  setup_dialog_ = setup_dialog;
+DescriptionPrompt::Result MainWindow::Ask() {
+  if (!prompt_) prompt_ = std::make_unique<MemoPrompt>(this);
+  return prompt_->Ask();
+}
+
+KeySource& MainWindow::Keys() {
+  if (!keys_) keys_ = std::make_unique<X11KeySource>();
+  return *keys_;
+}
+
+void MainWindow::WatchHotkey() {
+  if (program_.state.hotkey == FunctionKey::kNone) {
+    hotkey_timer_->stop();
+    return;
+  }
+  if (!poller_) {
+    // The key source watches from now on, so a press before the first tick still counts. The
+    // poller runs the commands themselves: their failures end the tick and reach its guard.
+    poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
+        program_.state, Keys(), *tray_icon_, looks_, [this] { parlotine::Record(program_); },
+        [this] { parlotine::Stop(program_); }});
+  }
+  if (!hotkey_timer_->isActive()) hotkey_timer_->start();
 }
 
 template <class Handler>
@@ -177,14 +198,9 @@ void MainWindow::BuildLayout() {
   tray_icon_->OnClick = [this](TTrayIcon&) { OnTrayClick(); };
   Guard([this] { tray_icon_->SetActive(true); });
 
-  // The poller runs the commands themselves: their failures end the tick and reach its guard.
-  poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
-      program_.state, *keys_, *tray_icon_, looks_, [this] { parlotine::Record(program_); },
-      [this] { parlotine::Stop(program_); }});
   hotkey_timer_ = new QTimer(this);
   hotkey_timer_->setInterval(250);
   connect(hotkey_timer_, &QTimer::timeout, this, &MainWindow::OnHotkeyTick);
-  hotkey_timer_->start();
 }
 
 QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const char* caption,
@@ -227,19 +243,28 @@ void MainWindow::PreviousSlot() {
 
 void MainWindow::Search() {
   Guard([this] {
-    if (search_dialog_ != nullptr) search_dialog_->exec();
+    if (!search_dialog_)
+      search_dialog_ = std::make_unique<SearchDialog>(
+          program_, [this] { Play(); }, this);
+    search_dialog_->exec();
   });
 }
 
 void MainWindow::ChooseHotkey() {
   Guard([this] {
-    if (setup_dialog_ != nullptr) setup_dialog_->exec();
+    if (!setup_dialog_) {
+      setup_dialog_ = std::make_unique<SetupDialog>(
+          program_, [this] { return KeyStateProblem(); }, this);
+    }
+    setup_dialog_->exec();
+    WatchHotkey();
   });
 }
 
 void MainWindow::EditDescription() {
   Guard([this] {
-    if (edit_dialog_ != nullptr) edit_dialog_->exec();
+    if (!edit_dialog_) edit_dialog_ = std::make_unique<EditDescriptionDialog>(program_, this);
+    edit_dialog_->exec();
     DescriptionEdited(program_);
   });
 }
@@ -261,8 +286,8 @@ void MainWindow::OnTrayClick() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
-std::string MainWindow::KeyStateProblem() const {
-  return keys_->Available() ? std::string() : keys_->WhyUnavailable();
+std::string MainWindow::KeyStateProblem() {
+  return Keys().Available() ? std::string() : Keys().WhyUnavailable();
 }
 
 void MainWindow::SetRecordingLook(bool recording) {

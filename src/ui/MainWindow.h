@@ -31,7 +31,7 @@ class QtAppPlatform;
 class QtNotifyShell;
 class HotkeyPoller;
 
-class MainWindow : public QWidget, public MainView {
+class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   Q_OBJECT
 
  public:
@@ -41,7 +41,7 @@ class MainWindow : public QWidget, public MainView {
     MessageBoxes& boxes;
     const Clock& clock;
     std::string settingsPath;
-    // The hotkey's key state; the X server's when none is given.
+    // The hotkey's key source; the X server's when none is given.
     std::unique_ptr<KeySource> keys = nullptr;
   };
 
@@ -52,12 +52,9 @@ class MainWindow : public QWidget, public MainView {
 
   Program& program() { return program_; }
   MediaDevice& device() { return *device_; }
-  // The dialogs are made after this window; the first becomes the stop command's prompt.
-  void SetDialogs(MemoPrompt* prompt, EditDescriptionDialog* edit_dialog,
-                  SearchDialog* search_dialog, SetupDialog* setup_dialog);
   bool ExitConfirmed() const { return exitConfirmed_; }
   // Why the hotkey cannot be watched on this desktop; empty when it can.
-  std::string KeyStateProblem() const;
+  std::string KeyStateProblem();
   TTrayIcon& trayIcon() { return *tray_icon_; }
 
   // Handlers, each run inside the error box's guard.
@@ -76,6 +73,9 @@ class MainWindow : public QWidget, public MainView {
   void Activate();
   void OnHotkeyTick();
   void OnTrayClick();
+
+  // DescriptionPrompt: the stop command's prompt, made at its first showing.
+  Result Ask() override;
 
   // MainView
   void SetDescriptionPanel(const std::string& text) override;
@@ -96,6 +96,9 @@ class MainWindow : public QWidget, public MainView {
 
  private:
   void BuildLayout();
+  // The poller ticks only while a hotkey is set, so that without one nothing wakes the program.
+  void WatchHotkey();
+  KeySource& Keys();
   QToolButton* FlatButton(QWidget* parent, const char* name, const char* caption, QRect place);
   template <class Handler>
   void Guard(Handler&& handler);
@@ -131,10 +134,12 @@ class MainWindow : public QWidget, public MainView {
   std::unique_ptr<HotkeyPoller> poller_;
   QTimer* hotkey_timer_ = nullptr;
 
-  MemoPrompt* prompt_ = nullptr;
-  EditDescriptionDialog* edit_dialog_ = nullptr;
-  SearchDialog* search_dialog_ = nullptr;
-  SetupDialog* setup_dialog_ = nullptr;
+  // The dialogs, each made at its first showing: start-up shows only this window. Declared
+  // after the program they use, so that they go first.
+  std::unique_ptr<MemoPrompt> prompt_;
+  std::unique_ptr<EditDescriptionDialog> edit_dialog_;
+  std::unique_ptr<SearchDialog> search_dialog_;
+  std::unique_ptr<SetupDialog> setup_dialog_;
 
   bool activated_ = false;
   bool exitConfirmed_ = false;

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "app/Navigation.h"
 #include "store/IndexFile.h"
@@ -410,14 +414,60 @@ TEST_F(MainWindowTest, TheDeviceNoticeReachesTheWindow) {
   EXPECT_TRUE(Enabled(*form, "exit_button"));
 }
 
+// Closes the next modal dialog once it is up, as its cancel button would; fails the test when
+// none came up within the watchdog's time.
+void CancelTheNextDialog(const std::function<void()>& open) {
+  bool cancelled = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      poll.stop();
+      cancelled = true;
+      dialog->reject();
+    }
+  });
+  poll.start(5);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  watchdog.start(10000);
+  open();
+  EXPECT_TRUE(cancelled) << "no dialog came up";
+}
+
 TEST_F(MainWindowTest, DoubleClickOnTheDescriptionRewritesTheIndex) {
   WriteIndex({1, 2});
   auto form = Make();
   form->show();
   std::filesystem::remove(IndexFile());
-  QTest::mouseDClick(Find(*form, "description_panel"), Qt::LeftButton);
+  CancelTheNextDialog(
+      [&] { QTest::mouseDClick(Find(*form, "description_panel"), Qt::LeftButton); });
   EXPECT_TRUE(std::filesystem::is_regular_file(IndexFile()));
   EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("memo 1"));
+}
+
+// Start-up shows the main window only: each dialog is made when it is first shown, and kept.
+TEST_F(MainWindowTest, EachDialogIsMadeAtItsFirstShowing) {
+  WriteIndex({1, 2});
+  auto form = Make();
+  form->show();
+  EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+  const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+      {"edit_description_dialog", [&] { form->EditDescription(); }},
+      {"search_dialog", [&] { form->Search(); }},
+      {"setup_dialog", [&] { form->ChooseHotkey(); }},
+      {"memo_prompt", [&] { form->Ask(); }},
+  };
+  for (int round = 1; round <= 2; ++round) {
+    for (const auto& [name, open] : openers) {
+      SCOPED_TRACE(std::string(name) + ", showing " + std::to_string(round));
+      CancelTheNextDialog(open);
+      EXPECT_EQ(form->findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1);
+    }
+  }
+  EXPECT_EQ(form->findChildren<QDialog*>().size(), 4);
 }
 
 TEST_F(MainWindowTest, TheCloseBoxKeepsARecordingUnderWay) {
