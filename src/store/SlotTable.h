@@ -18,7 +18,6 @@ struct SlotTable {
   bool IsEmpty(int slot) const { return descriptions.at(slot) == kEmptySlotText; }
   // The lowest empty slot; 99 when none is empty (tell apart by IsEmpty(99)).
   int FirstEmpty() const;
-  bool HasEmpty() const { return IsEmpty(FirstEmpty()); }
   // Every slot empty, as a new index holds it.
   static SlotTable AllEmpty();
 };

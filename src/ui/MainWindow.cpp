@@ -326,7 +326,6 @@ void MainWindow::RepaintNow() {
 }
 
 void MainWindow::CloseWindow() {
-  exitConfirmed_ = true;
   close();
 }
 

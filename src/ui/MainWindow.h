@@ -51,8 +51,6 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   ~MainWindow() override;
 
   Program& program() { return program_; }
-  MediaDevice& device() { return *device_; }
-  bool ExitConfirmed() const { return exitConfirmed_; }
   // Why the hotkey cannot be watched on this desktop; empty when it can.
   std::string KeyStateProblem();
   TTrayIcon& trayIcon() { return *tray_icon_; }
@@ -142,7 +140,6 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<SetupDialog> setup_dialog_;
 
   bool activated_ = false;
-  bool exitConfirmed_ = false;
 };
 
 }  // namespace parlotine

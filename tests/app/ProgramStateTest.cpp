@@ -45,9 +45,9 @@ TEST(SlotTable, FullTableGives99ButNoEmptySlot) {
     s.table.descriptions[n] = "m";
   EXPECT_EQ(s.table.FirstEmpty(), 99);
   EXPECT_FALSE(s.table.IsEmpty(99));
-  EXPECT_FALSE(s.table.HasEmpty());
+  EXPECT_FALSE(s.table.IsEmpty(s.table.FirstEmpty()));
   s.table.descriptions[99] = kEmptySlotText;
-  EXPECT_TRUE(s.table.HasEmpty());
+  EXPECT_TRUE(s.table.IsEmpty(s.table.FirstEmpty()));
 }
 
 TEST(SlotTable, FileNamesAlwaysInsertTheSeparator) {

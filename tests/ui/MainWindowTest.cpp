@@ -344,7 +344,6 @@ TEST_F(MainWindowTest, ExitAnsweredNoChangesNothing) {
   EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"confirm", "Exit now?"}}));
   EXPECT_EQ(dir.Read("data/DPHONE.DAT"), before);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_FALSE(form->ExitConfirmed());
 }
 
 TEST_F(MainWindowTest, ExitAnsweredYesWritesTheIndexAndCloses) {
@@ -355,7 +354,6 @@ TEST_F(MainWindowTest, ExitAnsweredYesWritesTheIndexAndCloses) {
   Find<QToolButton>(*form, "exit_button")->click();
   EXPECT_EQ(dir.Read("data/DPHONE.DAT").substr(0, 17), "written on exit\r\n");
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(form->ExitConfirmed());
 }
 
 TEST_F(MainWindowTest, AFailedWriteOnExitIsShownAndTheWindowStays) {
