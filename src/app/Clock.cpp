@@ -15,4 +15,12 @@ std::string DateStamp(std::time_t when) {
   return text;
 }
 
+std::string FileNameStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+  return text;
+}
+
 }  // namespace parlotine

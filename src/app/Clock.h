@@ -19,5 +19,7 @@ class SystemClock : public Clock {
 
 // "hh:nn - d mmm yyyy" in local time, with the locale's abbreviated month name.
 std::string DateStamp(std::time_t when);
+// "yyyy-mm-dd hh.nn.ss" in local time: a moment in the name of a file kept for the user.
+std::string FileNameStamp(std::time_t when);
 
 }  // namespace parlotine

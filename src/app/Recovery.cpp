@@ -59,14 +59,6 @@ void StoreUnder(const std::string& leftover, const std::string& memo) {
   MoveFile(leftover, memo);  // a file system without hard links
 }
 
-std::string FileStamp(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
-  return text;
-}
-
 // Stores one left-over recording; returns what to tell, empty when there is nothing to tell.
 std::string Recover(ProgramState& state, const Leftover& leftover) {
   const std::string path = state.data_dir + "/" + leftover.name;
@@ -92,7 +84,7 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   if (!state.table.IsEmpty(k)) {
     RepairRecordingFile(fd.Get());
     const std::string kept = FreeFileName(
-        state.data_dir, std::string(kRecoveredName) + " " + FileStamp(leftover.started), ".wav");
+        state.data_dir, std::string(kRecoveredName) + " " + FileNameStamp(leftover.started), ".wav");
     MoveFile(path, kept);
     return "The recording that was under way when Parlotine last ended has been kept as the file "
            "\"" +

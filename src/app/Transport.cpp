@@ -30,16 +30,8 @@ class SlotReservation {
 };
 
 // A name in the data directory that no memo file can have and no file has yet.
-std::string KeptRecordingFileName(const ProgramState& state, std::time_t started) {
-  std::tm local{};
-  localtime_r(&started, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string base = state.data_dir + "/unsaved recording " + stamp;
-  std::string name = base + ".wav";
-  for (int n = 2; Exists(name); ++n)
-    name = base + " (" + std::to_string(n) + ").wav";
-  return name;
+std::string KeptRecordingFileName(const ProgramState& state, std::time_t when) {
+  return FreeFileName(state.data_dir, "unsaved recording " + FileNameStamp(when), ".wav");
 }
 
 // Ends a recording or playback that failed to start: the buttons go back to idle and the
