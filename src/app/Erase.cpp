@@ -17,15 +17,32 @@ void OpenShownMemo(Program& program, int slot) {
   program.device.Open();
 }
 
+// The slot that holds the memo shown at slot, after an earlier erase has been finished: that erase
+// may have moved it down one. 0 when it was the memo the earlier erase took.
+int SlotAfterEarlierErase(const SlotTable& before, const SlotTable& after, int slot) {
+  const auto same = [&](int n) {
+    return n >= 1 && after.descriptions[n] == before.descriptions[slot] &&
+           after.dates[n] == before.dates[slot];
+  };
+  if (same(slot)) return slot;
+  if (same(slot - 1)) return slot - 1;
+  return 0;
+}
+
 }  // namespace
 
 void Erase(Program& program) {
   ProgramState& state = program.state;
-  // An earlier erase whose end could not be written is finished first; the table it leaves is
-  // shown rather than erased from, since the shown memo may have moved.
+  // An earlier erase whose end could not be written is finished first; then the memo the user
+  // sees is erased, wherever that one left it.
+  const SlotTable shown = state.table;
   if (FinishInterruptedErase(state.data_dir, state.table)) {
-    ShowSlot(program, state.current_slot);
-    return;
+    const int slot = SlotAfterEarlierErase(shown, state.table, state.current_slot);
+    if (slot == 0 || state.table.IsEmpty(slot)) {
+      ShowSlot(program, state.current_slot);
+      return;
+    }
+    state.current_slot = slot;
   }
   const int c = state.current_slot;
   // A recording under way is left to go on; its stop stores it after the compaction.

@@ -239,26 +239,66 @@ TEST_F(EraseTest, MissingMemoOfTheShownSlotStillFinishesTheErase) {
   EXPECT_EQ(view.description, "memo 3");
 }
 
-// The index could not be written when start-up finished an erase: the next erase finishes that
-// one first, and shows the table it leaves rather than erasing from it.
-TEST_F(EraseTest, TheNextEraseFinishesAnEarlierOneFirst) {
+// An erase journal found during the run (the index could not be written when start-up finished
+// that erase): the next erase finishes it first, then erases the memo the window shows, wherever
+// the earlier erase moved it.
+TEST_F(EraseTest, AnEarlierEraseIsFinishedThenTheShownMemoIsErased) {
+  struct Row {
+    const char* name;
+    int earlier;  // the slot the interrupted erase took out of four memos
+    int shown;
+    std::map<int, std::string> files;  // afterwards
+    std::string description;           // shown afterwards
+  } rows[] = {
+      {"earlier erase below the shown memo", 2, 3, {{1, "sound 1"}, {2, "sound 4"}}, "memo 4"},
+      {"earlier erase above the shown memo", 4, 1, {{1, "sound 2"}, {2, "sound 3"}}, "memo 2"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (int n = 1; n <= kSlotCount; ++n) {
+      program.state.table.descriptions[n] = kEmptySlotText;
+      program.state.table.dates[n].clear();
+      std::filesystem::remove(dir / File(n));
+    }
+    Fill(4);
+    const SlotTable after = Compacted(program.state.table, row.earlier);
+    EraseJournal journal;
+    journal.erased = File(row.earlier);
+    for (int i = row.earlier; i < 4; ++i)
+      journal.moves.emplace_back(File(i + 1), File(i));
+    journal.indexBefore = dir.Read("DPHONE.DAT");
+    journal.indexAfter = IndexBytes(after);
+    WriteEraseJournal(dir.Path(), journal);
+    std::filesystem::remove(dir / File(row.earlier));
+    for (const auto& [from, to] : journal.moves)
+      std::filesystem::rename(dir / from, dir / to);
+
+    Show(row.shown);
+    ASSERT_TRUE(Erase());
+    EXPECT_EQ(MemoFiles(), row.files);
+    ExpectIndexMatchesTable();
+    EXPECT_EQ(program.state.table.descriptions[3], kEmptySlotText);
+    EXPECT_EQ(view.description, row.description);
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+  }
+}
+
+// The memo shown was the one the interrupted erase took: nothing more is erased.
+TEST_F(EraseTest, AnEarlierEraseOfTheShownMemoErasesNothingMore) {
   Fill(3);
-  const SlotTable after = Compacted(program.state.table, 2);
+  const SlotTable after = Compacted(program.state.table, 3);
   EraseJournal journal;
-  journal.erased = File(2);
-  journal.moves = {{File(3), File(2)}};
+  journal.erased = File(3);
   journal.indexBefore = dir.Read("DPHONE.DAT");
   journal.indexAfter = IndexBytes(after);
   WriteEraseJournal(dir.Path(), journal);
-  std::filesystem::remove(dir / File(2));
-  std::filesystem::rename(dir / File(3), dir / File(2));
+  std::filesystem::remove(dir / File(3));
 
-  Show(1);
+  Show(3);
   ASSERT_TRUE(Erase());
+  EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 1"}, {2, "sound 2"}}));
   EXPECT_EQ(program.state.table.descriptions, after.descriptions);
   ExpectIndexMatchesTable();
-  EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 1"}, {2, "sound 3"}}));
-  EXPECT_EQ(view.description, "memo 1");
   EXPECT_FALSE(dir.Has(".erase-journal"));
 }
 
