@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "app/Navigation.h"
 #include "app/Search.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
@@ -89,10 +90,10 @@ void SearchDialog::PlaySearchResult() {
   }
   const int n = SlotOfLine(StoreText(selected.front()->text()));
   if (n < 1 || n > kSlotCount) return;
-  // The play command takes the slot from CurrentSlot and the file name from the label; the
-  // panels are left showing the slot shown before.
+  // The window shows the memo before it plays: its number, description and date, so that the
+  // erase button takes the memo the window shows.
   program_.state.current_slot = n;
-  program_.view.SetSlotLabel(std::to_string(n));
+  ShowSlot(program_, n);
   play_();
 }
 

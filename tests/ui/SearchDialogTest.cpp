@@ -47,9 +47,11 @@ class SearchDialogTest : public DialogTesting {
 
   int plays = 0;
   std::vector<std::string> labelsWhenPlayed;
+  std::vector<std::string> descriptionsWhenPlayed;
   SearchDialog form{program, [this] {
                       ++plays;
                       labelsWhenPlayed.push_back(view.label);
+                      descriptionsWhenPlayed.push_back(view.description);
                     }};
 };
 
@@ -61,13 +63,13 @@ TEST_F(SearchDialogTest, PickingALineMakesItsSlotCurrentAndPlaysIt) {
   });
   EXPECT_EQ(program.state.current_slot, 12);
   EXPECT_EQ(view.label, "12");
+  // The window shows the memo it plays, so that what erase takes is what the window shows.
   EXPECT_EQ(labelsWhenPlayed, (std::vector<std::string>{"12"})) << "label set before play";
-  // Nothing else of the main window changes until its next display update.
-  EXPECT_EQ(view.description, "Shopping list");
-  EXPECT_EQ(view.date, "10:15 - 3 Mar 2024");
+  EXPECT_EQ(descriptionsWhenPlayed, (std::vector<std::string>{"bankrupt"}));
+  EXPECT_EQ(view.description, "bankrupt");
+  EXPECT_EQ(view.date, "12:30 - 5 Mar 2024");
   EXPECT_FALSE(view.next);
   EXPECT_TRUE(view.prev);
-  EXPECT_EQ(view.repaints, 0);
 }
 
 TEST_F(SearchDialogTest, KeyboardSelectionPlaysEachLineItMovesTo) {
@@ -80,6 +82,8 @@ TEST_F(SearchDialogTest, KeyboardSelectionPlaysEachLineItMovesTo) {
     form.close();
   });
   EXPECT_EQ(labelsWhenPlayed, (std::vector<std::string>{"5", "12", "99"}));
+  EXPECT_EQ(descriptionsWhenPlayed,
+            (std::vector<std::string>{"Call BANK", "bankrupt", "Bank holiday"}));
   EXPECT_EQ(program.state.current_slot, 99);
 }
 
