@@ -31,18 +31,21 @@ void StartUp(Program& program) {
   // Slot 1 is shown before anything can fail, so every command finds a valid slot.
   state.current_slot = 1;
   ShowSlot(program, 1);
-  // The default data directory is ours to create; one named in the settings is used as it stands.
-  if (state.data_dir == DefaultDataDir()) MakeDirectories(state.data_dir);
-  if (IsFile(state.IndexFileName())) {
-    ReadIndex(state.data_dir, state.table);
-  } else {
-    state.table = SlotTable::AllEmpty();
-    SaveIndex(state);
-  }
-  // What a crash left is taken up once the index is there to take it, before the template, so
-  // that a fault of the template cannot hold it up. The user is told once slot 1 shows.
+  // Whatever fails, the window then shows slot 1 as the table holds it; the user is told of the
+  // recordings stored once it does.
   std::vector<std::string> told;
   try {
+    // The default data directory is ours to create; one named in the settings is used as it
+    // stands.
+    if (state.data_dir == DefaultDataDir()) MakeDirectories(state.data_dir);
+    if (IsFile(state.IndexFileName())) {
+      ReadIndex(state.data_dir, state.table);
+    } else {
+      state.table = SlotTable::AllEmpty();
+      SaveIndex(state);
+    }
+    // What a crash left is taken up once the index is there to take it, before the template,
+    // so that a fault of the template cannot hold it up.
     RecoverAfterCrash(state, told);
     MakeTemplate(state.data_dir);
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/ErrorBox.h"
 #include "store/IndexFile.h"
@@ -88,6 +89,29 @@ TEST_F(StartupTest, DataDirectoryNamedInTheSettingsIsUsedAsItStands) {
   // Slot 1 is shown all the same, so every command finds a valid slot.
   EXPECT_EQ(program.state.current_slot, 1);
   EXPECT_EQ(view.label, "1");
+}
+
+// After a failed start the window shows slot 1 as the table holds it, not as it was before the
+// table was filled.
+TEST_F(StartupTest, AfterAFailedIndexWriteTheWindowShowsTheTable) {
+  struct Row {
+    const char* name;
+    std::function<void()> fault;
+  } rows[] = {
+      {"data directory missing",
+       [&] { Settings("[DIRECTORY]\nINSTALL=" + (home / "missing") + "\n"); }},
+      {"index file replaced by a directory",
+       [&] { std::filesystem::create_directories(home / "data/parlotine/DPHONE.DAT"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.fault();
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(view.description, kEmptySlotText);
+    EXPECT_EQ(view.date, "");
+    EXPECT_FALSE(view.next) << "every slot is empty";
+    EXPECT_FALSE(view.prev);
+  }
 }
 
 TEST_F(StartupTest, UnwritableDataDirectoryIsReported) {
