@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "store/FileOps.h"
 #include "store/IoError.h"
 #include "store/LittleEndian.h"
 #include "store/WaveFile.h"
@@ -68,13 +69,8 @@ void RepairRecordingFile(int fd) {
   data = std::min<std::uint64_t>(data, kMaxWaveDataSize);
   data -= data % format.blockAlign;
   const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(data));
-  std::size_t done = 0;
-  while (done < header.size()) {
-    const ssize_t n =
-        pwrite(fd, header.data() + done, header.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw n < 0 ? IoError::FromErrno(errno) : IoError::DiskFull();
-    done += static_cast<std::size_t>(n);
+  if (const int err = WriteAllAt(fd, header.data(), header.size(), 0)) {
+    throw IoError::FromErrno(err);
   }
   // An odd number of samples gets its pad byte; a frame cut in half is dropped.
   const std::uint64_t end = kWaveHeaderSize + data + (data & 1u);
