@@ -99,8 +99,8 @@ class QtMediaDevice : public QObject, public MediaDevice {
   // Raises with the current error's text.
   [[noreturn]] void Raise() const;
 
-  template <typename T>
-  void Dispose(std::unique_ptr<T>& object);
+  // Gives up a source, sink or reader, deleted later.
+  void Dispose(std::unique_ptr<QObject> object);
   void Bury();
   void Post(NotifyResult result);
   // Ends the pending notice, if any, with this result.
