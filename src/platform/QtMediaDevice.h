@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "audio/MediaDevice.h"
+#include "store/RecordingFile.h"
 #include "store/WaveFile.h"
 
 class QAudioSink;
@@ -98,8 +99,8 @@ class QtMediaDevice : public QObject, public MediaDevice {
   // Raises with the current error's text.
   [[noreturn]] void Raise() const;
 
-  template <typename T>
-  void Dispose(std::unique_ptr<T>& object);
+  // Gives up a source, sink or reader, deleted later.
+  void Dispose(std::unique_ptr<QObject> object);
   void Bury();
   void Post(NotifyResult result);
   // Ends the pending notice, if any, with this result.
@@ -115,12 +116,8 @@ class QtMediaDevice : public QObject, public MediaDevice {
   QAudioDevice ServerDefaultDevice(Direction direction, const QAudioFormat& format);
   bool BeginRecording();
   void DrainSource();
-  // Brings the recording file's header up to date and flushes the file to disk.
-  void SyncRecordingFile();
   void FailRecordingWrite(int errnum);
   void FinishRecording();
-  // Removes the recording's own name and gives up its lock.
-  void ReleaseRecordingFile();
   void ForgetSavedRecording();
   void OnSourceStateChanged();
   void HandleSourceFailure();
@@ -131,8 +128,10 @@ class QtMediaDevice : public QObject, public MediaDevice {
   std::uint64_t PlayedBytes() const;
   void WaitWhilePlaying();
 
-  bool SaveByRenaming(std::string& reason);
-  bool SaveByCopying(std::string& reason);
+  // Finishes the recording and gives it the memo's name.
+  bool SaveRecording(std::string& reason);
+  // Writes the samples of the open file as a memo of their own.
+  bool SaveCopy(std::string& reason);
 
   std::string fileName_;
   int error_ = 0;
@@ -154,18 +153,12 @@ class QtMediaDevice : public QObject, public MediaDevice {
 
   std::unique_ptr<QAudioSource> source_;
   QPointer<QIODevice> sourceIo_;  // owned by source_, which may delete it when the server goes
-  int recordFd_ = -1;
   std::uint64_t recordedBytes_ = 0;
-  std::uint64_t writtenBackBytes_ = 0;  // samples already handed to the disk
   bool recordWriteFailed_ = false;
-  // The file a recording goes to under its own hidden name, with the lock that marks it as in
-  // use; saved is set once it also has a memo's name.
-  std::string recordingPath_;
-  int recordingLock_ = -1;
-  bool recordingSaved_ = false;
-  std::uint64_t syncedBytes_ = 0;  // samples the header on disk counts
-  bool syncedOnce_ = false;
-  std::chrono::steady_clock::time_point nextSync_;
+  // The file a recording goes to; it holds one while the contents are a recording, and while a
+  // saved one still has its own name beside the memo's.
+  RecordingFile recording_;
+  std::chrono::steady_clock::time_point nextSync_;  // when the recording file is next flushed
 
   std::unique_ptr<QAudioSink> sink_;
   std::unique_ptr<SampleReader> reader_;

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "store/IoError.h"
@@ -17,19 +19,42 @@ namespace {
 
 std::atomic<std::size_t> write_budget{SIZE_MAX};
 
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    std::size_t budget = write_budget.load();
-    std::size_t chunk = bytes.size() < budget ? bytes.size() : budget;
-    if (chunk == 0) throw IoError::DiskFull();
-    ssize_t written = write(fd, bytes.data(), chunk);
+// Writes at offset, or at the descriptor's own offset when there is none.
+int WriteFully(int fd, const void* data, std::size_t size, std::optional<std::uint64_t> offset) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  while (size > 0) {
+    const std::size_t budget = write_budget.load();
+    std::size_t chunk = size;
+    std::size_t in_place = 0;  // bytes over the file's own, which take no room
+    if (budget != SIZE_MAX) {
+      struct stat st;
+      const off_t at = offset ? static_cast<off_t>(*offset) : lseek(fd, 0, SEEK_CUR);
+      if (at >= 0 && fstat(fd, &st) == 0 && at < st.st_size) {
+        in_place = static_cast<std::size_t>(
+            std::min<std::uint64_t>(size, static_cast<std::uint64_t>(st.st_size - at)));
+      }
+      chunk = in_place + std::min(budget, size - in_place);
+      if (chunk == 0) return ENOSPC;
+    }
+    const ssize_t written =
+        offset ? pwrite(fd, p, chunk, static_cast<off_t>(*offset)) : write(fd, p, chunk);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw IoError::FromErrno(errno, path);
+      return errno;
     }
-    if (written == 0) throw IoError::DiskFull();
-    if (budget != SIZE_MAX) write_budget -= static_cast<std::size_t>(written);
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (written == 0) return ENOSPC;
+    const auto n = static_cast<std::size_t>(written);
+    if (budget != SIZE_MAX && n > in_place) write_budget -= n - in_place;
+    p += n;
+    size -= n;
+    if (offset) *offset += n;
+  }
+  return 0;
+}
+
+void WriteAllOrRaise(int fd, std::string_view bytes, const std::string& path) {
+  if (const int err = WriteAll(fd, bytes.data(), bytes.size())) {
+    throw IoError::FromErrno(err, path);
   }
 }
 
@@ -111,7 +136,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   int fd = CreateTemporary(path, temp);
   try {
     if (replacing) fchmod(fd, st.st_mode & 07777);  // keeps the old file's permissions
-    WriteAll(fd, bytes, temp);
+    WriteAllOrRaise(fd, bytes, temp);
     if (fsync(fd) != 0) throw IoError::FromErrno(errno, temp);
   } catch (...) {
     close(fd);
@@ -160,6 +185,14 @@ void MakeDirectories(const std::string& path) {
     if (err == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
     throw IoError::FromErrno(err, path);
   }
+}
+
+int WriteAll(int fd, const void* data, std::size_t size) {
+  return WriteFully(fd, data, size, std::nullopt);
+}
+
+int WriteAllAt(int fd, const void* data, std::size_t size, std::uint64_t offset) {
+  return WriteFully(fd, data, size, offset);
 }
 
 void SetWriteLimitForTesting(std::size_t bytes) {

@@ -2,6 +2,7 @@
 // The file operations the store uses, with errno turned into IoError.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,15 @@ std::string ParentDirectory(const std::string& path);
 // Creates the directory and its parents when missing. Raises IoError.
 void MakeDirectories(const std::string& path);
 
-// A seam for tests: the next writes store at most this many bytes in all, then fail as a short
-// write ("Disk full"). SIZE_MAX turns it off.
+// Writes all size bytes at the descriptor's offset, going on after signals and short writes. 0,
+// or the errno of the failure: ENOSPC for a write that stores nothing.
+int WriteAll(int fd, const void* data, std::size_t size);
+// The same at offset, leaving the descriptor's offset alone.
+int WriteAllAt(int fd, const void* data, std::size_t size, std::uint64_t offset);
+
+// A seam for tests: the next writes add at most this many bytes to their files in all, then fail
+// as a short write ("Disk full"), as on a full disk, where bytes written over a file's own still
+// fit. SIZE_MAX turns it off.
 void SetWriteLimitForTesting(std::size_t bytes);
 
 }  // namespace parlotine

@@ -1,5 +1,8 @@
 #include "store/RecordingFile.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +12,188 @@
 #include <cstring>
 #include <vector>
 
+#include "store/FileOps.h"
 #include "store/IoError.h"
 #include "store/LittleEndian.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
+
+namespace {
+
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+// Files we create get the permissions an ordinary create would give them, not mkstemp's 0600.
+void UseUmaskPermissions(int fd) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+}
+
+// Writes header and pad byte around samples already in place, drops anything after them, and
+// flushes the file to disk. On a full disk with no room for the pad byte, the last sample gives
+// way to it.
+int FinishWave(int fd, const WaveFormat& format, std::uint64_t& data_size) {
+  if (data_size & 1u) {
+    const std::uint8_t pad = 0;
+    if (const int err = WriteAllAt(fd, &pad, 1, kWaveHeaderSize + data_size)) {
+      if (err != ENOSPC && err != EDQUOT) return err;
+      --data_size;
+    }
+  }
+  const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(data_size));
+  if (const int err = WriteAllAt(fd, header.data(), header.size(), 0)) return err;
+  const std::uint64_t end = kWaveHeaderSize + data_size + (data_size & 1u);
+  if (ftruncate(fd, static_cast<off_t>(end)) != 0) return errno;
+  return fsync(fd) == 0 ? 0 : errno;
+}
+
+// Writes the samples of in that samples gives into out, a new file, as a finished wave file.
+int WriteWaveCopy(int in, const WaveLayout& samples, int out) {
+  const auto reserve = WaveHeaderBytes(samples.format, 0);
+  if (const int err = WriteAll(out, reserve.data(), reserve.size())) return err;
+  std::vector<char> buffer(kCopyChunk);
+  std::uint64_t done = 0;
+  while (done < samples.dataSize) {
+    const auto want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), samples.dataSize - done));
+    const ssize_t n = pread(in, buffer.data(), want, static_cast<off_t>(samples.dataOffset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;  // the file is shorter than its samples
+    if (const int err = WriteAll(out, buffer.data(), static_cast<std::size_t>(n))) return err;
+    done += static_cast<std::uint64_t>(n);
+  }
+  std::uint64_t data_size = samples.dataSize;
+  return FinishWave(out, samples.format, data_size);
+}
+
+}  // namespace
+
+RecordingFile& RecordingFile::operator=(RecordingFile&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  fd_ = std::move(other.fd_);
+  path_ = std::exchange(other.path_, {});
+  format_ = other.format_;
+  data_size_ = std::exchange(other.data_size_, 0);
+  written_back_ = std::exchange(other.written_back_, 0);
+  synced_size_ = std::exchange(other.synced_size_, 0);
+  synced_once_ = std::exchange(other.synced_once_, false);
+  has_memo_name_ = std::exchange(other.has_memo_name_, false);
+  return *this;
+}
+
+int RecordingFile::Create(const std::string& dir, std::time_t started, const WaveFormat& format) {
+  std::string path = RecordingFilePattern(dir, started);
+  UniqueFd fd(
+      mkostemps(path.data(), static_cast<int>(std::strlen(kRecordingFileSuffix)), O_CLOEXEC));
+  if (!fd.Valid()) return errno;
+  UseUmaskPermissions(fd.Get());
+  const auto header = WaveHeaderBytes(format, 0);
+  if (const int err = WriteAll(fd.Get(), header.data(), header.size())) {
+    unlink(path.c_str());
+    return err;
+  }
+  flock(fd.Get(), LOCK_EX | LOCK_NB);
+  fd_ = std::move(fd);
+  path_ = std::move(path);
+  format_ = format;
+  data_size_ = written_back_ = synced_size_ = 0;
+  synced_once_ = has_memo_name_ = false;
+  return 0;
+}
+
+int RecordingFile::Append(const void* samples, std::size_t size) {
+  const std::uint64_t cap = kMaxWaveDataSize - kMaxWaveDataSize % format_.blockAlign;
+  const auto keep =
+      static_cast<std::size_t>(std::min<std::uint64_t>(cap - std::min(cap, data_size_), size));
+  if (keep == 0) return 0;
+  if (const int err = WriteAll(fd_.Get(), samples, keep)) return err;
+  data_size_ += keep;
+  // Left to the kernel, which may hold dirty pages for minutes, a long recording would all be
+  // flushed by the fsync of Finish, making the stop of a long memo slow; this way only its last
+  // seconds are. Started, not waited for.
+  if (data_size_ - written_back_ >= kWritebackChunk) {
+    sync_file_range(fd_.Get(), static_cast<off_t>(kWaveHeaderSize + written_back_),
+                    static_cast<off_t>(data_size_ - written_back_), SYNC_FILE_RANGE_WRITE);
+    written_back_ = data_size_;
+  }
+  return 0;
+}
+
+int RecordingFile::Sync() {
+  std::uint64_t counted = data_size_ - data_size_ % format_.blockAlign;
+  counted -= counted & 1u;
+  const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(counted));
+  if (const int err = WriteAllAt(fd_.Get(), header.data(), header.size(), 0)) return err;
+  if (fdatasync(fd_.Get()) != 0) return errno;
+  if (!synced_once_) SyncDirectory(ParentDirectory(path_));
+  synced_once_ = true;
+  synced_size_ = data_size_;
+  return 0;
+}
+
+void RecordingFile::EndSamples() {
+  if (!Holds()) return;
+  const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(data_size_));
+  WriteAllAt(fd_.Get(), header.data(), header.size(), 0);
+  fdatasync(fd_.Get());
+}
+
+int RecordingFile::Finish(std::uint64_t data_size) {
+  data_size_ = std::min(data_size, data_size_);
+  return FinishWave(fd_.Get(), format_, data_size_);
+}
+
+RecordingFile::SaveResult RecordingFile::SaveAs(const std::string& name) {
+  const auto copy = [&] {
+    const int err = SaveWaveCopy(path_, WaveLayout{format_, kWaveHeaderSize, data_size_}, name);
+    return SaveResult{err, err == 0};
+  };
+  if (link(path_.c_str(), name.c_str()) == 0) {
+    has_memo_name_ = true;
+  } else if (errno == EXDEV) {
+    return copy();
+  } else {
+    // A name that is taken, or a file system without hard links.
+    if (rename(path_.c_str(), name.c_str()) != 0) {
+      if (errno == EXDEV) return copy();
+      return SaveResult{errno, false};
+    }
+    path_.clear();  // gone with the rename
+    Release();
+  }
+  SyncDirectory(ParentDirectory(name));
+  return SaveResult{};
+}
+
+void RecordingFile::Release() {
+  // The name goes first: unlocked under it, the file would look like a crash's left-over to a
+  // Parlotine starting meanwhile.
+  if (!path_.empty()) unlink(path_.c_str());
+  fd_.Reset();
+  path_.clear();
+  data_size_ = written_back_ = synced_size_ = 0;
+  synced_once_ = has_memo_name_ = false;
+}
+
+int SaveWaveCopy(const std::string& from, const WaveLayout& samples, const std::string& to) {
+  const UniqueFd in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.Valid()) return errno;
+  std::string temp = ParentDirectory(to) + "/.parlotine-save-XXXXXX";
+  const UniqueFd out(mkostemp(temp.data(), O_CLOEXEC));
+  if (!out.Valid()) return errno;
+  UseUmaskPermissions(out.Get());
+  int err = WriteWaveCopy(in.Get(), samples, out.Get());
+  if (err == 0 && rename(temp.c_str(), to.c_str()) != 0) err = errno;
+  if (err != 0) {
+    unlink(temp.c_str());
+    return err;
+  }
+  SyncDirectory(ParentDirectory(to));
+  return 0;
+}
 
 std::string RecordingFilePattern(const std::string& dir, std::time_t started) {
   return dir + "/" + kRecordingFilePrefix + std::to_string(static_cast<long long>(started)) +
@@ -68,13 +248,8 @@ void RepairRecordingFile(int fd) {
   data = std::min<std::uint64_t>(data, kMaxWaveDataSize);
   data -= data % format.blockAlign;
   const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(data));
-  std::size_t done = 0;
-  while (done < header.size()) {
-    const ssize_t n =
-        pwrite(fd, header.data() + done, header.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw n < 0 ? IoError::FromErrno(errno) : IoError::DiskFull();
-    done += static_cast<std::size_t>(n);
+  if (const int err = WriteAllAt(fd, header.data(), header.size(), 0)) {
+    throw IoError::FromErrno(err);
   }
   // An odd number of samples gets its pad byte; a frame cut in half is dropped.
   const std::uint64_t end = kWaveHeaderSize + data + (data & 1u);

@@ -1,10 +1,17 @@
 #pragma once
-// The name of the file a recording goes to while it is made: hidden, beside the memos, and
-// carrying its start time, so that one left behind by a crash can be found and dated.
+// The file a recording goes to while it is made: hidden, beside the memos, carrying its start time
+// in its name, and kept a valid wave file on disk, so that one left behind by a crash can be
+// found, dated and stored. Also saving recorded sound under a memo's name.
 
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "store/UniqueFd.h"
+#include "store/WaveFile.h"
 
 namespace parlotine {
 
@@ -17,6 +24,84 @@ std::string RecordingFilePattern(const std::string& dir, std::time_t started);
 // The start time carried by a recording file's name (without its folder); nothing when the name
 // is no recording file's.
 std::optional<std::time_t> RecordingStartOf(const std::string& baseName);
+
+// A recording's file under its own hidden name, locked for as long as it has that name: the lock
+// tells a Parlotine starting meanwhile that the file is no crash's left-over. Errors are errno
+// values, 0 for none.
+class RecordingFile {
+ public:
+  // Samples are handed to the disk in pieces of this size as they come.
+  static constexpr std::uint64_t kWritebackChunk = 64 * 1024;
+
+  RecordingFile() = default;  // holds no file
+  ~RecordingFile() { Release(); }
+  RecordingFile(RecordingFile&& other) noexcept { *this = std::move(other); }
+  // Releases the file held first.
+  RecordingFile& operator=(RecordingFile&& other) noexcept;
+  RecordingFile(const RecordingFile&) = delete;
+  RecordingFile& operator=(const RecordingFile&) = delete;
+
+  // Makes the file in dir, named for a recording that started at started, with the header of no
+  // samples in format, and locks it. Its permissions are those the umask gives a new file. On
+  // failure nothing is left behind. Only on a RecordingFile that holds none.
+  int Create(const std::string& dir, std::time_t started, const WaveFormat& format);
+
+  bool Holds() const { return fd_.Valid(); }
+  // Its own name; empty when it holds none.
+  const std::string& Path() const { return path_; }
+  // Bytes of samples it holds.
+  std::uint64_t DataSize() const { return data_size_; }
+  // Samples came since the header on disk last counted them.
+  bool NeedsSync() const { return data_size_ != synced_size_; }
+  // SaveAs gave the file a memo's name beside its own.
+  bool HasMemoName() const { return has_memo_name_; }
+
+  // Appends samples and starts writing them to disk in pieces of kWritebackChunk, so that only the
+  // last of them wait for a flush. Past the most a wave header can count, samples are dropped.
+  // A failed write may leave part of them in the file, not counted.
+  int Append(const void* samples, std::size_t size);
+  // Brings the header on disk up to the samples appended, in whole frames and an even count, and
+  // flushes the file: a valid wave file of all but what came since, even without its pad byte.
+  // The first time, its name is flushed too.
+  int Sync();
+  // After the last Append: the header counts every sample, and the file is flushed, so that it
+  // stays a valid wave file if the program ends before it is finished. Best effort: a failure
+  // shows at Finish.
+  void EndSamples();
+  // Ends the file after its first data_size bytes of samples (at most those it holds): pad byte,
+  // header, nothing after them, flushed to disk. On a full disk with no room for the pad byte,
+  // the last sample gives way to it, so that a recording that filled the disk can still be saved.
+  int Finish(std::uint64_t data_size);
+
+  struct SaveResult {
+    int error = 0;
+    // Saved as a copy, on another file system: the file keeps its own name alone.
+    bool copied = false;
+  };
+  // Gives the finished file the memo's name, replacing a file of that name, in one step: there is
+  // never a half memo. As a second name, so that its own stays until Release, after the caller has
+  // stored the memo; by a rename where the name is taken or the file system has no hard links,
+  // which releases it; by a copy onto another file system.
+  SaveResult SaveAs(const std::string& name);
+
+  // Removes its own name, then gives up the lock; a file without a memo's name is gone.
+  void Release();
+
+ private:
+  UniqueFd fd_;  // written through, and holding the lock
+  std::string path_;
+  WaveFormat format_;
+  std::uint64_t data_size_ = 0;
+  std::uint64_t written_back_ = 0;  // samples already handed to the disk
+  std::uint64_t synced_size_ = 0;   // samples the header on disk counts
+  bool synced_once_ = false;
+  bool has_memo_name_ = false;
+};
+
+// Writes the samples that lie in the file from as a wave file of their own under to, replacing a
+// file of that name in one step. Its permissions are those the umask gives a new file. 0, or
+// errno with no temporary left behind.
+int SaveWaveCopy(const std::string& from, const WaveLayout& samples, const std::string& to);
 
 // Makes a recording file that a crash left into a valid wave file of all its samples, the sizes
 // of its header set from its length. Raises IoError.

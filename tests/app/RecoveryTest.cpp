@@ -15,58 +15,24 @@
 #include "store/EraseJournal.h"
 #include "store/FileMoves.h"
 #include "store/IndexFile.h"
-#include "store/RecordingFile.h"
 #include "store/Settings.h"
-#include "store/WaveFile.h"
 #include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ScratchDir.h"
 #include "support/ScratchHome.h"
+#include "support/WaveBytes.h"
 
 namespace parlotine {
 namespace {
 
+using testing::CutOffRecording;
 using testing::FakeMessageBoxes;
+using testing::IsWholeWave;
 using testing::ScratchDir;
 using testing::ScratchHome;
 
 constexpr std::time_t kStarted = 1078304700;  // 3 Mar 2004
-
-std::uint32_t U32(const std::string& bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i)
-    v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-  return v;
-}
-
-// A recording file as a crash leaves it: the header counts the samples of the last flush, and
-// more came after it.
-std::string CutOffRecording(std::uint32_t counted, std::size_t samples) {
-  const auto header = WaveHeaderBytes(PcmFormat(1, 22050, 8), counted);
-  std::string bytes(header.begin(), header.end());
-  for (std::size_t i = 0; i < samples; ++i)
-    bytes += static_cast<char>(i % 2 ? 40 : 216);
-  return bytes;
-}
-
-// A wave file with exact sizes, as a strict reader wants it, holding this many samples.
-::testing::AssertionResult IsWholeWave(const std::string& bytes, std::uint32_t samples) {
-  const std::span<const std::uint8_t> head(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                           bytes.size());
-  const WaveReadResult wave = ReadWaveHeader(head, bytes.size());
-  if (!wave.layout) return ::testing::AssertionFailure() << wave.reason;
-  if (wave.layout->format != PcmFormat(1, 22050, 8) || wave.layout->dataOffset != 44) {
-    return ::testing::AssertionFailure() << "not the memo format";
-  }
-  const std::uint64_t whole = 44 + std::uint64_t{samples} + (samples & 1u);
-  if (U32(bytes, 40) != samples || bytes.size() != whole || U32(bytes, 4) != whole - 8) {
-    return ::testing::AssertionFailure()
-           << "sizes: data " << U32(bytes, 40) << ", riff " << U32(bytes, 4) << ", file "
-           << bytes.size() << "; " << samples << " samples wanted";
-  }
-  return ::testing::AssertionSuccess();
-}
 
 class RecoveryTest : public ::testing::Test, protected ScratchHome {
  protected:
@@ -218,35 +184,6 @@ TEST_F(RecoveryTest, SeveralRecordingsAreStoredOldestFirst) {
   EXPECT_TRUE(IsWholeWave(Read("memo4.wav"), 20));
   EXPECT_EQ(Read(".parlotine-recording-x-abcdef.wav"), "other");
   ExpectIndexIsTheTable();
-}
-
-TEST_F(RecoveryTest, RepairMakesAnyLeftoverIntoAWholeWave) {
-  struct Row {
-    const char* name;
-    std::string bytes;
-    std::uint32_t samples;
-  } rows[] = {
-      {"cut off in its header", "RIFF", 0},
-      {"empty", "", 0},
-      {"header behind by an odd count", CutOffRecording(2, 7), 7},
-      {"closed properly", CutOffRecording(6, 6), 6},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Write("leftover", row.bytes);
-    const int fd = open((data + "/leftover").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    RepairRecordingFile(fd);
-    close(fd);
-    EXPECT_TRUE(IsWholeWave(Read("leftover"), row.samples));
-  }
-  // A closed file with its pad byte keeps it, and is not counted one sample longer.
-  std::string padded = CutOffRecording(5, 5) + std::string(1, '\0');
-  Write("leftover", padded);
-  const int fd = open((data + "/leftover").c_str(), O_RDWR | O_CLOEXEC);
-  RepairRecordingFile(fd);
-  close(fd);
-  EXPECT_EQ(Read("leftover"), padded);
 }
 
 // A crash during an erase made while a recording was under way leaves both: the erase is

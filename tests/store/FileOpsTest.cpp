@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include "store/IndexFile.h"
 #include "store/IoError.h"
 #include "store/SlotTable.h"
+#include "store/UniqueFd.h"
 
 namespace parlotine {
 namespace {
@@ -126,6 +128,23 @@ TEST_F(FileOpsTest, WriteLimitCountsEveryWriteUntilTurnedOff) {
   SetWriteLimitForTesting(SIZE_MAX);
   WriteFileAtomically(Path("memos/c"), "x");
   EXPECT_EQ(Get("memos/a") + Get("memos/b") + Get("memos/c"), "1234567890x");
+}
+
+// The limit stands for a full disk: what goes over a file's own bytes still fits, and a write
+// that does not fit stores what it can and fails with ENOSPC.
+TEST_F(FileOpsTest, WriteLimitCountsOnlyWhatGrowsAFile) {
+  const UniqueFd fd(open(Path("memos/a").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  ASSERT_TRUE(fd.Valid());
+  ASSERT_EQ(WriteAll(fd.Get(), "abcdef", 6), 0);
+  SetWriteLimitForTesting(3);
+  EXPECT_EQ(WriteAllAt(fd.Get(), "XY", 2, 0), 0);
+  EXPECT_EQ(WriteAll(fd.Get(), "ghijk", 5), ENOSPC);
+  EXPECT_EQ(WriteAllAt(fd.Get(), "Z", 1, 8), 0);
+  EXPECT_EQ(WriteAllAt(fd.Get(), "!", 1, 9), ENOSPC);
+  EXPECT_EQ(Get("memos/a"), "XYcdefghZ");
+  SetWriteLimitForTesting(SIZE_MAX);
+  EXPECT_EQ(WriteAllAt(fd.Get(), "!", 1, 9), 0);
+  EXPECT_EQ(Get("memos/a"), "XYcdefghZ!");
 }
 
 TEST_F(FileOpsTest, ReplacingKeepsThePermissions) {
