@@ -1,6 +1,6 @@
 #pragma once
 // The application object as the tray icon component needs it: icon, title, taskbar window, the
-// minimize and restore events, the cursor.
+// minimize and restore events.
 
 #include <functional>
 #include <string>
@@ -14,12 +14,6 @@ inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_RESTORE = 9;
 
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
 class AppPlatform {
  public:
   using EventHandler = std::function<void(AppPlatform& sender)>;
@@ -32,11 +26,8 @@ class AppPlatform {
   // SW_HIDE takes the taskbar window (and its taskbar button) away; SW_RESTORE shows it again in
   // its normal state and activates it.
   virtual void ShowTaskbarWindow(int command) = 0;
-  virtual bool TaskbarWindowVisible() const = 0;
   // Whether the taskbar window's placement is minimized (SW_SHOWMINIMIZED) when asked.
   virtual bool StartsMinimized() const = 0;
-
-  virtual TPoint CursorPos() const = 0;
 
   // One handler each; installing replaces the one before, an empty function removes it. The
   // minimize event comes after the application has minimized itself, once per minimize; the

@@ -26,16 +26,13 @@ TTrayIcon::TTrayIcon(AppPlatform& application, NotifyShell& shell)
   data_.hIcon = icon_;
   data_.uFlags = NIF_MESSAGE | NIF_ICON;
   data_.uCallbackMessage = kTrayMessage;
-  // The application's title stands in for a missing hint here only, not on later writes.
-  SetTip(hint_.empty() ? application_.Title() : hint_);
-  application_.SetOnMinimize([this](AppPlatform& sender) { HandleAppMinimize(sender); });
-  application_.SetOnRestore([this](AppPlatform& sender) { HandleAppRestore(sender); });
-  Minimized = application_.StartsMinimized();
-  // Active is always false here, so there is no icon to add yet.
+  SetTip(application_.Title());
+  application_.SetOnMinimize([this](AppPlatform&) { HandleAppMinimize(); });
+  application_.SetOnRestore([this](AppPlatform&) { HandleAppRestore(); });
 }
 
 TTrayIcon::~TTrayIcon() {
-  if (active_) DeleteIcon();
+  DeleteIcon();
   // No event may reach a component that is gone.
   application_.SetOnMinimize({});
   application_.SetOnRestore({});
@@ -51,38 +48,18 @@ void TTrayIcon::SetTip(const std::string& text) {
     data_.uFlags |= NIF_TIP;
 }
 
-void TTrayIcon::SetActive(bool value) {
-  active_ = value;
-  if (active_ && (Minimized || separateIcon_))
-    AddIcon();
-  else
-    DeleteIcon();
-}
-
-void TTrayIcon::SetHint(const std::string& value) {
-  if (value == hint_) return;
-  hint_ = value;
-  SetTip(value);
-  ModifyIcon();
+void TTrayIcon::Start() {
+  if (application_.StartsMinimized()) AddIcon();
 }
 
 void TTrayIcon::SetIcon(const TIcon& value) {
-  if (&value == &icon_) return;
   icon_ = value;
   data_.hIcon = value;
   ModifyIcon();
 }
 
-void TTrayIcon::SetSeparateIcon(bool value) {
-  separateIcon_ = value;
-  if (separateIcon_ && active_)
-    AddIcon();
-  else if (!separateIcon_ && active_ && !Minimized)
-    DeleteIcon();
-}
-
 void TTrayIcon::AddIcon() {
-  if (!active_ || !ShellSupported || IconAdded) return;
+  if (!ShellSupported || IconAdded) return;
   if (!shell_.Add(data_)) throw EOutOfResources("Cannot create shell notification icon");
   IconAdded = true;
 }
@@ -94,56 +71,30 @@ void TTrayIcon::DeleteIcon() {
 
 void TTrayIcon::ModifyIcon() {
   // Also while the icon is not shown: the record then takes effect at the next add.
-  if (active_ && ShellSupported) shell_.Modify(data_);
+  if (ShellSupported) shell_.Modify(data_);
 }
 
 std::intptr_t TTrayIcon::HandleTrayMessage(std::uint32_t message, std::uintptr_t wParam,
                                            std::intptr_t lParam) {
   if (message != kTrayMessage) return TMessageWindow::DefWindowProc(message, wParam, lParam);
-  switch (lParam) {
-    case WM_LBUTTONUP:
-      if (OnClick) OnClick(*this);
-      break;
-    case WM_LBUTTONDBLCLK:
-      if (OnDblClick) OnDblClick(*this);
-      break;
-    case WM_RBUTTONUP:
-      HandleRightClick();
-      break;
-    default:
-      break;
-  }
+  // Only a left click means anything: it brings the window back. The application does nothing
+  // when it is not minimized.
+  if (lParam == WM_LBUTTONUP) application_.Restore();
   return 0;
 }
 
-void TTrayIcon::HandleRightClick() {
-  const TPoint at = application_.CursorPos();
-  if (popupMenu_ && (!application_.TaskbarWindowVisible() || separateIcon_))
-    popupMenu_->Popup(at.X, at.Y);
-  if (OnRightClick) OnRightClick(*this, TMouseButton::mbRight, 0, at.X, at.Y);
-}
-
-void TTrayIcon::HandleAppMinimize(AppPlatform& sender) {
+void TTrayIcon::HandleAppMinimize() {
   // The taskbar window goes only once the icon is in the notification area, so that minimizing
   // never leaves the user without a way back: with no notification area the window stays in the
   // taskbar, minimized; when the icon is refused it stays there too, and the error is raised.
-  if (active_ && ShellSupported) {
-    if (!IconAdded) AddIcon();
-    application_.ShowTaskbarWindow(SW_HIDE);
-  }
-  Minimized = true;
-  if (OnMinimize) OnMinimize(sender);
+  if (!ShellSupported) return;
+  if (!IconAdded) AddIcon();
+  application_.ShowTaskbarWindow(SW_HIDE);
 }
 
-void TTrayIcon::HandleAppRestore(AppPlatform& sender) {
-  if (active_) {
-    application_.ShowTaskbarWindow(SW_RESTORE);
-    if (!separateIcon_) DeleteIcon();
-  }
-  if (OnRestore) OnRestore(sender);
-  // After the event, so that property writes made by its handler still find the program
-  // minimized.
-  Minimized = false;
+void TTrayIcon::HandleAppRestore() {
+  application_.ShowTaskbarWindow(SW_RESTORE);
+  DeleteIcon();
 }
 
 }  // namespace parlotine

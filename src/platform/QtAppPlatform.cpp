@@ -1,7 +1,6 @@
 #include "platform/QtAppPlatform.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QWidget>
 
@@ -38,17 +37,8 @@ void QtAppPlatform::ShowTaskbarWindow(int command) {
   }
 }
 
-bool QtAppPlatform::TaskbarWindowVisible() const {
-  return window_.isVisible();
-}
-
 bool QtAppPlatform::StartsMinimized() const {
   return (window_.windowState() & Qt::WindowMinimized) != 0;
-}
-
-TPoint QtAppPlatform::CursorPos() const {
-  const QPoint at = QCursor::pos();
-  return {at.x(), at.y()};
 }
 
 void QtAppPlatform::Fire(const EventHandler& handler) {

@@ -22,14 +22,10 @@ class QtAppPlatform : public QObject, public AppPlatform {
   // The application's name.
   std::string Title() const override;
   void ShowTaskbarWindow(int command) override;
-  bool TaskbarWindowVisible() const override;
   bool StartsMinimized() const override;
-  TPoint CursorPos() const override;
   void SetOnMinimize(EventHandler handler) override { onMinimize_ = std::move(handler); }
   void SetOnRestore(EventHandler handler) override { onRestore_ = std::move(handler); }
   void Restore() override;
-
-  bool ApplicationMinimized() const { return minimized_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

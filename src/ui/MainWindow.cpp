@@ -174,8 +174,7 @@ void MainWindow::BuildLayout() {
   platform_ = std::make_unique<QtAppPlatform>(*this, program_.boxes);
   shell_ = std::make_unique<QtNotifyShell>(program_.boxes);
   tray_icon_ = std::make_unique<TTrayIcon>(*platform_, *shell_);
-  tray_icon_->OnClick = [this](TTrayIcon&) { OnTrayClick(); };
-  Guard([this] { tray_icon_->SetActive(true); });
+  Guard([this] { tray_icon_->Start(); });
 
   // The poller runs the commands themselves: their failures end the tick and reach its guard.
   poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
@@ -254,11 +253,6 @@ void MainWindow::Activate() {
 
 void MainWindow::OnHotkeyTick() {
   Guard([this] { poller_->Tick(); });
-}
-
-void MainWindow::OnTrayClick() {
-  platform_->Restore();
-  setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 std::string MainWindow::KeyStateProblem() const {

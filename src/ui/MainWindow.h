@@ -58,7 +58,6 @@ class MainWindow : public QWidget, public MainView {
   bool ExitConfirmed() const { return exitConfirmed_; }
   // Why the hotkey cannot be watched on this desktop; empty when it can.
   std::string KeyStateProblem() const;
-  TTrayIcon& trayIcon() { return *tray_icon_; }
 
   // Handlers, each run inside the error box's guard.
   void Play();             // play
@@ -75,7 +74,6 @@ class MainWindow : public QWidget, public MainView {
   void OnDeviceNotice(NotifyResult result);
   void Activate();
   void OnHotkeyTick();
-  void OnTrayClick();
 
   // MainView
   void SetDescriptionPanel(const std::string& text) override;

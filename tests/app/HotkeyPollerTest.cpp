@@ -38,7 +38,7 @@ class HotkeyPollerTest : public ::testing::Test {
  protected:
   HotkeyPollerTest() {
     state.hotkey = FunctionKey::kF5;
-    tray.SetActive(true);
+    tray.Start();
     app.Minimize();
   }
 
@@ -184,7 +184,7 @@ TEST(RecordingLook, FollowsWhetherARecordingIsUnderWay) {
   FakeNotifyShell shell{log};
   FakeApplication app{log};
   TTrayIcon tray(app, shell);
-  tray.SetActive(true);
+  tray.Start();
   const TrayLooks looks{TIcon("recording"), TIcon("main")};
   ShowRecordingLook(tray, true, looks);
   EXPECT_EQ(tray.Icon(), looks.recording);

@@ -8,7 +8,6 @@
 
 #include "app/AppPlatform.h"
 #include "app/NotifyShell.h"
-#include "app/TPopupMenu.h"
 
 namespace parlotine::testing {
 
@@ -82,23 +81,23 @@ class FakeApplication : public AppPlatform {
       log_.Add("show" + std::to_string(command));
     }
   }
-  bool TaskbarWindowVisible() const override { return visible; }
   bool StartsMinimized() const override { return minimized; }
-  TPoint CursorPos() const override { return cursor; }
   void SetOnMinimize(EventHandler handler) override { onMinimize = std::move(handler); }
   void SetOnRestore(EventHandler handler) override { onRestore = std::move(handler); }
+  // Also the restore from the taskbar. Logs "restored" once the restore is handled.
   void Restore() override {
     if (!minimized) return;
     minimized = false;
     visible = true;
-    Dispatch(onRestore);
+    if (Dispatch(onRestore)) log_.Add("restored");
   }
 
-  // The minimize command of the window or its taskbar button.
+  // The minimize command of the window or its taskbar button. Logs "minimized" once the minimize
+  // is handled.
   void Minimize() {
     if (minimized) return;
     minimized = true;
-    Dispatch(onMinimize);
+    if (Dispatch(onMinimize)) log_.Add("minimized");
   }
 
   // Whether the user can get the window back: from the taskbar or from the tray icon.
@@ -107,32 +106,23 @@ class FakeApplication : public AppPlatform {
   std::string title = "Parlotine";
   bool visible = true;     // in the taskbar (minimized or not)
   bool minimized = false;  // the application's own idea
-  TPoint cursor{640, 12};
   EventHandler onMinimize;
   EventHandler onRestore;
 
  private:
-  // As the top-level handler does: a failure is shown, and the program goes on.
-  void Dispatch(const EventHandler& handler) {
-    if (!handler) return;
+  // As the top-level handler does: a failure is shown, and the program goes on. False when the
+  // handler failed.
+  bool Dispatch(const EventHandler& handler) {
+    if (!handler) return true;
     try {
       handler(*this);
+      return true;
     } catch (const std::exception& e) {
       log_.Add(std::string("error:") + e.what());
+      return false;
     }
   }
 
-  TrayLog& log_;
-};
-
-class FakePopupMenu : public TPopupMenu {
- public:
-  explicit FakePopupMenu(TrayLog& log) : log_(log) {}
-  void Popup(int X, int Y) override {
-    log_.Add("popup(" + std::to_string(X) + "," + std::to_string(Y) + ")");
-  }
-
- private:
   TrayLog& log_;
 };
 

@@ -9,39 +9,30 @@
 
 #include "TrayFakes.h"
 #include "app/EOutOfResources.h"
+#include "app/RecordingLook.h"
 #include "app/TrayIcon.h"
 
 namespace parlotine::testing {
 namespace {
 
+// The looks the program gives the icon; the normal one is the application's own icon.
+const TrayLooks kLooks{TIcon("rec"), TIcon("app")};
+
 struct Env {
   TrayLog log;
   FakeNotifyShell shell{log};
   FakeApplication app{log};
-  FakePopupMenu menu{log};
   std::optional<TTrayIcon> tray;
 
-  // Made as the main window makes its tray icon: active, the events logged, a click restores.
+  // Made and started as the main window makes its tray icon.
   void Make() {
     tray.emplace(app, shell);
-    tray->OnClick = [this](TTrayIcon& sender) {
-      log.Add(&sender == &*tray ? "click" : "click(wrong sender)");
-      app.Restore();
-    };
-    tray->OnDblClick = [this](TTrayIcon&) { log.Add("dblclick"); };
-    tray->OnRightClick = [this](TTrayIcon& sender, TMouseButton button, TShiftState shift, int x,
-                                int y) {
-      const bool right = &sender == &*tray && button == TMouseButton::mbRight && shift == 0;
-      log.Add(std::string(right ? "right" : "wrong") + "(" + std::to_string(x) + "," +
-              std::to_string(y) + ")");
-    };
-    tray->OnMinimize = [this](AppPlatform& sender) {
-      log.Add(&sender == &app ? "minimized" : "minimized(wrong sender)");
-    };
-    tray->OnRestore = [this](AppPlatform& sender) {
-      log.Add(&sender == &app ? "restored" : "restored(wrong sender)");
-    };
-    tray->SetActive(true);
+    tray->Start();
+  }
+  // Made again, for a row that needs the application as it is now at the making.
+  void Remake() {
+    tray.reset();
+    Make();
   }
 
   void Click(std::intptr_t mouse) {
@@ -58,8 +49,6 @@ struct Row {
   std::string expected;
 };
 
-const TIcon kRecordingLook("rec");
-
 void Nothing(Env&) {}
 
 TEST(TrayIconRules, TableOfCases) {
@@ -68,9 +57,9 @@ TEST(TrayIconRules, TableOfCases) {
       {"minimize puts the icon in the tray and hides the window", true, Nothing,
        [](Env& e) { e.app.Minimize(); }, "add[app|Parlotine] hide minimized"},
       {"a click on the icon brings the window back", true, [](Env& e) { e.app.Minimize(); },
-       [](Env& e) { e.Click(WM_LBUTTONUP); }, "click show delete restored"},
-      {"a double-click fires its event", true, [](Env& e) { e.app.Minimize(); },
-       [](Env& e) { e.Click(WM_LBUTTONDBLCLK); }, "dblclick"},
+       [](Env& e) { e.Click(WM_LBUTTONUP); }, "show delete restored"},
+      {"a double-click does nothing of its own", true, [](Env& e) { e.app.Minimize(); },
+       [](Env& e) { e.Click(WM_LBUTTONDBLCLK); }, ""},
       {"other mouse messages do nothing", true, [](Env& e) { e.app.Minimize(); },
        [](Env& e) {
          for (auto mouse :
@@ -78,96 +67,77 @@ TEST(TrayIconRules, TableOfCases) {
            e.Click(mouse);
        },
        ""},
-      {"a hint longer than 63 bytes gives its first 63 as the tip", true, Nothing,
-       [](Env& e) { e.tray->SetHint(std::string(70, 'h')); }, "modify[app|" + tip63 + "]"},
-      {"an empty hint after a non-empty one leaves no tip", true, Nothing,
+      {"a title longer than 63 bytes gives its first 63 as the tip", true,
        [](Env& e) {
-         e.tray->SetHint("memo");
-         e.tray->SetHint("");
+         e.app.title = std::string(70, 'h');
+         e.Remake();
        },
-       "modify[app|memo] modify[app|-]"},
-      {"the same hint twice modifies once", true, Nothing,
+       [](Env& e) { e.app.Minimize(); }, "add[app|" + tip63 + "] hide minimized"},
+      {"an empty title leaves no tip", true,
        [](Env& e) {
-         e.tray->SetHint("memo");
-         e.tray->SetHint("memo");
+         e.app.title = "";
+         e.Remake();
        },
-       "modify[app|memo]"},
-      {"an icon written while shown appears at the next minimize", true, Nothing,
+       [](Env& e) { e.app.Minimize(); }, "add[app|-] hide minimized"},
+      {"the same look twice changes the icon once", true, Nothing,
        [](Env& e) {
-         e.tray->SetIcon(kRecordingLook);
+         ShowRecordingLook(*e.tray, true, kLooks);
+         ShowRecordingLook(*e.tray, true, kLooks);
+       },
+       "modify[rec|Parlotine]"},
+      {"a look written while the window is shown appears at the next minimize", true, Nothing,
+       [](Env& e) {
+         ShowRecordingLook(*e.tray, true, kLooks);
          e.app.Minimize();
        },
        "modify[rec|Parlotine] add[rec|Parlotine] hide minimized"},
-      {"an icon written while in the tray changes it at once", true,
-       [](Env& e) { e.app.Minimize(); }, [](Env& e) { e.tray->SetIcon(kRecordingLook); },
+      {"a look written while in the tray changes it at once", true,
+       [](Env& e) { e.app.Minimize(); }, [](Env& e) { ShowRecordingLook(*e.tray, true, kLooks); },
        "modify[rec|Parlotine]"},
-      {"the component's own icon written back does nothing", true, Nothing,
-       [](Env& e) { e.tray->SetIcon(e.tray->Icon()); }, ""},
-      {"active written while minimized adds the icon and leaves the window", true,
-       [](Env& e) { e.tray->SetActive(false); },
+      {"the look it has written again does nothing", true, Nothing,
+       [](Env& e) { ShowRecordingLook(*e.tray, false, kLooks); }, ""},
+      {"started while minimized it adds the icon and leaves the window", true,
+       [](Env& e) { e.tray.reset(); },
        [](Env& e) {
          e.app.Minimize();
-         e.tray->SetActive(true);
+         e.Make();
        },
        "minimized add[app|Parlotine]"},
-      {"a separate icon stays while the window is shown", true, Nothing,
+      {"a restore from the taskbar takes the icon away", true, Nothing,
        [](Env& e) {
-         e.tray->SetSeparateIcon(true);
          e.app.Minimize();
          e.app.Restore();
        },
-       "add[app|Parlotine] hide minimized show restored"},
-      {"separate icon off while minimized leaves the icon", true, Nothing,
-       [](Env& e) {
-         e.tray->SetSeparateIcon(true);
-         e.app.Minimize();
-         e.tray->SetSeparateIcon(false);
-       },
-       "add[app|Parlotine] hide minimized"},
-      {"separate icon off while shown removes the icon", true, Nothing,
-       [](Env& e) {
-         e.tray->SetSeparateIcon(true);
-         e.tray->SetSeparateIcon(false);
-       },
-       "add[app|Parlotine] delete"},
+       "add[app|Parlotine] hide minimized show delete restored"},
       {"there is never a second icon", true, Nothing,
        [](Env& e) {
-         e.tray->SetSeparateIcon(true);
-         e.tray->SetActive(true);
-         e.tray->SetSeparateIcon(true);
+         e.tray->Start();
          e.app.Minimize();
+         e.tray->Start();
          e.app.Minimize();
        },
        "add[app|Parlotine] hide minimized"},
-      {"a right click with neither menu nor handler does nothing", true,
+      {"a right click does nothing", true, [](Env& e) { e.app.Minimize(); },
        [](Env& e) {
-         e.tray->OnRightClick = nullptr;
+         e.Click(WM_RBUTTONUP);
+         EXPECT_FALSE(e.app.visible);
+       },
+       ""},
+      {"a right click while the window is still in the taskbar does nothing", true,
+       [](Env& e) {
+         e.tray.reset();
          e.app.Minimize();
+         e.Make();
        },
        [](Env& e) { e.Click(WM_RBUTTONUP); }, ""},
-      {"a right click in the tray opens the menu at the cursor", true,
-       [](Env& e) {
-         e.tray->SetPopupMenu(&e.menu);
-         e.app.Minimize();
-       },
-       [](Env& e) { e.Click(WM_RBUTTONUP); }, "popup(640,12) right(640,12)"},
-      {"a right click while the taskbar window is visible opens no menu", true,
-       [](Env& e) {
-         e.tray->SetPopupMenu(&e.menu);
-         e.tray->SetActive(false);
-         e.app.Minimize();
-         e.tray->SetActive(true);
-       },
-       [](Env& e) { e.Click(WM_RBUTTONUP); }, "right(640,12)"},
-      {"a right click on a separate icon opens the menu while shown", true,
-       [](Env& e) {
-         e.tray->SetPopupMenu(&e.menu);
-         e.tray->SetSeparateIcon(true);
-       },
-       [](Env& e) { e.Click(WM_RBUTTONUP); }, "popup(640,12) right(640,12)"},
       {"a click when not minimized restores nothing", true,
-       [](Env& e) { e.tray->SetSeparateIcon(true); }, [](Env& e) { e.Click(WM_LBUTTONUP); },
-       "click"},
+       [](Env& e) {
+         e.app.Minimize();
+         // Back from the taskbar, before the tray has heard of it.
+         e.app.minimized = false;
+         e.app.visible = true;
+       },
+       [](Env& e) { e.Click(WM_LBUTTONUP); }, ""},
       {"a refused icon leaves the window in the taskbar and is reported", true,
        [](Env& e) { e.shell.addSucceeds = false; },
        [](Env& e) {
@@ -183,13 +153,17 @@ TEST(TrayIconRules, TableOfCases) {
          e.app.Restore();
        },
        "minimized show restored"},
-      {"a refused icon on writing a property comes after the value is stored", true,
-       [](Env& e) { e.shell.addSucceeds = false; },
+      {"a refused icon at the start is raised and leaves the window in the taskbar", true,
        [](Env& e) {
-         EXPECT_THROW(e.tray->SetSeparateIcon(true), EOutOfResources);
-         EXPECT_TRUE(e.tray->SeparateIcon());
+         e.tray.reset();
+         e.shell.addSucceeds = false;
        },
-       "add[app|Parlotine]"},
+       [](Env& e) {
+         e.app.Minimize();
+         EXPECT_THROW(e.Make(), EOutOfResources);
+         EXPECT_TRUE(e.app.visible);
+       },
+       "minimized add[app|Parlotine]"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -208,10 +182,9 @@ TEST(TrayIconRules, TableOfCases) {
 TEST(TrayIconRecord, IsFilledAtConstructionWithTheTitleAsTip) {
   Env e;
   e.tray.emplace(e.app, e.shell);
-  EXPECT_FALSE(e.tray->Active());
-  EXPECT_EQ(e.log.Text(), "") << "construction calls the shell";
-  e.tray->SetSeparateIcon(true);
-  e.tray->SetActive(true);
+  e.tray->Start();
+  EXPECT_EQ(e.log.Text(), "") << "construction or the start calls the shell";
+  e.app.Minimize();
   ASSERT_TRUE(e.shell.present);
   const NotifyIconData& record = e.shell.shown;
   EXPECT_EQ(record.cbSize, 88u);
@@ -240,7 +213,7 @@ TEST(TrayIconLifetime, AStartInTheMinimizedStateCountsAsMinimized) {
   e.app.minimized = true;
   e.Make();
   EXPECT_TRUE(e.shell.present);
-  EXPECT_TRUE(e.app.visible) << "writing Active must not hide the window";
+  EXPECT_TRUE(e.app.visible) << "the start must not hide the window";
 }
 
 TEST(TrayIconLifetime, DestructionRemovesTheIconAndHandsTheEventsBack) {

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <optional>
 
 #include "DesktopSupport.h"
+#include "TraySpy.h"
 #include "app/TrayIcon.h"
-#include "platform/QtAppPlatform.h"
 #include "platform/QtNotifyShell.h"
 #include "support/FakeMessageBoxes.h"
 
@@ -34,13 +35,13 @@ class RealTray : public ::testing::Test {
     platform.emplace(window, boxes);
     shell.emplace(boxes);
     tray.emplace(*platform, *shell);
-    tray->OnClick = [this](TTrayIcon&) {
-      ++clicks;
-      platform->Restore();
-      window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    };
-    tray->OnMinimize = [this](AppPlatform&) { ++minimizes; };
-    tray->SetActive(true);
+    // The clicks as the icon reports them, after the component has handled them.
+    QObject::connect(&shell->TrayIcon(), &QSystemTrayIcon::activated, &window,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                       if (reason == QSystemTrayIcon::Trigger) ++clicks;
+                       if (reason == QSystemTrayIcon::Context) rightClick = QCursor::pos();
+                     });
+    tray->Start();
   }
 
   void TearDown() override { EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text; }
@@ -50,11 +51,12 @@ class RealTray : public ::testing::Test {
   FakeMessageBoxes boxes;
   QWidget window;
   WId id = 0;
-  std::optional<QtAppPlatform> platform;
+  std::optional<PlatformSpy> platform;
   std::optional<QtNotifyShell> shell;
   std::optional<TTrayIcon> tray;
   int clicks = 0;
-  int minimizes = 0;
+  // Where the cursor was at the last right click on the icon.
+  std::optional<QPoint> rightClick;
 };
 
 // Where the program's icon sits in trayer's panel.
@@ -72,9 +74,9 @@ TEST_F(RealTray, MinimizingMovesTheWindowIntoTheTrayAndAClickBringsItBack) {
   // The window manager's minimize command, as its title-bar button gives it.
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return minimizes == 1 && !(place = IconPlace()).isEmpty(); },
-                              kDeadline))
-      << "no icon in trayer's panel; minimizes " << minimizes;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return platform->hides == 1 && !(place = IconPlace()).isEmpty(); }, kDeadline))
+      << "no icon in trayer's panel; the window was taken away " << platform->hides << " times";
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !InClientList(id); }, kDeadline))
       << "the window is still in the taskbar";
@@ -86,16 +88,13 @@ TEST_F(RealTray, MinimizingMovesTheWindowIntoTheTrayAndAClickBringsItBack) {
       << "the click did not bring the window back: clicks " << clicks << ", visible "
       << window.isVisible() << ", minimized " << Minimized() << ", listed " << InClientList(id);
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(platform->restores, 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return IconPlace().isEmpty(); }, kDeadline))
       << "the icon stays in the tray after the restore";
 }
 
-TEST_F(RealTray, ARightClickOnTheIconReportsTheCursorAndRestoresNothing) {
+TEST_F(RealTray, ARightClickOnTheIconComesAtTheCursorAndRestoresNothing) {
   if (!shell->Supported()) GTEST_SKIP() << "no system tray on this display (trayer)";
-  std::optional<TPoint> rightClick;
-  tray->OnRightClick = [&](TTrayIcon&, TMouseButton button, TShiftState, int x, int y) {
-    if (button == TMouseButton::mbRight) rightClick = TPoint{x, y};
-  };
   // The window manager's minimize command, as its title-bar button gives it.
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
@@ -103,10 +102,11 @@ TEST_F(RealTray, ARightClickOnTheIconReportsTheCursorAndRestoresNothing) {
 
   ClickAt(place.center(), "3");
   ASSERT_TRUE(QTest::qWaitFor([&] { return rightClick.has_value(); }, kDeadline));
-  EXPECT_EQ(rightClick->X, place.center().x());
-  EXPECT_EQ(rightClick->Y, place.center().y());
+  EXPECT_EQ(rightClick->x(), place.center().x());
+  EXPECT_EQ(rightClick->y(), place.center().y());
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(platform->restores, 0);
 }
 
 }  // namespace
