@@ -1,55 +1,30 @@
 #pragma once
-// TTrayIcon: keeps the program's icon in the notification area while it is minimized, hides and
-// shows the taskbar window, and brings the window back on a click on the icon.
+// The program's icon in the notification area, as the tray's rules drive it; the platform
+// implements it.
 
-#include <cstdint>
 #include <string>
-
-#include "app/AppPlatform.h"
-#include "app/NotifyIconData.h"
-#include "app/NotifyShell.h"
-#include "app/TIcon.h"
-#include "app/TMessageWindow.h"
 
 namespace parlotine {
 
-class TTrayIcon {
+// The icon's two pictures: the cassette with dark red reels (the program's own icon), and with
+// bright red reels while a recording is under way.
+enum class TrayLook { kNormal, kRecording };
+
+// A click on the icon, as the desktop reports it.
+enum class TrayClick { kLeft, kDouble, kRight, kMiddle };
+
+class TrayIcon {
  public:
-  // Takes over the application's minimize and restore events; shows no icon yet. Both parts must
-  // outlive the component.
-  TTrayIcon(AppPlatform& application, NotifyShell& shell);
-  // Removes the icon and hands the application's events back (empty).
-  ~TTrayIcon();
-  TTrayIcon(const TTrayIcon&) = delete;
-  TTrayIcon& operator=(const TTrayIcon&) = delete;
-
-  // Puts the icon up when the application is minimized already; the taskbar window stays. A
-  // refused icon raises EOutOfResources.
-  void Start();
-  const TIcon& Icon() const { return icon_; }
-  void SetIcon(const TIcon& value);
-
- private:
-  void AddIcon();
-  void DeleteIcon();
-  void ModifyIcon();
-  std::intptr_t HandleTrayMessage(std::uint32_t message, std::uintptr_t wParam,
-                                  std::intptr_t lParam);
-  void HandleAppMinimize();
-  void HandleAppRestore();
-  void SetTip(const std::string& text);
-
-  AppPlatform& application_;
-  NotifyShell& shell_;
-
-  TIcon icon_;
-
-  // The record and the hidden window it names; both live as long as the component.
-  NotifyIconData data_;
-  TMessageWindow MessageWindow;
-  // A notification area exists; without it no shell call is ever made.
-  bool ShellSupported = false;
-  bool IconAdded = false;
+  virtual ~TrayIcon() = default;
+  // Whether the desktop has a notification area at all.
+  virtual bool Available() const = 0;
+  // Puts the icon in the notification area; false when it is refused. The icon starts hidden,
+  // with the normal look and no tip.
+  virtual bool Show() = 0;
+  virtual void Hide() = 0;
+  // Both take effect at once when the icon is shown, else at its next showing.
+  virtual void SetTip(const std::string& tip) = 0;
+  virtual void SetLook(TrayLook look) = 0;
 };
 
 }  // namespace parlotine

@@ -13,11 +13,8 @@
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
-#include "app/TrayIcon.h"
-#include "platform/QtAppPlatform.h"
-#include "platform/QtNotifyShell.h"
+#include "platform/QtTray.h"
 #include "platform/Text.h"
-#include "platform/TrayImages.h"
 #include "platform/X11KeySource.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
@@ -168,17 +165,11 @@ void MainWindow::BuildLayout() {
   connect(find_button_, &QToolButton::clicked, this, &MainWindow::Search);
   connect(setup_button_, &QToolButton::clicked, this, &MainWindow::ChooseHotkey);
 
-  SetTrayImage(kMainImage, MainIcon());
-  SetTrayImage(kRecordingImage, RecordingIcon());
-  looks_ = TrayLooks{TIcon(kRecordingImage), TIcon(kMainImage)};
-  platform_ = std::make_unique<QtAppPlatform>(*this, program_.boxes);
-  shell_ = std::make_unique<QtNotifyShell>(program_.boxes);
-  tray_icon_ = std::make_unique<TTrayIcon>(*platform_, *shell_);
-  Guard([this] { tray_icon_->Start(); });
+  tray_ = std::make_unique<QtTray>(*this, program_.boxes, MainIcon(), RecordingIcon());
 
   // The poller runs the commands themselves: their failures end the tick and reach its guard.
   poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
-      program_.state, *keys_, *tray_icon_, looks_, [this] { parlotine::Record(program_); },
+      program_.state, *keys_, tray_->tray(), [this] { parlotine::Record(program_); },
       [this] { parlotine::Stop(program_); }});
   hotkey_timer_ = new QTimer(this);
   hotkey_timer_->setInterval(250);
@@ -260,7 +251,7 @@ std::string MainWindow::KeyStateProblem() const {
 }
 
 void MainWindow::SetRecordingLook(bool recording) {
-  ShowRecordingLook(*tray_icon_, recording, looks_);
+  tray_->tray().ShowRecording(recording);
 }
 
 void MainWindow::SetDescriptionPanel(const std::string& text) {

@@ -10,7 +10,6 @@
 #include "app/MainView.h"
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
-#include "app/RecordingLook.h"
 #include "audio/MediaDevice.h"
 
 class QEvent;
@@ -26,9 +25,7 @@ class MemoPrompt;
 class EditDescriptionDialog;
 class SearchDialog;
 class SetupDialog;
-class TTrayIcon;
-class QtAppPlatform;
-class QtNotifyShell;
+class QtTray;
 class HotkeyPoller;
 
 class MainWindow : public QWidget, public MainView {
@@ -119,12 +116,9 @@ class MainWindow : public QWidget, public MainView {
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
 
-  // The notification-area icon over the application's window, and the hotkey poller with its
-  // tick. Declared in this order so that the poller and the icon go before what they use.
-  std::unique_ptr<QtAppPlatform> platform_;
-  std::unique_ptr<QtNotifyShell> shell_;
-  std::unique_ptr<TTrayIcon> tray_icon_;
-  TrayLooks looks_;
+  // The notification-area icon over this window, and the hotkey poller with its tick. Declared
+  // in this order so that the poller goes before what it uses.
+  std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
   std::unique_ptr<HotkeyPoller> poller_;
   QTimer* hotkey_timer_ = nullptr;

@@ -1,20 +1,21 @@
 #pragma once
-// The application object over a real window, counting what the tray icon component asks of its
-// taskbar window.
+// The tray over a real window and a real icon, counting what its rules ask of the window.
 
-#include "app/AppPlatform.h"
-#include "platform/QtAppPlatform.h"
+#include "platform/QtTray.h"
 
 namespace parlotine::testing {
 
-class PlatformSpy : public QtAppPlatform {
+class TraySpy : public QtTray {
  public:
-  using QtAppPlatform::QtAppPlatform;
+  using QtTray::QtTray;
 
-  void ShowTaskbarWindow(int command) override {
-    if (command == SW_HIDE) ++hides;
-    if (command == SW_RESTORE) ++restores;
-    QtAppPlatform::ShowTaskbarWindow(command);
+  void HideFromTaskbar() override {
+    ++hides;
+    QtTray::HideFromTaskbar();
+  }
+  void Restore() override {
+    ++restores;
+    QtTray::Restore();
   }
 
   int hides = 0;     // the window taken out of the taskbar
