@@ -7,10 +7,10 @@ void HotkeyPoller::ThenShowLook(const Command& command) {
   try {
     command();
   } catch (...) {
-    ShowRecordingLook(parts_.tray, parts_.state.recording, parts_.looks);
+    parts_.tray.ShowRecording(parts_.state.recording);
     throw;
   }
-  ShowRecordingLook(parts_.tray, parts_.state.recording, parts_.looks);
+  parts_.tray.ShowRecording(parts_.state.recording);
 }
 
 void HotkeyPoller::Tick() {

@@ -6,8 +6,7 @@
 
 #include "app/KeySource.h"
 #include "app/ProgramState.h"
-#include "app/RecordingLook.h"
-#include "app/TrayIcon.h"
+#include "app/Tray.h"
 
 namespace parlotine {
 
@@ -16,8 +15,7 @@ class HotkeyPoller {
   struct Parts {
     ProgramState& state;  // hotkey and recording read, quick_memo written
     KeySource& keys;
-    TTrayIcon& tray;
-    TrayLooks looks;
+    Tray& tray;
     std::function<void()> record;  // the record command
     std::function<void()> stop;    // the stop command
   };

@@ -13,11 +13,8 @@
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
-#include "app/TrayIcon.h"
-#include "platform/QtAppPlatform.h"
-#include "platform/QtNotifyShell.h"
+#include "platform/QtTray.h"
 #include "platform/Text.h"
-#include "platform/TrayImages.h"
 #include "platform/X11KeySource.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
@@ -101,7 +98,7 @@ void MainWindow::WatchHotkey() {
     // The key source watches from now on, so a press before the first tick still counts. The
     // poller runs the commands themselves: their failures end the tick and reach its guard.
     poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
-        program_.state, Keys(), *tray_icon_, looks_, [this] { parlotine::Record(program_); },
+        program_.state, Keys(), tray_->tray(), [this] { parlotine::Record(program_); },
         [this] { parlotine::Stop(program_); }});
   }
   if (!hotkey_timer_->isActive()) hotkey_timer_->start();
@@ -189,14 +186,7 @@ void MainWindow::BuildLayout() {
   connect(find_button_, &QToolButton::clicked, this, &MainWindow::Search);
   connect(setup_button_, &QToolButton::clicked, this, &MainWindow::ChooseHotkey);
 
-  SetTrayImage(kMainImage, MainIcon());
-  SetTrayImage(kRecordingImage, RecordingIcon());
-  looks_ = TrayLooks{TIcon(kRecordingImage), TIcon(kMainImage)};
-  platform_ = std::make_unique<QtAppPlatform>(*this, program_.boxes);
-  shell_ = std::make_unique<QtNotifyShell>(program_.boxes);
-  tray_icon_ = std::make_unique<TTrayIcon>(*platform_, *shell_);
-  tray_icon_->OnClick = [this](TTrayIcon&) { OnTrayClick(); };
-  Guard([this] { tray_icon_->SetActive(true); });
+  tray_ = std::make_unique<QtTray>(*this, program_.boxes, MainIcon(), RecordingIcon());
 
   hotkey_timer_ = new QTimer(this);
   hotkey_timer_->setInterval(250);
@@ -281,17 +271,12 @@ void MainWindow::OnHotkeyTick() {
   Guard([this] { poller_->Tick(); });
 }
 
-void MainWindow::OnTrayClick() {
-  platform_->Restore();
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-}
-
 std::string MainWindow::KeyStateProblem() {
   return Keys().Available() ? std::string() : Keys().WhyUnavailable();
 }
 
 void MainWindow::SetRecordingLook(bool recording) {
-  ShowRecordingLook(*tray_icon_, recording, looks_);
+  tray_->tray().ShowRecording(recording);
 }
 
 void MainWindow::SetDescriptionPanel(const std::string& text) {

@@ -10,7 +10,6 @@
 #include "app/MainView.h"
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
-#include "app/RecordingLook.h"
 #include "audio/MediaDevice.h"
 
 class QEvent;
@@ -26,9 +25,7 @@ class MemoPrompt;
 class EditDescriptionDialog;
 class SearchDialog;
 class SetupDialog;
-class TTrayIcon;
-class QtAppPlatform;
-class QtNotifyShell;
+class QtTray;
 class HotkeyPoller;
 
 class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
@@ -53,7 +50,6 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   Program& program() { return program_; }
   // Why the hotkey cannot be watched on this desktop; empty when it can.
   std::string KeyStateProblem();
-  TTrayIcon& trayIcon() { return *tray_icon_; }
 
   // Handlers, each run inside the error box's guard.
   void Play();             // play
@@ -70,7 +66,6 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void OnDeviceNotice(NotifyResult result);
   void Activate();
   void OnHotkeyTick();
-  void OnTrayClick();
 
   // DescriptionPrompt: the stop command's prompt, made at its first showing.
   Result Ask() override;
@@ -122,12 +117,9 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
 
-  // The notification-area icon over the application's window, and the hotkey poller with its
-  // tick. Declared in this order so that the poller and the icon go before what they use.
-  std::unique_ptr<QtAppPlatform> platform_;
-  std::unique_ptr<QtNotifyShell> shell_;
-  std::unique_ptr<TTrayIcon> tray_icon_;
-  TrayLooks looks_;
+  // The notification-area icon over this window, and the hotkey poller with its tick. Declared
+  // in this order so that the poller goes before what it uses.
+  std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
   std::unique_ptr<HotkeyPoller> poller_;
   QTimer* hotkey_timer_ = nullptr;

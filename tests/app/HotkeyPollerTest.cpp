@@ -38,12 +38,13 @@ class HotkeyPollerTest : public ::testing::Test {
  protected:
   HotkeyPollerTest() {
     state.hotkey = FunctionKey::kF5;
-    tray.SetActive(true);
-    app.Minimize();
+    window.tray = &tray;
+    tray.Start();
+    window.Minimize();
   }
 
   HotkeyPoller MakePoller() {
-    return HotkeyPoller({state, keys, tray, looks,
+    return HotkeyPoller({state, keys, tray,
                          [this] {
                            commands.push_back(state.quick_memo ? "record(quick)" : "record");
                            if (recordThrows) throw Failure("record failed");
@@ -58,15 +59,14 @@ class HotkeyPollerTest : public ::testing::Test {
   }
 
   // The picture the tray shows now.
-  std::string Shown() const { return shell.shown.hIcon.Handle(); }
+  std::string Shown() const { return LookName(icon.look); }
 
   ProgramState state;
   ScriptedKeys keys;
   TrayLog log;
-  FakeNotifyShell shell{log};
-  FakeApplication app{log};
-  TTrayIcon tray{app, shell};
-  TrayLooks looks{TIcon("recording"), TIcon("main")};
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  Tray tray{window, icon};
   std::vector<std::string> commands;
   bool recordStarts = true;
   bool recordThrows = false;
@@ -124,7 +124,7 @@ TEST_F(HotkeyPollerTest, StartsAQuickMemoThenStopsIt) {
   poller.Tick();
   EXPECT_EQ(commands, (std::vector<std::string>{"record(quick)", "stop(quick)"}));
   EXPECT_FALSE(state.quick_memo);
-  EXPECT_EQ(Shown(), "main");
+  EXPECT_EQ(Shown(), "normal");
 }
 
 TEST_F(HotkeyPollerTest, StopsARecordingStartedWithTheButtonWithoutMakingItQuick) {
@@ -143,7 +143,7 @@ TEST_F(HotkeyPollerTest, ADeclinedStartLeavesTheNormalLook) {
   poller.Tick();
   EXPECT_TRUE(state.quick_memo);
   EXPECT_FALSE(state.recording);
-  EXPECT_EQ(Shown(), "main");
+  EXPECT_EQ(Shown(), "normal");
 }
 
 TEST_F(HotkeyPollerTest, ARecordingStartedInsideTheStopKeepsTheRecordingLook) {
@@ -164,32 +164,31 @@ TEST_F(HotkeyPollerTest, FailuresReachTheCallerWithTheLookOfWhatIsUnderWay) {
     keys.answers = {kPressed};
     EXPECT_THROW(poller.Tick(), Failure);
     EXPECT_TRUE(state.quick_memo);
-    EXPECT_EQ(Shown(), "main");
+    EXPECT_EQ(Shown(), "normal");
   }
   {
     SCOPED_TRACE("stop");
     state.recording = true;
-    tray.SetIcon(looks.recording);
+    tray.ShowRecording(true);
     stopThrows = true;
     HotkeyPoller poller = MakePoller();
     keys.answers = {kPressed};
     EXPECT_THROW(poller.Tick(), Failure);
     EXPECT_TRUE(state.quick_memo) << "QuickMemo is turned off only after the stop returns";
-    EXPECT_EQ(Shown(), "main");
+    EXPECT_EQ(Shown(), "normal");
   }
 }
 
 TEST(RecordingLook, FollowsWhetherARecordingIsUnderWay) {
   TrayLog log;
-  FakeNotifyShell shell{log};
-  FakeApplication app{log};
-  TTrayIcon tray(app, shell);
-  tray.SetActive(true);
-  const TrayLooks looks{TIcon("recording"), TIcon("main")};
-  ShowRecordingLook(tray, true, looks);
-  EXPECT_EQ(tray.Icon(), looks.recording);
-  ShowRecordingLook(tray, false, looks);
-  EXPECT_EQ(tray.Icon(), looks.normal);
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  Tray tray(window, icon);
+  tray.Start();
+  tray.ShowRecording(true);
+  EXPECT_EQ(icon.look, TrayLook::kRecording);
+  tray.ShowRecording(false);
+  EXPECT_EQ(icon.look, TrayLook::kNormal);
 }
 
 }  // namespace

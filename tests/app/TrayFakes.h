@@ -1,14 +1,13 @@
 #pragma once
-// A notification shell and an application that record what the tray icon component does to them
-// in one log, and keep the state a user would see: the icon in the tray, the taskbar window.
+// A tray icon and a main window that record what the tray's rules do to them in one log, and keep
+// the state a user would see: the icon in the tray, the window in the taskbar.
 
-#include <cstring>
 #include <exception>
 #include <string>
 
-#include "app/AppPlatform.h"
-#include "app/NotifyShell.h"
-#include "app/TPopupMenu.h"
+#include "app/AppWindow.h"
+#include "app/Tray.h"
+#include "app/TrayIcon.h"
 
 namespace parlotine::testing {
 
@@ -22,117 +21,100 @@ class TrayLog {
   std::string text_;
 };
 
-// add[icon|tip]: the record's icon and its tip, "-" for no tip.
-inline std::string Describe(const NotifyIconData& record) {
-  const std::string tip = (record.uFlags & NIF_TIP) ? std::string(record.szTip) : "-";
-  return "[" + record.hIcon.Handle() + "|" + tip + "]";
+inline std::string LookName(TrayLook look) {
+  return look == TrayLook::kRecording ? "recording" : "normal";
 }
 
-class FakeNotifyShell : public NotifyShell {
+class FakeTrayIcon : public TrayIcon {
  public:
-  explicit FakeNotifyShell(TrayLog& log) : log_(log) {}
+  explicit FakeTrayIcon(TrayLog& log) : log_(log) {}
 
-  bool Supported() const override { return supported; }
-  bool Add(const NotifyIconData& record) override {
-    log_.Add("add" + Describe(record));
-    if (!addSucceeds || present) return false;
+  bool Available() const override { return available; }
+  bool Show() override {
+    log_.Add("add" + Describe());
+    if (!showSucceeds || present) return false;
     present = true;
-    shown = record;
     return true;
   }
-  bool Modify(const NotifyIconData& record) override {
-    log_.Add("modify" + Describe(record));
-    if (!present) return false;
-    shown = record;
-    return true;
-  }
-  bool Delete(const NotifyIconData&) override {
+  void Hide() override {
     log_.Add("delete");
-    if (!present) return false;
     present = false;
-    return true;
+  }
+  // Not logged: the tip shows in the entries of the icon.
+  void SetTip(const std::string& text) override { tip = text; }
+  void SetLook(TrayLook value) override {
+    look = value;
+    log_.Add("modify" + Describe());
   }
 
-  // A click on the icon as it is in the tray: its message to the record's window.
-  void Click(std::intptr_t mouse) { shown.hWnd->Send(shown.uCallbackMessage, 0, mouse); }
+  // [look|tip]: what the icon shows, "-" for no tip.
+  std::string Describe() const {
+    return "[" + LookName(look) + "|" + (tip.empty() ? "-" : tip) + "]";
+  }
 
-  bool supported = true;
-  bool addSucceeds = true;
-  bool present = false;  // an icon is in the tray
-  NotifyIconData shown;  // the record it was added or last modified with
+  bool available = true;
+  bool showSucceeds = true;
+  bool present = false;  // the icon is in the tray
+  TrayLook look = TrayLook::kNormal;
+  std::string tip;
 
  private:
   TrayLog& log_;
 };
 
-class FakeApplication : public AppPlatform {
+class FakeWindow : public AppWindow {
  public:
-  explicit FakeApplication(TrayLog& log) : log_(log) {}
+  explicit FakeWindow(TrayLog& log) : log_(log) {}
 
-  TIcon Icon() const override { return TIcon("app"); }
   std::string Title() const override { return title; }
-  void ShowTaskbarWindow(int command) override {
-    if (command == SW_HIDE) {
-      log_.Add("hide");
-      visible = false;
-    } else if (command == SW_RESTORE) {
-      log_.Add("show");
-      visible = true;
-    } else {
-      log_.Add("show" + std::to_string(command));
-    }
+  bool IsMinimized() const override { return minimized; }
+  void HideFromTaskbar() override {
+    log_.Add("hide");
+    visible = false;
   }
-  bool TaskbarWindowVisible() const override { return visible; }
-  bool StartsMinimized() const override { return minimized; }
-  TPoint CursorPos() const override { return cursor; }
-  void SetOnMinimize(EventHandler handler) override { onMinimize = std::move(handler); }
-  void SetOnRestore(EventHandler handler) override { onRestore = std::move(handler); }
   void Restore() override {
-    if (!minimized) return;
+    log_.Add("show");
     minimized = false;
     visible = true;
-    Dispatch(onRestore);
   }
 
-  // The minimize command of the window or its taskbar button.
+  // The minimize command of the window or its taskbar button, reported to the tray. Logs
+  // "minimized" once the minimize is handled.
   void Minimize() {
     if (minimized) return;
     minimized = true;
-    Dispatch(onMinimize);
+    if (Report(&Tray::Minimized)) log_.Add("minimized");
+  }
+  // The restore from the taskbar, reported to the tray. Logs "restored" once it is handled.
+  void RestoreFromTaskbar() {
+    if (!minimized) return;
+    minimized = false;
+    visible = true;
+    if (Report(&Tray::Restored)) log_.Add("restored");
   }
 
   // Whether the user can get the window back: from the taskbar or from the tray icon.
-  bool Reachable(const FakeNotifyShell& shell) const { return visible || shell.present; }
+  bool Reachable(const FakeTrayIcon& icon) const { return visible || icon.present; }
 
   std::string title = "Parlotine";
   bool visible = true;     // in the taskbar (minimized or not)
-  bool minimized = false;  // the application's own idea
-  TPoint cursor{640, 12};
-  EventHandler onMinimize;
-  EventHandler onRestore;
+  bool minimized = false;  // the window's own idea
+  Tray* tray = nullptr;    // where the minimize and the restore are reported; none when null
 
  private:
-  // As the top-level handler does: a failure is shown, and the program goes on.
-  void Dispatch(const EventHandler& handler) {
-    if (!handler) return;
+  // As the top-level handler does: a failure is shown, and the program goes on. False when the
+  // tray failed.
+  bool Report(void (Tray::*handler)()) {
+    if (tray == nullptr) return true;
     try {
-      handler(*this);
+      (tray->*handler)();
+      return true;
     } catch (const std::exception& e) {
       log_.Add(std::string("error:") + e.what());
+      return false;
     }
   }
 
-  TrayLog& log_;
-};
-
-class FakePopupMenu : public TPopupMenu {
- public:
-  explicit FakePopupMenu(TrayLog& log) : log_(log) {}
-  void Popup(int X, int Y) override {
-    log_.Add("popup(" + std::to_string(X) + "," + std::to_string(Y) + ")");
-  }
-
- private:
   TrayLog& log_;
 };
 

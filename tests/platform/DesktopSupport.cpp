@@ -2,8 +2,11 @@
 
 #include <stdlib.h>
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTest>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 // After Qt's headers: Xlib defines Status and Bool.
@@ -15,6 +18,15 @@ std::string WhyNoDisplay() {
   const char* display = getenv("DISPLAY");
   if (!display || !*display) return "needs an X display: run under scripts/with-test-desktop";
   return {};
+}
+
+bool RunQueuedCalls() {
+  // Queued calls run in the order they were queued: once this one has run, so have those before.
+  // Shared, as the call may outlive a wait that gives up.
+  auto ran = std::make_shared<bool>(false);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
+  return QTest::qWaitFor([ran] { return *ran; }, 10000);
 }
 
 QString RunTool(const QString& program, const QStringList& arguments) {

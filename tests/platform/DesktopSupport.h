@@ -12,6 +12,11 @@ namespace parlotine::testing {
 // Why these tests cannot run here, or empty when there is an X display.
 std::string WhyNoDisplay();
 
+// Runs the calls queued on Qt's event loop so far (bounded). The tray hears of a change of the
+// window's state through such a call, queued when Qt delivers the change. False when they did not
+// all run in time.
+bool RunQueuedCalls();
+
 // Runs a program to its end (bounded); its standard output.
 QString RunTool(const QString& program, const QStringList& arguments);
 void Xdotool(const QStringList& arguments);

@@ -7,10 +7,9 @@
 #include <QWidget>
 
 #include "DesktopSupport.h"
-#include "app/TrayIcon.h"
-#include "platform/QtAppPlatform.h"
-#include "platform/QtNotifyShell.h"
+#include "TraySpy.h"
 #include "support/FakeMessageBoxes.h"
+#include "ui/Icons.h"
 
 namespace parlotine::testing {
 namespace {
@@ -28,33 +27,29 @@ TEST(NoTray, MinimizingKeepsTheWindowInTheTaskbar) {
   const WId id = window.winId();
   ASSERT_TRUE(QTest::qWaitFor([&] { return InClientList(id); }, kDeadline));
 
-  QtAppPlatform platform(window, boxes);
-  QtNotifyShell shell(boxes);
-  ASSERT_FALSE(shell.Supported()) << "this desktop has a tray";
-  TTrayIcon tray(platform, shell);
-  int minimizes = 0;
-  int restores = 0;
-  tray.OnMinimize = [&](AppPlatform&) { ++minimizes; };
-  tray.OnRestore = [&](AppPlatform&) { ++restores; };
-  tray.SetActive(true);
+  TraySpy tray(window, boxes, MainIcon(), RecordingIcon());
+  ASSERT_FALSE(tray.Available()) << "this desktop has a tray";
 
   // The window manager's minimize command, as its title-bar button gives it.
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return minimizes == 1; }, kDeadline));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window.windowState() & Qt::WindowMinimized; }, kDeadline));
+  ASSERT_TRUE(RunQueuedCalls()) << "the minimize was not handled";
   EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(tray.hides, 0);
   EXPECT_TRUE(InClientList(id)) << "the window left the taskbar with nowhere to come back from";
   EXPECT_TRUE(QTest::qWaitFor([&] { return ShownMinimized(id); }, kDeadline));
-  EXPECT_FALSE(shell.TrayIcon().isVisible());
+  EXPECT_FALSE(tray.Icon().isVisible());
 
   // Back from the taskbar: its button asks the window manager to activate the window.
   Xdotool({QStringLiteral("windowactivate"), QString::number(id)});
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
-        return restores == 1 && !(window.windowState() & Qt::WindowMinimized) &&
+        return tray.restores == 1 && !(window.windowState() & Qt::WindowMinimized) &&
                !ShownMinimized(id);
       },
       kDeadline))
-      << "restores " << restores;
+      << "restores " << tray.restores;
   EXPECT_TRUE(boxes.shown.empty());
 }
 

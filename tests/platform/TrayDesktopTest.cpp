@@ -1,25 +1,25 @@
-// The tray icon component over the real parts: a QWidget main window, QSystemTrayIcon in trayer,
-// openbox's taskbar list, and clicks from xdotool.
+// The tray over the real parts: a QWidget main window, QSystemTrayIcon in trayer, openbox's
+// taskbar list, and clicks from xdotool.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <optional>
 
 #include "DesktopSupport.h"
-#include "app/TrayIcon.h"
-#include "platform/QtAppPlatform.h"
-#include "platform/QtNotifyShell.h"
+#include "TraySpy.h"
 #include "support/FakeMessageBoxes.h"
+#include "ui/Icons.h"
 
 namespace parlotine::testing {
 namespace {
 
 constexpr int kDeadline = 10000;
 
-// A main window with its tray icon made as the program makes it.
+// A main window with its tray made as the program makes it.
 class RealTray : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -31,16 +31,13 @@ class RealTray : public ::testing::Test {
     id = window.winId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return InClientList(id); }, kDeadline))
         << "no window manager lists the window";
-    platform.emplace(window, boxes);
-    shell.emplace(boxes);
-    tray.emplace(*platform, *shell);
-    tray->OnClick = [this](TTrayIcon&) {
-      ++clicks;
-      platform->Restore();
-      window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    };
-    tray->OnMinimize = [this](AppPlatform&) { ++minimizes; };
-    tray->SetActive(true);
+    tray.emplace(window, boxes, normal, recording);
+    // The clicks as the icon reports them, after the tray has handled them.
+    QObject::connect(&tray->Icon(), &QSystemTrayIcon::activated, &window,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                       if (reason == QSystemTrayIcon::Trigger) ++clicks;
+                       if (reason == QSystemTrayIcon::Context) rightClick = QCursor::pos();
+                     });
   }
 
   void TearDown() override { EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text; }
@@ -50,11 +47,12 @@ class RealTray : public ::testing::Test {
   FakeMessageBoxes boxes;
   QWidget window;
   WId id = 0;
-  std::optional<QtAppPlatform> platform;
-  std::optional<QtNotifyShell> shell;
-  std::optional<TTrayIcon> tray;
+  const QIcon normal = MainIcon();
+  const QIcon recording = RecordingIcon();
+  std::optional<TraySpy> tray;
   int clicks = 0;
-  int minimizes = 0;
+  // Where the cursor was at the last right click on the icon.
+  std::optional<QPoint> rightClick;
 };
 
 // Where the program's icon sits in trayer's panel.
@@ -68,17 +66,17 @@ void ClickAt(QPoint at, const char* button) {
 }
 
 TEST_F(RealTray, MinimizingMovesTheWindowIntoTheTrayAndAClickBringsItBack) {
-  if (!shell->Supported()) GTEST_SKIP() << "no system tray on this display (trayer)";
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
   // The window manager's minimize command, as its title-bar button gives it.
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return minimizes == 1 && !(place = IconPlace()).isEmpty(); },
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tray->hides == 1 && !(place = IconPlace()).isEmpty(); },
                               kDeadline))
-      << "no icon in trayer's panel; minimizes " << minimizes;
+      << "no icon in trayer's panel; the window was taken away " << tray->hides << " times";
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !InClientList(id); }, kDeadline))
       << "the window is still in the taskbar";
-  EXPECT_EQ(shell->TrayIcon().toolTip(), QStringLiteral("Parlotine"));
+  EXPECT_EQ(tray->Icon().toolTip(), QStringLiteral("Parlotine"));
 
   ClickAt(place.center(), "1");
   ASSERT_TRUE(QTest::qWaitFor(
@@ -86,16 +84,13 @@ TEST_F(RealTray, MinimizingMovesTheWindowIntoTheTrayAndAClickBringsItBack) {
       << "the click did not bring the window back: clicks " << clicks << ", visible "
       << window.isVisible() << ", minimized " << Minimized() << ", listed " << InClientList(id);
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(tray->restores, 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return IconPlace().isEmpty(); }, kDeadline))
       << "the icon stays in the tray after the restore";
 }
 
-TEST_F(RealTray, ARightClickOnTheIconReportsTheCursorAndRestoresNothing) {
-  if (!shell->Supported()) GTEST_SKIP() << "no system tray on this display (trayer)";
-  std::optional<TPoint> rightClick;
-  tray->OnRightClick = [&](TTrayIcon&, TMouseButton button, TShiftState, int x, int y) {
-    if (button == TMouseButton::mbRight) rightClick = TPoint{x, y};
-  };
+TEST_F(RealTray, ARightClickOnTheIconComesAtTheCursorAndRestoresNothing) {
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
   // The window manager's minimize command, as its title-bar button gives it.
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
@@ -103,10 +98,31 @@ TEST_F(RealTray, ARightClickOnTheIconReportsTheCursorAndRestoresNothing) {
 
   ClickAt(place.center(), "3");
   ASSERT_TRUE(QTest::qWaitFor([&] { return rightClick.has_value(); }, kDeadline));
-  EXPECT_EQ(rightClick->X, place.center().x());
-  EXPECT_EQ(rightClick->Y, place.center().y());
+  EXPECT_EQ(rightClick->x(), place.center().x());
+  EXPECT_EQ(rightClick->y(), place.center().y());
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(tray->restores, 0);
+}
+
+TEST_F(RealTray, TheIconShowsTheRecordingLookWhileARecordingIsUnderWay) {
+  EXPECT_EQ(tray->Icon().icon().cacheKey(), normal.cacheKey());
+  tray->tray().ShowRecording(true);
+  EXPECT_EQ(tray->Icon().icon().cacheKey(), recording.cacheKey());
+  tray->tray().ShowRecording(false);
+  EXPECT_EQ(tray->Icon().icon().cacheKey(), normal.cacheKey());
+}
+
+TEST_F(RealTray, AMinimizeAfterTheTrayIsGoneLeavesTheWindowAlone) {
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
+  tray.reset();
+  // The window manager's minimize command, as its title-bar button gives it.
+  Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Minimized(); }, kDeadline));
+  ASSERT_TRUE(RunQueuedCalls()) << "the minimize was not handled";
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(InClientList(id));
+  EXPECT_TRUE(IconPlace().isEmpty());
 }
 
 }  // namespace
