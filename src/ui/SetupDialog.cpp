@@ -76,14 +76,18 @@ void SetupDialog::showEvent(QShowEvent* event) {
 }
 
 void SetupDialog::LoadStoredHotkey() {
-  const QString stored = ShowText(ReadHotkeySetting(program_.settings));
+  stored_ = ReadHotkeySetting(program_.settings);
+  const QString shown = ShowText(stored_);
   // A stored text that is no list item is shown exactly as stored.
-  hotkey_combo_->setCurrentIndex(hotkey_combo_->findText(stored));
-  hotkey_combo_->setEditText(stored);
+  hotkey_combo_->setCurrentIndex(hotkey_combo_->findText(shown));
+  hotkey_combo_->setEditText(shown);
 }
 
 void SetupDialog::Ok() {
-  const std::string text = StoreText(hotkey_combo_->currentText());
+  // Left as it was shown, the stored text goes back byte for byte: one that is not UTF-8 would
+  // otherwise come back re-encoded.
+  const QString chosen = hotkey_combo_->currentText();
+  const std::string text = chosen == ShowText(stored_) ? stored_ : StoreText(chosen);
   // A failed write is shown and the hotkey in use stays; the dialog closes all the same.
   Guarded(program_.boxes, [&] {
     WriteHotkeySetting(program_.settings, text);

@@ -36,6 +36,8 @@ class SetupDialog : public QDialog {
   std::function<std::string()> keyStateProblem_;
   bool keyStateProblemTold_ = false;
   bool openedBefore_ = false;
+  // The setting as read at the last showing.
+  std::string stored_;
 
   QLabel* title_label_;
   QPushButton* ok_button_;

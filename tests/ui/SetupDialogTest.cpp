@@ -117,6 +117,16 @@ TEST_F(SetupDialogTest, EnterAtOnceWritesTheStoredValueBack) {
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF7);
 }
 
+// A stored text that is not UTF-8 is shown as Windows-1252; left as it is, it is written back
+// byte for byte, not re-encoded.
+TEST_F(SetupDialogTest, AnUnchangedTextIsWrittenBackByteForByte) {
+  dir.Write("PARLOTINE.INI", "[SETUP]\r\nHOTKEY=F\xE9\r\n");
+  const QString opened = OpenAnswering([] { Key(Qt::Key_Return); });
+  EXPECT_EQ(opened, QString::fromUtf8("F\u00e9"));
+  EXPECT_EQ(Stored(), "F\xE9");
+  EXPECT_EQ(dir.Read("PARLOTINE.INI"), "[SETUP]\r\nHOTKEY=F\xE9\r\n");
+}
+
 TEST_F(SetupDialogTest, AFailedWriteIsShownAndTheDialogClosesWithTheHotkeyUnchanged) {
   // A folder that cannot be made (a file stands in its place) fails even for root.
   dir.Write("not-a-folder", "");
