@@ -1,17 +1,44 @@
 #include "app/Clock.h"
 
+#include <iconv.h>
+#include <langinfo.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace parlotine {
+
+namespace {
+
+// A text of the locale's character set as UTF-8; unchanged when that set is UTF-8 already or the
+// text cannot be converted.
+std::string LocaleTextAsUtf8(const std::string& text) {
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") == 0) return text;
+  const iconv_t convert = iconv_open("UTF-8", codeset);
+  if (convert == reinterpret_cast<iconv_t>(-1)) return text;
+  std::string in = text;
+  char out[256] = {};
+  char* from = in.data();
+  std::size_t from_left = in.size();
+  char* to = out;
+  std::size_t to_left = sizeof out - 1;
+  const std::size_t done = iconv(convert, &from, &from_left, &to, &to_left);
+  iconv_close(convert);
+  if (done == static_cast<std::size_t>(-1) || from_left != 0) return text;
+  return std::string(out, static_cast<std::size_t>(to - out));
+}
+
+}  // namespace
 
 std::string DateStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char month[64] = {};
   std::strftime(month, sizeof month, "%b", &local);
-  char text[128];
+  char text[160];
   std::snprintf(text, sizeof text, "%02d:%02d - %d %s %d", local.tm_hour, local.tm_min,
-                local.tm_mday, month, local.tm_year + 1900);
+                local.tm_mday, LocaleTextAsUtf8(month).c_str(), local.tm_year + 1900);
   return text;
 }
 

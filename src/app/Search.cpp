@@ -20,17 +20,21 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-std::vector<std::string> SearchLines(const ProgramState& state, const std::string& text) {
-  std::vector<std::string> lines;
-  if (text.empty()) return lines;
+std::string SearchResult::Line() const {
+  return number + kAfterNumber + date + kAfterDate + description;
+}
+
+std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string& text) {
+  std::vector<SearchResult> found;
+  if (text.empty()) return found;
   const std::string wanted = Folded(text);
   for (int n = 1; n <= kSlotCount; ++n) {
     const std::string& description = state.table.descriptions[n];
     if (description.empty() || state.table.dates[n].empty()) continue;
     if (Folded(description).find(wanted) == std::string::npos) continue;
-    lines.push_back(TwoDigits(n) + "    " + state.table.dates[n] + "     " + description);
+    found.push_back({TwoDigits(n), state.table.dates[n], description});
   }
-  return lines;
+  return found;
 }
 
 int SlotOfLine(const std::string& line) {

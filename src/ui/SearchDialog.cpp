@@ -65,8 +65,13 @@ void SearchDialog::RunSearch() {
     program_.boxes.Plain("enter search text");
     return;
   }
-  for (const std::string& line : SearchLines(program_.state, text)) {
-    auto* item = new QListWidgetItem(ShowText(line), results_list_);
+  for (const SearchResult& found : FindMemos(program_.state, text)) {
+    // Each field is decoded on its own: a description that is not UTF-8 must not turn the
+    // date's UTF-8 month name into mojibake.
+    const QString line = ShowText(found.number) + QString::fromLatin1(kAfterNumber) +
+                         ShowText(found.date) + QString::fromLatin1(kAfterDate) +
+                         ShowText(found.description);
+    auto* item = new QListWidgetItem(line, results_list_);
     item->setSizeHint({results_list_->fontMetrics().horizontalAdvance(item->text()) + 6, 13});
   }
 }

@@ -15,6 +15,13 @@ class SearchTest : public ::testing::Test {
     state.table.descriptions[n] = description;
     state.table.dates[n] = date;
   }
+  // The lines the search list shows for the text.
+  std::vector<std::string> SearchLines(const ProgramState& searched, const std::string& text) {
+    std::vector<std::string> lines;
+    for (const SearchResult& found : FindMemos(searched, text))
+      lines.push_back(found.Line());
+    return lines;
+  }
   ProgramState state;
 };
 
@@ -27,14 +34,14 @@ TEST_F(SearchTest, FoldsOnlyAsciiLettersAndListsInSlotOrder) {
             (std::vector<std::string>{"02    09:05 - 1 Feb 2024     Call BANK",
                                       "05    10:15 - 3 Mar 2024     bankrupt",
                                       "07    10:15 - 3 Mar 2024     Bank holiday"}));
-  EXPECT_EQ(SearchLines(state, "BaNk").size(), 3u);
+  EXPECT_EQ(FindMemos(state, "BaNk").size(), 3u);
 }
 
 TEST_F(SearchTest, MatchesAContiguousRunOnly) {
   Memo(1, "b a n k");
   Memo(2, "knab");
-  EXPECT_TRUE(SearchLines(state, "bank").empty());
-  EXPECT_EQ(SearchLines(state, "B A").size(), 1u);
+  EXPECT_TRUE(FindMemos(state, "bank").empty());
+  EXPECT_EQ(FindMemos(state, "B A").size(), 1u);
 }
 
 TEST_F(SearchTest, BlanksOnlyIsARealSearchText) {
@@ -43,18 +50,18 @@ TEST_F(SearchTest, BlanksOnlyIsARealSearchText) {
   Memo(5, "none");
   EXPECT_EQ(SearchLines(state, "  "),
             (std::vector<std::string>{"03    10:15 - 3 Mar 2024     two  blanks"}));
-  EXPECT_EQ(SearchLines(state, " ").size(), 2u);
+  EXPECT_EQ(FindMemos(state, " ").size(), 2u);
 }
 
 TEST_F(SearchTest, AccentedLettersMatchOnlyThemselves) {
   Memo(1, "caf\xc3\xa9");   // café in UTF-8
   Memo(2, "CAF\xc3\x89");   // CAFÉ
   Memo(3, "r\xe9sum\xe9");  // résumé in Windows-1252
-  EXPECT_EQ(SearchLines(state, "caf\xc3\xa9").size(), 1u);
-  EXPECT_EQ(SearchLines(state, "CAF\xc3\x89").size(), 1u);
+  EXPECT_EQ(FindMemos(state, "caf\xc3\xa9").size(), 1u);
+  EXPECT_EQ(FindMemos(state, "CAF\xc3\x89").size(), 1u);
   EXPECT_EQ(SearchLines(state, "R\xe9SUM\xe9"),
             (std::vector<std::string>{"03    10:15 - 3 Mar 2024     r\xe9sum\xe9"}));
-  EXPECT_TRUE(SearchLines(state, "R\xc9SUM\xc9").empty());
+  EXPECT_TRUE(FindMemos(state, "R\xc9SUM\xc9").empty());
 }
 
 TEST_F(SearchTest, SlotNumbersHaveTwoDigits) {
@@ -74,11 +81,11 @@ TEST_F(SearchTest, SlotNumbersHaveTwoDigits) {
 TEST_F(SearchTest, UndatedSlotsAreNeverListed) {
   Memo(1, "memo");
   // Emptied slots carry no date, so even text of the empty-slot text finds nothing.
-  EXPECT_TRUE(SearchLines(state, "empty").empty());
-  EXPECT_TRUE(SearchLines(state, "slot").empty());
+  EXPECT_TRUE(FindMemos(state, "empty").empty());
+  EXPECT_TRUE(FindMemos(state, "slot").empty());
   // A description given to an undated slot is not listed either.
   state.table.descriptions[2] = "memo without a date";
-  EXPECT_EQ(SearchLines(state, "memo").size(), 1u);
+  EXPECT_EQ(FindMemos(state, "memo").size(), 1u);
   // Only a date brought in by an index file lets an empty slot be listed.
   state.table.dates[3] = "12:00 - 1 Jan 2000";
   EXPECT_EQ(SearchLines(state, "recording slot"),
@@ -88,8 +95,8 @@ TEST_F(SearchTest, UndatedSlotsAreNeverListed) {
 TEST_F(SearchTest, EmptyTextAndEmptyDescriptionsNeverMatch) {
   Memo(1, "");
   Memo(2, "anything");
-  EXPECT_TRUE(SearchLines(state, "").empty());
-  EXPECT_EQ(SearchLines(state, "a").size(), 1u);
+  EXPECT_TRUE(FindMemos(state, "").empty());
+  EXPECT_EQ(FindMemos(state, "a").size(), 1u);
 }
 
 TEST_F(SearchTest, DescriptionsAreListedAsStored) {

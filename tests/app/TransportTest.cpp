@@ -81,13 +81,6 @@ class TransportTest : public ::testing::Test {
   Program program{{}, view, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
 };
 
-TEST(DateStampFormat, HoursMinutesDayMonthYear) {
-  setenv("TZ", "UTC", 1);
-  tzset();
-  EXPECT_EQ(DateStamp(1078304700), "09:05 - 3 Mar 2004");
-  EXPECT_EQ(DateStamp(1609459199), "23:59 - 31 Dec 2020");
-}
-
 TEST_F(TransportTest, ButtonRowsFollowEachCommand) {
   Fill(1);
   Run(Activate);

@@ -148,6 +148,18 @@ TEST_F(SearchDialogTest, ASecondSearchReplacesTheLines) {
   EXPECT_TRUE(boxes.shown.empty()) << "finding nothing shows no message";
 }
 
+// Dates are stored as UTF-8; a description may be in the old 8-bit set. Each field of a line is
+// decoded on its own, so neither garbles the other.
+TEST_F(SearchDialogTest, EachFieldOfALineIsDecodedOnItsOwn) {
+  Memo(7, "caf\xe9 bill", "09:05 - 3 f\xc3\xa9vr. 2004");
+  WhileShown(form, [&] {
+    Search("bill");
+    form.close();
+  });
+  EXPECT_EQ(Lines(),
+            QStringList{QString::fromUtf8("07    09:05 - 3 f\u00e9vr. 2004     caf\u00e9 bill")});
+}
+
 TEST_F(SearchDialogTest, EnterInTheSearchBoxAndEscapeDoNothing) {
   bool stillOpen = false;
   QStringList lines;
