@@ -1,28 +1,11 @@
 #pragma once
 // What the commands see of the main window: its panels, slot label and buttons.
 
-#include <optional>
 #include <string>
 
+#include "app/TransportRow.h"
+
 namespace parlotine {
-
-// Enabled state of the transport buttons, always set as a whole row. An exit without a value is
-// left as it is.
-struct TransportRow {
-  bool play = false;
-  bool pause = false;
-  bool stop = false;
-  bool record = false;
-  std::optional<bool> exit;
-
-  static TransportRow Idle() { return {true, false, false, true, true}; }
-  static TransportRow Recording() { return {false, false, true, false, false}; }
-  static TransportRow Playing() { return {false, true, true, false, false}; }
-  static TransportRow Paused() { return {false, true, true, false, std::nullopt}; }
-  // The row the first activation sets: exit is left as designed.
-  static TransportRow Activated() { return {true, false, false, true, std::nullopt}; }
-  bool operator==(const TransportRow&) const = default;
-};
 
 class MainView {
  public:

@@ -19,6 +19,8 @@ struct ProgramState {
   bool recording_started = false;
   // The transport is in its recording row.
   bool recording = false;
+  // A play is under way, playing or paused: the transport is in its play or pause row.
+  bool playing = false;
   // The next recording is the hotkey's.
   bool quick_memo = false;
   // The hotkey setting as stored, and the key it names.

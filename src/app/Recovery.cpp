@@ -83,8 +83,9 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   const int k = state.table.FirstEmpty();
   if (!state.table.IsEmpty(k)) {
     RepairRecordingFile(fd.Get());
-    const std::string kept = FreeFileName(
-        state.data_dir, std::string(kRecoveredName) + " " + FileNameStamp(leftover.started), ".wav");
+    const std::string kept =
+        FreeFileName(state.data_dir,
+                     std::string(kRecoveredName) + " " + FileNameStamp(leftover.started), ".wav");
     MoveFile(path, kept);
     return "The recording that was under way when Parlotine last ended has been kept as the file "
            "\"" +

@@ -14,6 +14,13 @@ constexpr const char* kQuickMemoName = "untitled quickMemo";
 
 enum class Naming { Ask, Untitled };
 
+// The buttons are only ever set as whole rows, through here, so that the program knows whether
+// a play is under way.
+void ShowRow(Program& program, const TransportRow& row) {
+  program.state.playing = row == TransportRow::Playing() || row == TransportRow::Paused();
+  program.view.SetTransport(row);
+}
+
 // Keeps a slot out of reach of other recordings while its stop command waits for its name.
 class SlotReservation {
  public:
@@ -42,7 +49,7 @@ void BackToIdle(Program& program) {
   state.recording_started = false;
   state.quick_recording = false;
   program.view.SetRecordingLook(false);
-  program.view.SetTransport(TransportRow::Idle());
+  ShowRow(program, TransportRow::Idle());
   ShowSlot(program, state.current_slot);
 }
 
@@ -125,7 +132,7 @@ void StopAndStore(Program& program, Naming naming) {
   if (state.recording_started && device.Error() != 0) cutShort = device.ErrorMessage();
   state.recording = false;
   program.view.SetRecordingLook(false);
-  program.view.SetTransport(TransportRow::Idle());
+  ShowRow(program, TransportRow::Idle());
   device.Stop();
   if (state.recording_started) {
     state.recording_started = false;
@@ -147,7 +154,7 @@ void Record(Program& program) {
     return;
   }
   state.recording = true;
-  program.view.SetTransport(TransportRow::Recording());
+  ShowRow(program, TransportRow::Recording());
   state.recording_stamp = DateStamp(program.clock.Now());
   program.view.SetDatePanel(state.recording_stamp);
   program.view.SetDescriptionPanel("Untitled recording");
@@ -187,11 +194,11 @@ void Play(Program& program) {
     program.boxes.Information("There is no memo to replay");
     return;
   }
-  program.view.SetTransport(TransportRow::Playing());
+  ShowRow(program, TransportRow::Playing());
   const std::string file = state.data_dir + "/memo" + program.view.SlotLabel() + ".wav";
   if (!IsFile(file)) {
     program.boxes.Information("Unable to locate audio file");
-    program.view.SetTransport(TransportRow::Idle());
+    ShowRow(program, TransportRow::Idle());
     return;
   }
   device.SetFileName(file);
@@ -199,40 +206,43 @@ void Play(Program& program) {
   try {
     device.Open();
   } catch (...) {
-    program.view.SetTransport(TransportRow::Idle());
+    ShowRow(program, TransportRow::Idle());
     throw;
   }
   device.SetNotify(true);
   device.Play();
   if (device.Error() != 0) {
     const std::string text = device.ErrorMessage();
-    program.view.SetTransport(TransportRow::Idle());
+    ShowRow(program, TransportRow::Idle());
     throw DeviceError(text);
   }
 }
 
 void Pause(Program& program) {
   program.device.SetNotify(false);
-  program.view.SetTransport(TransportRow::Paused());
+  ShowRow(program, TransportRow::Paused());
   program.device.Pause();
 }
 
 void OnDeviceNotice(Program& program, NotifyResult result) {
-  if (result == NotifyResult::Successful) program.view.SetTransport(TransportRow::Idle());
+  if (result == NotifyResult::Successful) ShowRow(program, TransportRow::Idle());
   // A playback the device had to end (the sound server went away, the file could not be read):
   // the buttons go back to idle and the device's text is shown. A recording that ended so is
   // reported by its stop, which stores it.
   if (result == NotifyResult::Failure && !program.state.recording && program.device.Error() != 0) {
     const std::string text = program.device.ErrorMessage();
-    program.view.SetTransport(TransportRow::Idle());
+    ShowRow(program, TransportRow::Idle());
     throw DeviceError(text);
   }
 }
 
 void Activate(Program& program) {
   program.device.SetWait(false);
-  program.view.SetTransport(TransportRow::Activated());
-  program.state.recording = false;
+  // A recording or a play started before the window first took the focus (by the hotkey, with
+  // the window started in the background) goes on, and its buttons stay as they are.
+  const ProgramState& state = program.state;
+  if (state.recording || state.recording_started || state.playing) return;
+  ShowRow(program, TransportRow::Activated());
 }
 
 }  // namespace parlotine

@@ -106,6 +106,38 @@ TEST_F(TransportTest, ButtonRowsFollowEachCommand) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Started in the background, the program may record by hotkey or play before its window first
+// takes the focus: that activation leaves what is under way, and its buttons, as they are.
+TEST_F(TransportTest, TheFirstActivationNeverDisturbsWhatIsUnderWay) {
+  struct Row {
+    const char* name;
+    std::vector<void (*)(Program&)> before;
+    TransportRow row;
+  } rows[] = {
+      {"a recording", {Record}, TransportRow::Recording()},
+      {"a play", {Play}, TransportRow::Playing()},
+      {"a paused play", {Play, Pause}, TransportRow::Paused()},
+  };
+  Fill(1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Show(1);
+    view.transport = TransportRow{true, true, true, true, true};  // as the window is made
+    for (auto* command : row.before)
+      Run(command);
+    Run(Activate);
+    EXPECT_EQ(view.transport.play, row.row.play);
+    EXPECT_EQ(view.transport.pause, row.row.pause);
+    EXPECT_EQ(view.transport.stop, row.row.stop);
+    EXPECT_EQ(view.transport.record, row.row.record);
+    Run(Stop);
+  }
+  EXPECT_FALSE(program.state.table.IsEmpty(2)) << "the recording was stored";
+  EXPECT_EQ(dir.Read("memo2.wav"), "recorded sound");
+  Run(Activate);
+  EXPECT_EQ(view.transport, (TransportRow{true, false, false, true, true}));
+}
+
 TEST_F(TransportTest, RecordingGoesIntoTheFirstEmptySlotAndIsStored) {
   Fill(4);
   program.state.table.descriptions[3] = kEmptySlotText;  // a gap between memos wins

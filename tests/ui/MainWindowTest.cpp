@@ -383,8 +383,9 @@ TEST_F(MainWindowTest, ADeviceThatCannotOpenEscapesBeforeStartUp) {
 
 TEST_F(MainWindowTest, OnlyTheFirstActivationSetsTheIdleRow) {
   auto form = Make();
-  form->SetTransport(TransportRow::Recording());
-  form->program().state.recording = true;
+  // Nothing under way, buttons as no row has them (a recording under way is left alone: the
+  // commands' tests check that).
+  form->SetTransport(TransportRow{false, true, true, false, false});
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
   EXPECT_TRUE(Enabled(*form, "play_button"));
@@ -392,7 +393,6 @@ TEST_F(MainWindowTest, OnlyTheFirstActivationSetsTheIdleRow) {
   EXPECT_FALSE(Enabled(*form, "stop_button"));
   EXPECT_TRUE(Enabled(*form, "record_button"));
   EXPECT_FALSE(Enabled(*form, "exit_button"));  // left as it was
-  EXPECT_FALSE(form->program().state.recording);
 
   form->SetTransport(TransportRow::Playing());
   QApplication::sendEvent(form.get(), &activate);
