@@ -226,10 +226,17 @@ void Pause(Program& program) {
 
 void OnDeviceNotice(Program& program, NotifyResult result) {
   if (result == NotifyResult::Successful) ShowRow(program, TransportRow::Idle());
+  if (result != NotifyResult::Failure || program.device.Error() == 0) return;
+  // A recording the device ended by itself (the sound server went away, the disk filled): the
+  // window shows it stopped at once, and what came before is stored as at stop, with the
+  // device's text.
+  if (program.state.recording_started) {
+    StopAndStore(program, Naming::Ask);
+    return;
+  }
   // A playback the device had to end (the sound server went away, the file could not be read):
-  // the buttons go back to idle and the device's text is shown. A recording that ended so is
-  // reported by its stop, which stores it.
-  if (result == NotifyResult::Failure && !program.state.recording && program.device.Error() != 0) {
+  // the buttons go back to idle and the device's text is shown.
+  if (!program.state.recording) {
     const std::string text = program.device.ErrorMessage();
     ShowRow(program, TransportRow::Idle());
     throw DeviceError(text);

@@ -218,28 +218,44 @@ TEST_F(TransportTest, MemoIsInTheIndexBeforeThePromptWaits) {
   EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
 }
 
+// The device ends a recording by itself (the sound server went away, the disk filled): what came
+// before is stored, at once when the device's notice comes, or at the stop pressed before it.
 TEST_F(TransportTest, RecordingTheDeviceCutShortIsStoredAndItsTextShown) {
-  for (const bool quick : {false, true}) {
-    SCOPED_TRACE(quick ? "hotkey" : "buttons");
-    boxes.shown.clear();
-    program.state.quick_memo = quick;
-    Run(Record);
-    device.error = 5;  // the sound server went away; what came before it is kept
-    ProgramState whileWarned;
-    boxes.whileShown = [&](const Shown&) { ParseIndex(dir.Read("DPHONE.DAT"), whileWarned.table); };
-    Run(Stop);
-    boxes.whileShown = nullptr;
-    const int slot = quick ? 2 : 1;
-    EXPECT_EQ(boxes.shown,
-              (std::vector<Shown>{{"warning", "The sound server stopped answering."}}));
-    EXPECT_EQ(whileWarned.table.descriptions[slot],
-              quick ? "untitled quickMemo" : "Untitled memo ");
-    EXPECT_EQ(program.state.table.descriptions[slot], quick ? "untitled quickMemo" : "a memo");
-    EXPECT_EQ(dir.Read("memo" + std::to_string(slot) + ".wav"), "recorded sound");
-    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
-    EXPECT_EQ(view.transport, TransportRow::Idle());
+  int slot = 0;
+  for (const bool byNotice : {false, true}) {
+    for (const bool quick : {false, true}) {
+      SCOPED_TRACE(std::string(quick ? "hotkey" : "buttons") +
+                   (byNotice ? ", stored at the notice" : ", stored at stop"));
+      boxes.shown.clear();
+      program.state.quick_memo = quick;
+      Run(Record);
+      device.error = 5;  // what came before it is kept
+      ProgramState whileWarned;
+      boxes.whileShown = [&](const Shown&) {
+        ParseIndex(dir.Read("DPHONE.DAT"), whileWarned.table);
+      };
+      if (byNotice) {
+        EXPECT_TRUE(Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); }));
+        EXPECT_FALSE(program.state.recording) << "the window shows it stopped";
+        EXPECT_FALSE(program.state.recording_started);
+        Run(Stop);  // pressed later: nothing more to store
+      } else {
+        Run(Stop);
+      }
+      boxes.whileShown = nullptr;
+      ++slot;
+      EXPECT_EQ(boxes.shown,
+                (std::vector<Shown>{{"warning", "The sound server stopped answering."}}));
+      EXPECT_EQ(whileWarned.table.descriptions[slot],
+                quick ? "untitled quickMemo" : "Untitled memo ");
+      EXPECT_EQ(program.state.table.descriptions[slot], quick ? "untitled quickMemo" : "a memo");
+      EXPECT_EQ(dir.Read("memo" + std::to_string(slot) + ".wav"), "recorded sound");
+      EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+      EXPECT_EQ(view.transport, TransportRow::Idle());
+    }
   }
-  EXPECT_EQ(prompt.asked, 1);
+  EXPECT_EQ(prompt.asked, 2);
+  EXPECT_TRUE(program.state.table.IsEmpty(5));
 }
 
 TEST_F(TransportTest, PlaybackTheDeviceEndedReturnsToIdleAndShowsItsText) {

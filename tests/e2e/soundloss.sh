@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sound server going away under the real program (it is killed):
 #   soundloss.sh playback    mid-playback the buttons return to idle and the error is shown;
-#   soundloss.sh recording   mid-recording what was recorded is stored as a memo at stop, and the
-#                            device's text is shown.
+#   soundloss.sh recording   mid-recording the window shows the recording stopped at once, the
+#                            device's text is shown and what was recorded is stored as a memo.
 # Each part needs a test desktop of its own, since it ends that desktop's sound server.
 . "$(dirname "$0")/lib.sh"
 
@@ -46,9 +46,8 @@ case $part in
     # The feeder first: writing into the pipe of a dead server would raise SIGPIPE.
     stop_mic
     end_server
-    sleep 1
-    press stop
-    warning=$(wait_window Warning 15)
+    # The window shows the recording stopped by itself, at once: no stop is pressed.
+    warning=$(wait_window Warning 15) || fail "the end of the recording was not shown"
     keys_to "$warning" Return
     prompt=$(wait_window Memo)
     type_to "$prompt" "cut short"
