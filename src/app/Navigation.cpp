@@ -1,5 +1,10 @@
 #include "app/Navigation.h"
 
+#include <string>
+
+#include "app/ErrorBox.h"
+#include "store/Failure.h"
+
 namespace parlotine {
 
 void ShowSlot(Program& program, int n) {
@@ -29,7 +34,16 @@ void PreviousSlot(Program& program) {
 
 void Exit(Program& program) {
   if (!program.boxes.Confirm("Exit now?")) return;
-  SaveIndex(program.state);
+  // A failed write (a full disk) says what could not be written and ends all the same: staying
+  // would lock the user in, and every memo file is kept, to be listed again at the next start.
+  try {
+    SaveIndex(program.state);
+  } catch (const Failure& failure) {
+    program.boxes.Error(
+        ErrorBoxText(std::string("The index of the memos could not be written: ") +
+                     failure.what()) +
+        " Every memo file is kept; Parlotine lists them again when it next starts.");
+  }
   program.view.CloseWindow();
 }
 

@@ -9,7 +9,8 @@ namespace parlotine {
 void ShowSlot(Program& program, int n);
 void NextSlot(Program& program);
 void PreviousSlot(Program& program);
-// Asks "Exit now?", writes the index and closes the main window.
+// Asks "Exit now?", writes the index and closes the main window; a failed write is told, and
+// the window closes all the same.
 void Exit(Program& program);
 // After the edit-description dialog has closed: the index file is written whatever it did.
 void DescriptionEdited(Program& program);

@@ -20,6 +20,7 @@
 #include "store/IoError.h"
 #include "store/RecordingFile.h"
 #include "store/UniqueFd.h"
+#include "store/WaveFile.h"
 
 namespace parlotine {
 
@@ -115,6 +116,32 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   return text;
 }
 
+// A memo file of an empty slot that is a playable wave is a memo the index lost (its write failed
+// on a full disk, or the index itself was lost): it is listed again in the first empty slot,
+// named "Recovered recording" and dated by the file. Files that are no wave are left to be set
+// aside when their name is needed.
+void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
+  for (int n = 1; n <= kSlotCount; ++n) {
+    if (!state.table.IsEmpty(n)) continue;
+    const std::string file = state.MemoFileName(n);
+    struct stat st;
+    if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!ReadWaveFile(file).layout) continue;
+    const int k = state.table.FirstEmpty();
+    if (k != n) {
+      // A file under the earlier slot's name is no wave (it would have been listed): set aside.
+      if (Exists(state.MemoFileName(k))) SetAside(state.MemoFileName(k));
+      MoveFile(file, state.MemoFileName(k));
+    }
+    state.table.descriptions[k] = kRecoveredName;
+    state.table.dates[k] = DateStamp(st.st_mtime);
+    SaveIndex(state);
+    told.push_back("The memo file \"" + BaseName(file) +
+                   "\" was not in the index; it is listed again as memo " + std::to_string(k) +
+                   ", \"" + kRecoveredName + "\".");
+  }
+}
+
 }  // namespace
 
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
@@ -123,6 +150,7 @@ void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
     std::string text = Recover(state, leftover);
     if (!text.empty()) told.push_back(std::move(text));
   }
+  ListUnlistedMemos(state, told);
 }
 
 }  // namespace parlotine

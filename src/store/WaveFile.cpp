@@ -1,10 +1,17 @@
 #include "store/WaveFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "store/LittleEndian.h"
+#include "store/UniqueFd.h"
 
 namespace parlotine {
 
@@ -98,6 +105,27 @@ WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t 
     if (next > fileSize) return Refuse("A chunk runs past the end of the file.");
     at = next;
   }
+}
+
+WaveReadResult ReadWaveFile(const std::string& path) {
+  const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat st;
+  if (!fd.Valid() || fstat(fd.Get(), &st) != 0) return Refuse(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return Refuse("It is not a file.");
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  std::vector<std::uint8_t> head(
+      static_cast<std::size_t>(std::min<std::uint64_t>(size, kWaveHeadLimit)));
+  std::size_t got = 0;
+  while (got < head.size()) {
+    const ssize_t n =
+        pread(fd.Get(), head.data() + got, head.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Refuse(std::strerror(errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  head.resize(got);
+  return ReadWaveHeader(head, size);
 }
 
 std::array<std::uint8_t, kWaveHeaderSize> WaveHeaderBytes(const WaveFormat& format,

@@ -53,6 +53,10 @@ WaveFormat PcmFormat(std::uint16_t channels, std::uint32_t sampleRate, std::uint
 // Pure: no I/O.
 WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize);
 
+// Reads the header of the wave file at path, from its first kWaveHeadLimit bytes. A file that
+// cannot be read gives the reason, as one that is no playable wave does.
+WaveReadResult ReadWaveFile(const std::string& path);
+
 // The 44-byte header of a wave file with a 16-byte format chunk and dataSize bytes of samples.
 // The RIFF size counts the pad byte that must follow an odd number of samples. dataSize must not
 // exceed kMaxWaveDataSize.

@@ -216,5 +216,23 @@ TEST_F(RecoveryTest, AnInterruptedEraseIsFinishedBeforeTheRecordingIsStored) {
   ExpectIndexIsTheTable();
 }
 
+// A memo the index lost (its write failed on a full disk) is listed again at the next start, in
+// the first empty slot; a memo-named file that is no wave is left as it is.
+TEST_F(RecoveryTest, AMemoFileTheIndexLostIsListedAgain) {
+  Write("memo4.wav", "not a wave");
+  Write("memo5.wav", CutOffRecording(700, 700));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Told(), std::vector<std::string>{
+                        "information: The memo file \"memo5.wav\" was not in the index; it is "
+                        "listed again as memo 3, \"Recovered recording\"."});
+  EXPECT_EQ(program.state.table.descriptions[3], "Recovered recording");
+  EXPECT_FALSE(program.state.table.dates[3].empty());
+  EXPECT_TRUE(program.state.table.IsEmpty(4));
+  EXPECT_EQ(Read("memo3.wav"), CutOffRecording(700, 700));
+  EXPECT_FALSE(Has("memo5.wav"));
+  EXPECT_EQ(Read("memo4.wav"), "not a wave");
+  ExpectIndexIsTheTable();
+}
+
 }  // namespace
 }  // namespace parlotine

@@ -356,15 +356,21 @@ TEST_F(MainWindowTest, ExitAnsweredYesWritesTheIndexAndCloses) {
   EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(MainWindowTest, AFailedWriteOnExitIsShownAndTheWindowStays) {
+// A failed write on exit (a full disk, a folder gone) is told, and the program ends all the
+// same: every memo file is kept, and the next start lists them again.
+TEST_F(MainWindowTest, AFailedWriteOnExitIsToldAndTheWindowCloses) {
   auto form = Make();
   form->show();
   form->program().state.data_dir = dir / "gone";
   boxes.answers = {true};
   Find<QToolButton>(*form, "exit_button")->click();
-  EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"confirm", "Exit now?"},
-                                                               {"error", "Invalid filename."}}));
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(boxes.shown,
+            (std::vector<FakeMessageBoxes::Shown>{
+                {"confirm", "Exit now?"},
+                {"error",
+                 "The index of the memos could not be written: Invalid filename. Every memo file "
+                 "is kept; Parlotine lists them again when it next starts."}}));
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(MainWindowTest, AFailedStartUpIsShownAndTheWindowIsStillMade) {
