@@ -16,6 +16,7 @@
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
 #include "platform/QtMediaDevice.h"
+#include "platform/SessionEnd.h"
 #include "platform/Text.h"
 #include "store/Settings.h"
 #include "ui/Icons.h"
@@ -48,6 +49,7 @@ int Run() {
     return 1;
   }
 
+  SessionEnd session_end([&main_window] { main_window->EndSession(); });
   main_window->show();
   QApplication::exec();
   return 0;

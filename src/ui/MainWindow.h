@@ -66,6 +66,9 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void OnDeviceNotice(NotifyResult result);
   void Activate();
   void OnHotkeyTick();
+  // The desktop session ends (logout, shutdown): a recording under way is stored as the close box
+  // stores it, and the program ends with status 0, whatever dialog is open.
+  void EndSession();
 
   // DescriptionPrompt: the stop command's prompt, made at its first showing.
   Result Ask() override;
