@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -15,6 +16,7 @@
 
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
+#include "app/Startup.h"
 #include "platform/QtMediaDevice.h"
 #include "platform/SessionEnd.h"
 #include "platform/Text.h"
@@ -35,6 +37,13 @@ int Run() {
   QGuiApplication::setDesktopFileName(QStringLiteral("parlotine"));
 
   QtMessageBoxes boxes;
+  // One Parlotine at a time over a data directory: two would store memos in the same slots.
+  std::optional<DataDirLock> lock;
+  if (const std::string in_use = TakeDataDirectory(ProfileFile(SettingsFilePath()), lock);
+      !in_use.empty()) {
+    boxes.Error(in_use);
+    return 1;
+  }
   SystemClock clock;
   std::unique_ptr<MainWindow> main_window;
   try {

@@ -23,6 +23,25 @@ void ShowSlotOneAndTell(Program& program, const std::vector<std::string>& told) 
 
 }  // namespace
 
+std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDirLock>& lock) {
+  const std::string dir = ReadDataDir(settings);
+  // The default data directory is ours to create; start-up reports a failure to.
+  if (dir == DefaultDataDir()) {
+    try {
+      MakeDirectories(dir);
+    } catch (const Failure&) {
+    }
+  }
+  lock = DataDirLock::Take(dir);
+  if (lock->state() != DataDirLock::State::kInUse) return {};
+  const std::string who = lock->holder() > 0
+                              ? "Another Parlotine (process " + std::to_string(lock->holder()) + ")"
+                              : "Another Parlotine";
+  return who + " is using the memos in " + dir +
+         ". Only one Parlotine at a time can use them, so this one ends without changing "
+         "anything.";
+}
+
 void StartUp(Program& program) {
   ProgramState& state = program.state;
   state.quick_memo = false;

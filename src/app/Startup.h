@@ -1,7 +1,11 @@
 #pragma once
 // Bringing the program state up from the settings file and the index file.
 
+#include <optional>
+#include <string>
+
 #include "app/Program.h"
+#include "store/DataDirLock.h"
 
 namespace parlotine {
 
@@ -11,5 +15,11 @@ namespace parlotine {
 // After the index is loaded, what a crash left behind is taken up (RecoverAfterCrash) and the
 // user told of each recording stored.
 void StartUp(Program& program);
+
+// Before start-up: takes the data directory the settings name for this run, so that one Parlotine
+// at a time uses it; the lock is held as long as lock lives. Empty when it is ours (or no lock
+// can be taken there, where nothing can be written either); otherwise the text that says which
+// program holds it, and this one must end without writing anything.
+std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDirLock>& lock);
 
 }  // namespace parlotine

@@ -21,7 +21,7 @@ wait_for '[ "$(index_line 5)" = "memo four" ]' || fail "the index does not show 
 [ "$(md5sum <"$data/memo4.wav")" = "$sum5" ] || fail "memo4.wav is not the old memo5.wav"
 [ ! -e "$data/memo5.wav" ] || fail "memo5.wav is still there"
 [ "$(index_line 9)" = "Empty recording slot" ] && [ -z "$(index_line 10)" ] || fail "slot 5 is not empty"
-[ "$(ls -A "$data" | grep -vc '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$')" = 0 ] ||
+[ "$(ls -A "$data" | grep -vc '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$')" = 0 ] ||
   fail "stray files left: $(ls -A "$data")"
 # The shown memo plays: the play button works on what is now slot 3.
 press play

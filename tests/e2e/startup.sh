@@ -38,6 +38,21 @@ keys_to "$(wait_window "Confirm")" Return
 expect_exit 0
 [ "$(index_line 1)" = "Call Anna" ] || fail "the description did not survive a restart"
 
+# One Parlotine at a time over a data directory: a second one says so and ends, writing nothing.
+start_app
+first_pid=$app_pid first_main=$main
+before=$(md5sum <"$data/DPHONE.DAT")
+launch_app
+box=$(wait_window "Parlotine" 20) || fail "the second program said nothing"
+[ "$box" != "$first_main" ] || fail "the second program showed a main window"
+keys_to "$box" Return
+expect_exit 1
+[ "$(md5sum <"$data/DPHONE.DAT")" = "$before" ] || fail "the second program wrote the index"
+app_pid=$first_pid main=$first_main
+app_ended && fail "the first program ended"
+close_window "$main"
+expect_exit 0
+
 # A data directory that does not exist is reported, and the program goes on running.
 mkdir -p "$(dirname "$settings")"
 printf '[DIRECTORY]\r\nINSTALL=%s\r\n' "$scratch/missing" >"$settings"
