@@ -58,6 +58,7 @@ int Run() {
     return 1;
   }
 
+  boxes.SetOwner(main_window.get());
   SessionEnd session_end([&main_window] { main_window->EndSession(); });
   main_window->show();
   QApplication::exec();

@@ -1,5 +1,6 @@
 #include "platform/QtTray.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -57,6 +58,13 @@ std::string QtTray::Title() const {
 }
 
 void QtTray::HideFromTaskbar() {
+  // A dialog or box open over the window goes with it (hiding it would end its modal loop), and
+  // comes back on top with it.
+  open_over_.clear();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top != &window_ && top->isVisible() && top->windowModality() != Qt::NonModal)
+      open_over_.emplace_back(top);
+  }
   window_.hide();
 }
 
@@ -66,6 +74,13 @@ void QtTray::Restore() {
   window_.showNormal();
   window_.raise();
   window_.activateWindow();
+  for (const QPointer<QWidget>& over : open_over_) {
+    if (!over) continue;  // closed meanwhile
+    over->showNormal();
+    over->raise();
+    over->activateWindow();
+  }
+  open_over_.clear();
 }
 
 void QtTray::Activated(QSystemTrayIcon::ActivationReason reason) {

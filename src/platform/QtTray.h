@@ -4,8 +4,10 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <string>
+#include <vector>
 
 #include "app/AppWindow.h"
 #include "app/MessageBoxes.h"
@@ -57,6 +59,8 @@ class QtTray : public QObject, public TrayIcon, public AppWindow {
   bool shown_ = false;
   // Whether the window is minimized: set by a minimize, cleared by a restore.
   bool minimized_ = false;
+  // The dialogs and boxes that were open over the window when it went into the tray.
+  std::vector<QPointer<QWidget>> open_over_;
   // Last: its rules use the parts above from its construction to its end.
   Tray tray_;
 };

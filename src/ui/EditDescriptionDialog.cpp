@@ -26,6 +26,8 @@ QLabel* HeightThirteenLabel(QWidget* parent, const char* name, const char* text,
 EditDescriptionDialog::EditDescriptionDialog(Program& program, QWidget* parent)
     : QDialog(parent), program_(program) {
   setObjectName("edit_description_dialog");
+  // Modal to the main window only: the tray icon still takes the click that brings both back.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle("edit description");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

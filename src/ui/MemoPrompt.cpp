@@ -14,6 +14,8 @@ namespace parlotine {
 
 MemoPrompt::MemoPrompt(QWidget* parent) : QDialog(parent) {
   setObjectName("memo_prompt");
+  // Modal to the main window only: the tray icon still takes the click that brings both back.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle("Memo");
   // An ordinary sizable window with all the title-bar buttons, unlike the other dialogs.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

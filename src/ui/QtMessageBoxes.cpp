@@ -1,5 +1,6 @@
 #include "ui/QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,8 +17,10 @@ namespace {
 // front.
 class CentredBox : public QMessageBox {
  public:
-  CentredBox(Icon icon, const QString& title, const std::string& text)
-      : QMessageBox(icon, title, ShowText(text)) {}
+  CentredBox(Icon icon, const QString& title, const std::string& text, QWidget* parent)
+      : QMessageBox(icon, title, ShowText(text), NoButton, parent) {
+    if (parent != nullptr) setWindowModality(Qt::WindowModal);
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -30,8 +33,8 @@ class CentredBox : public QMessageBox {
   }
 };
 
-void ShowOk(QMessageBox::Icon icon, const char* title, const std::string& text) {
-  CentredBox box(icon, QString::fromUtf8(title), text);
+void ShowOk(QMessageBox::Icon icon, const char* title, const std::string& text, QWidget* parent) {
+  CentredBox box(icon, QString::fromUtf8(title), text, parent);
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
@@ -40,16 +43,21 @@ void ShowOk(QMessageBox::Icon icon, const char* title, const std::string& text) 
 
 }  // namespace
 
+QWidget* QtMessageBoxes::Parent() const {
+  if (QWidget* dialog = QApplication::activeModalWidget()) return dialog;
+  return owner_;
+}
+
 void QtMessageBoxes::Information(const std::string& text) {
-  ShowOk(QMessageBox::Information, "Information", text);
+  ShowOk(QMessageBox::Information, "Information", text, Parent());
 }
 
 void QtMessageBoxes::Warning(const std::string& text) {
-  ShowOk(QMessageBox::Warning, "Warning", text);
+  ShowOk(QMessageBox::Warning, "Warning", text, Parent());
 }
 
 bool QtMessageBoxes::Confirm(const std::string& text) {
-  CentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
+  CentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, Parent());
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
   // Escape and the close box both answer No.
@@ -59,11 +67,11 @@ bool QtMessageBoxes::Confirm(const std::string& text) {
 }
 
 void QtMessageBoxes::Plain(const std::string& text) {
-  ShowOk(QMessageBox::NoIcon, "Parlotine", text);
+  ShowOk(QMessageBox::NoIcon, "Parlotine", text, Parent());
 }
 
 void QtMessageBoxes::Error(const std::string& text) {
-  ShowOk(QMessageBox::Critical, "Parlotine", text);
+  ShowOk(QMessageBox::Critical, "Parlotine", text, Parent());
 }
 
 }  // namespace parlotine

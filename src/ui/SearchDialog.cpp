@@ -19,6 +19,8 @@ namespace parlotine {
 SearchDialog::SearchDialog(Program& program, std::function<void()> play, QWidget* parent)
     : QDialog(parent), program_(program), play_(std::move(play)) {
   setObjectName("search_dialog");
+  // Modal to the main window only: the tray icon still takes the click that brings both back.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle("search");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -18,6 +18,8 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> keyState
                          QWidget* parent)
     : QDialog(parent), program_(program), keyStateProblem_(std::move(keyStateProblem)) {
   setObjectName("setup_dialog");
+  // Modal to the main window only: the tray icon still takes the click that brings both back.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle("Parlotine setup");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -31,6 +31,19 @@ read -r x y w h <<<"$(tray_icon_place)"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 wait_for 'in_client_list "$main"' || fail "a click on the icon did not bring the window back"
 wait_for '[ -z "$(tray_icon_place)" ]' || fail "the icon stayed in the tray"
+
+# Minimized with a dialog open, a click on the icon brings the window back with the dialog on top.
+press find
+search=$(wait_window search) || fail "the search dialog did not open"
+xdotool windowminimize "$main"
+wait_for '[ -n "$(tray_icon_place)" ]' || fail "no icon in the tray with the dialog open"
+read -r x y w h <<<"$(tray_icon_place)"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+wait_for 'in_client_list "$main"' || fail "the icon did not bring the window back over its dialog"
+wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$search" ]' ||
+  fail "the search dialog is not on top"
+close_window "$search"
+wait_for '[ -z "$(window_named search)" ]' || fail "the search dialog did not close"
 close_window "$main"
 expect_exit 0
 echo "PASS"

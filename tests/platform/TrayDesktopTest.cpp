@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -123,6 +126,46 @@ TEST_F(RealTray, AMinimizeAfterTheTrayIsGoneLeavesTheWindowAlone) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(InClientList(id));
   EXPECT_TRUE(IconPlace().isEmpty());
+}
+
+// Minimized with a dialog open, the program stays in reach: a click on the icon brings the
+// window back with its dialog on top, whichever dialog it is.
+TEST_F(RealTray, AClickBringsTheWindowBackWithTheDialogOpenOnTop) {
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
+  // As the program's dialogs are: modal to the main window only, so the icon still takes clicks.
+  QDialog dialog(&window);
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setWindowTitle(QStringLiteral("Parlotine tray test dialog"));
+  dialog.resize(200, 80);
+  bool brought_back = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog, kDeadline));
+    // The window manager's minimize command, on the main window under its dialog.
+    Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+    QRect place;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tray->hides == 1 && !(place = IconPlace()).isEmpty(); }, kDeadline))
+        << "no icon in trayer's panel";
+    ClickAt(place.center(), "1");
+    brought_back = QTest::qWaitFor(
+        [&] {
+          return window.isVisible() && !Minimized() && InClientList(id) && dialog.isVisible() &&
+                 !(dialog.windowState() & Qt::WindowMinimized) && !ShownMinimized(dialog.winId()) &&
+                 QApplication::activeWindow() == &dialog;
+        },
+        kDeadline);
+    dialog.reject();
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, &dialog, &QDialog::reject);
+  watchdog.start(4 * kDeadline);
+  dialog.exec();
+  EXPECT_TRUE(brought_back) << "clicks " << clicks << ", window visible " << window.isVisible()
+                            << ", minimized " << Minimized() << ", dialog visible "
+                            << dialog.isVisible() << ", dialog iconified "
+                            << ShownMinimized(dialog.winId()) << ", active "
+                            << (QApplication::activeWindow() == &dialog);
 }
 
 }  // namespace
