@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "store/EraseJournal.h"
 #include "store/EraseTransaction.h"
+#include "store/ErasedMemos.h"
 #include "store/Failure.h"
 
 namespace parlotine {
@@ -29,6 +30,22 @@ int SlotAfterEarlierErase(const SlotTable& before, const SlotTable& after, int s
   return 0;
 }
 
+// The erased memo's file goes to the trash under a name that says what it was, or, where no trash
+// takes it, into the data directory's "Erased memos" folder. The erase itself is done by now: a
+// failure here only leaves the file where it is, and says so.
+void Discard(Program& program, const std::string& file, const std::string& name) {
+  const std::string& dir = program.state.data_dir;
+  std::string at = file;
+  try {
+    at = NameErasedMemo(file, name);
+    if (program.trash != nullptr && program.trash->MoveToTrash(at)) return;
+    KeepInErasedMemos(dir, at, name);
+  } catch (const Failure& failure) {
+    program.boxes.Warning("The erased memo could not be put away (" + std::string(failure.what()) +
+                          "); it is kept as \"" + at + "\".");
+  }
+}
+
 }  // namespace
 
 void Erase(Program& program) {
@@ -49,8 +66,11 @@ void Erase(Program& program) {
   const bool recording = state.recording;
   if (!recording) program.device.Close();
 
+  const std::string description = state.table.descriptions[c];
+  const std::string date = state.table.dates[c];
+  std::string erased;
   try {
-    EraseSlot(state.data_dir, state.table, c);
+    erased = EraseSlot(state.data_dir, state.table, c);
   } catch (...) {
     if (!recording) {
       try {
@@ -66,6 +86,7 @@ void Erase(Program& program) {
   if (c > 1 && state.table.IsEmpty(c)) state.current_slot = c - 1;
   ShowSlot(program, state.current_slot);
   if (!recording) OpenShownMemo(program, state.current_slot);
+  if (!erased.empty()) Discard(program, erased, ErasedMemoName(description, date));
 }
 
 }  // namespace parlotine

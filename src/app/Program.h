@@ -6,6 +6,7 @@
 #include "app/MainView.h"
 #include "app/MessageBoxes.h"
 #include "app/ProgramState.h"
+#include "app/Trash.h"
 #include "audio/MediaDevice.h"
 #include "store/ProfileFile.h"
 
@@ -20,6 +21,8 @@ struct Program {
   ProfileFile settings;
   // The description prompt is made after the main window, so it is set once it exists.
   DescriptionPrompt* prompt = nullptr;
+  // Where erased memos go; without one they are kept in the data directory.
+  Trash* trash = nullptr;
 };
 
 }  // namespace parlotine

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "store/DataFiles.h"
+#include "store/ErasedMemos.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
@@ -16,6 +17,19 @@ namespace parlotine {
 namespace {
 
 constexpr const char* kMagic = "PARLOTINE ERASE 1\n";
+
+// The slot number of "memoN.wav"; 0 for any other name.
+int ErasedSlot(const std::string& name) {
+  if (name.size() < 9 || name.compare(0, 4, "memo") != 0 ||
+      name.compare(name.size() - 4, 4, ".wav") != 0)
+    return 0;
+  int slot = 0;
+  for (std::size_t i = 4; i < name.size() - 4; ++i) {
+    if (name[i] < '0' || name[i] > '9' || slot > kSlotCount) return 0;
+    slot = slot * 10 + (name[i] - '0');
+  }
+  return slot;
+}
 
 // Reads the journal's lines and counted blocks; any surprise makes the whole journal unreadable.
 class Reader {
@@ -197,7 +211,22 @@ bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
     WriteIndex(dir, table);
   }
   RemoveEraseJournal(dir);
-  if (!journal->setAside.empty()) DeleteFile(at(journal->setAside));
+  // The erased memo is kept, never deleted: named by its description, as the index had it.
+  if (!journal->setAside.empty() && Exists(at(journal->setAside))) {
+    std::string name = "Erased memo";
+    if (journal->indexBefore) {
+      SlotTable before;
+      ParseIndex(*journal->indexBefore, before);
+      const int slot = ErasedSlot(journal->erased);
+      if (slot >= 1 && slot <= kSlotCount)
+        name = ErasedMemoName(before.descriptions[slot], before.dates[slot]);
+    }
+    try {
+      KeepInErasedMemos(dir, at(journal->setAside), name);
+    } catch (const IoError&) {
+      // It stays under its hidden name; the next erase of that slot keeps it then.
+    }
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "store/DataFiles.h"
 #include "store/EraseJournal.h"
+#include "store/ErasedMemos.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
@@ -82,7 +83,7 @@ SlotTable Compacted(const SlotTable& table, int slot) {
   return after;
 }
 
-void EraseSlot(const std::string& dir, SlotTable& table, int slot) {
+std::string EraseSlot(const std::string& dir, SlotTable& table, int slot) {
   const std::string erased = MemoFileName(dir, slot);
   const Renames renames = PlanRenames(dir, table, slot);
   const SlotTable after = Compacted(table, slot);
@@ -102,7 +103,8 @@ void EraseSlot(const std::string& dir, SlotTable& table, int slot) {
         // The erased memo is set aside until the end, so that it can come back on failure.
         journal.setAside = ".erased-memo" + std::to_string(slot) + ".wav";
         setAside = dir + "/" + journal.setAside;
-        if (Exists(setAside)) DeleteFile(setAside);  // an erased memo an earlier crash left
+        // An erased memo an earlier crash left before it reached the trash.
+        if (Exists(setAside)) KeepInErasedMemos(dir, setAside, "Erased memo");
       }
     }
     for (const auto& [from, to] : renames)
@@ -121,7 +123,7 @@ void EraseSlot(const std::string& dir, SlotTable& table, int slot) {
     WriteIndex(dir, after);
     table = after;
     RemoveEraseJournal(dir);
-    if (!setAside.empty()) DeleteFile(setAside);
+    return setAside;
   } catch (...) {
     // Should a file not go back, the journal stays, and the next start carries the erase out.
     if (moves.Undo() && journalWritten) RemoveEraseJournal(dir);

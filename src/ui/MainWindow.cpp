@@ -56,13 +56,9 @@ QFrame* Separator(QWidget* parent, const char* name, QRect place) {
 MainWindow::MainWindow(Parts parts)
     : QWidget(nullptr),
       device_(std::move(parts.device)),
-      program_{ProgramState{},
-               *this,
-               parts.boxes,
-               *device_,
-               parts.clock,
-               ProfileFile(std::move(parts.settingsPath)),
-               this},
+      program_{ProgramState{}, *this,       parts.boxes,
+               *device_,       parts.clock, ProfileFile(std::move(parts.settingsPath)),
+               this,           &trash_},
       keys_(std::move(parts.keys)) {
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.

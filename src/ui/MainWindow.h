@@ -11,6 +11,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
 #include "audio/MediaDevice.h"
+#include "platform/QtTrash.h"
 
 class QEvent;
 class QCloseEvent;
@@ -100,6 +101,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void Guard(Handler&& handler);
 
   std::unique_ptr<MediaDevice> device_;
+  QtTrash trash_;
   Program program_;
 
   QFrame* button_bar_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Navigation.h"
+#include "app/Trash.h"
 #include "store/EraseJournal.h"
 #include "store/EraseTransaction.h"
 #include "store/FileOps.h"
@@ -300,6 +301,40 @@ TEST_F(EraseTest, AnEarlierEraseOfTheShownMemoErasesNothingMore) {
   EXPECT_EQ(program.state.table.descriptions, after.descriptions);
   ExpectIndexMatchesTable();
   EXPECT_FALSE(dir.Has(".erase-journal"));
+}
+
+// Erase is one click, and not final: the erased memo goes to the trash under a name that says
+// what it was, or, where no trash takes it, into the folder "Erased memos"; never deleted.
+class FakeTrash : public Trash {
+ public:
+  bool MoveToTrash(const std::string& path) override {
+    if (!takes) return false;
+    trashed.push_back(BaseName(path));
+    contents.push_back(ScratchDir::ReadFrom(path));
+    std::filesystem::remove(path);
+    return true;
+  }
+  bool takes = true;
+  std::vector<std::string> trashed;
+  std::vector<std::string> contents;
+};
+
+TEST_F(EraseTest, TheErasedMemoGoesToTheTrashOrIsKept) {
+  FakeTrash trash;
+  program.trash = &trash;
+  Fill(3);
+  Show(2);
+  ASSERT_TRUE(Erase());
+  EXPECT_EQ(trash.trashed, std::vector<std::string>{"memo 2 - date 2.wav"});
+  EXPECT_EQ(trash.contents, std::vector<std::string>{"sound 2"});
+  EXPECT_FALSE(dir.Has(".erased-memo2.wav"));
+
+  trash.takes = false;
+  Show(1);
+  ASSERT_TRUE(Erase());
+  EXPECT_EQ(dir.Read("Erased memos/memo 1 - date 1.wav"), "sound 1");
+  EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 3"}}));
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

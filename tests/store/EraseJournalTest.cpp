@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "store/EraseTransaction.h"
+#include "store/ErasedMemos.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "support/ScratchDir.h"
@@ -132,8 +133,33 @@ TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
       ExpectFilesMatch(state);
       EXPECT_FALSE(dir.Has(".erase-journal"));
       EXPECT_FALSE(dir.Has(journal.setAside));
+      // Never deleted: kept under its description and date.
+      const std::string kept =
+          "Erased memos/memo " + std::to_string(c) + " - date " + std::to_string(c) + ".wav";
+      EXPECT_EQ(dir.Read(kept), "sound " + std::to_string(c));
+      std::filesystem::remove(dir / kept);
     }
   }
+}
+
+TEST(ErasedMemoName, SaysWhatTheMemoWasInAFileName) {
+  struct Row {
+    const char* description;
+    const char* date;
+    std::string name;
+  } rows[] = {
+      {"Call the bank", "09:05 - 3 Mar 2004", "Call the bank - 09:05 - 3 Mar 2004"},
+      {"a/b\tc", "", "a b c"},
+      {"..hidden", "d", "hidden - d"},
+      {"memo3", "", "memo3 erased"},
+      {"", "", "Erased memo"},
+      {" / ", "", "Erased memo"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(ErasedMemoName(row.description, row.date), row.name) << row.description;
+  // Long names are cut, never in the middle of a UTF-8 character.
+  const std::string long_name = ErasedMemoName(std::string(199, 'x') + "\xc3\xa9", "");
+  EXPECT_EQ(long_name, std::string(199, 'x'));
 }
 
 TEST_F(EraseJournalTest, AJournalOlderThanTheIndexChangesNothing) {
@@ -180,7 +206,9 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
       close(ready[0]);
       const char go = 1;
       (void)!write(ready[1], &go, 1);
-      EraseSlot(dir.Path(), table, 1);
+      // As the erase command does without a trash: the erased memo is kept, never deleted.
+      const std::string erased = EraseSlot(dir.Path(), table, 1);
+      KeepInErasedMemos(dir.Path(), erased, "memo 1");
       _exit(0);
     }
     close(ready[1]);

@@ -1,0 +1,54 @@
+#include "store/ErasedMemos.h"
+
+#include "store/FileMoves.h"
+#include "store/FileOps.h"
+
+namespace parlotine {
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 200;
+
+}  // namespace
+
+std::string ErasedMemoName(const std::string& description, const std::string& date) {
+  std::string name = date.empty() ? description : description + " - " + date;
+  for (char& c : name) {
+    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  // Not hidden, no blanks at either end.
+  const std::size_t first = name.find_first_not_of(" .");
+  name = first == std::string::npos ? std::string() : name.substr(first);
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
+  if (name.size() > kMaxNameBytes) {
+    name.resize(kMaxNameBytes);
+    // A UTF-8 character cut in two is dropped whole.
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+      name.pop_back();
+    if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0) name.pop_back();
+  }
+  if (name.empty()) return "Erased memo";
+  // Never a memo file's name, which the next recording of that slot would need.
+  if (name.size() > 4 && name.compare(0, 4, "memo") == 0 &&
+      name.find_first_not_of("0123456789", 4) == std::string::npos)
+    name += " erased";
+  return name;
+}
+
+std::string NameErasedMemo(const std::string& path, const std::string& name) {
+  const std::string named = FreeFileName(ParentDirectory(path), name, ".wav");
+  MoveFile(path, named);
+  return named;
+}
+
+std::string KeepInErasedMemos(const std::string& dir, const std::string& path,
+                              const std::string& name) {
+  const std::string folder = dir + "/" + kErasedMemosFolder;
+  MakeDirectories(folder);
+  const std::string kept = FreeFileName(folder, name, ".wav");
+  MoveFile(path, kept);
+  return kept;
+}
+
+}  // namespace parlotine
