@@ -1,10 +1,16 @@
 #include "platform/X11KeySource.h"
 
+// Qt's headers before X11's, whose macros (Status, Bool, None) clash with Qt's names.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstring>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
-#include <stdlib.h>
+#include <xcb/xcb.h>
 
 namespace parlotine {
 
@@ -14,34 +20,32 @@ bool KeyBit(const char (&keys)[32], unsigned keycode) {
   return (static_cast<unsigned char>(keys[keycode / 8]) >> (keycode % 8)) & 1;
 }
 
+// Where an XInput 2 raw event carries its key code: after type, extension, sequence, length,
+// event type, device and time.
+constexpr std::size_t kRawEventDetail = 16;
+
 }  // namespace
 
-X11KeySource::X11KeySource(const std::string& displayName) {
-  std::string name = displayName;
-  if (name.empty()) {
-    const char* fromEnvironment = getenv("DISPLAY");
-    if (fromEnvironment) name = fromEnvironment;
-  }
-  if (name.empty()) {
-    why_ = "no X display is reachable (DISPLAY is not set).";
-    return;
-  }
-  Display* display = XOpenDisplay(name.c_str());
-  if (!display) {
-    why_ = "the X display " + name + " cannot be opened.";
+X11KeySource::X11KeySource() {
+  auto* app = qGuiApp;
+  auto* x11 = app != nullptr ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 != nullptr ? x11->display() : nullptr;
+  if (display == nullptr) {
+    why_ = "the desktop has no X11 display (a Wayland session, or none at all).";
     return;
   }
   int event = 0;
   int error = 0;
   int major = 2;
   int minor = 2;
-  if (!XQueryExtension(display, "XInputExtension", &xinputOpcode_, &event, &error) ||
+  if (!XQueryExtension(display, "XInputExtension", &xinput_opcode_, &event, &error) ||
       XIQueryVersion(display, &major, &minor) != Success || major < 2) {
-    XCloseDisplay(display);
-    why_ = "the X display " + name + " has no XInput 2.";
+    why_ = "the X display has no XInput 2.";
     return;
   }
 
+  // For the master devices only: the toolkit's own selection on the root window is for all
+  // devices, and stays as it is.
   unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(bits, XI_RawKeyPress);
   XISetMask(bits, XI_RawKeyRelease);
@@ -56,54 +60,51 @@ X11KeySource::X11KeySource(const std::string& displayName) {
   for (unsigned keycode = 0; keycode < 256; ++keycode)
     down_[keycode] = KeyBit(keys, keycode);
   display_ = display;
+  QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11KeySource::~X11KeySource() {
-  if (display_) XCloseDisplay(display_);
+  if (display_ == nullptr) return;
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+  XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+  XFlush(display_);
 }
 
-void X11KeySource::ReadEvents() {
-  while (XPending(display_) > 0) {
-    XEvent event;
-    XNextEvent(display_, &event);
-    XGenericEventCookie* cookie = &event.xcookie;
-    if (cookie->type != GenericEvent || cookie->extension != xinputOpcode_ ||
-        !XGetEventData(display_, cookie))
-      continue;
-    const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-    const unsigned keycode = static_cast<unsigned>(raw->detail) & 0xFF;
-    if (cookie->evtype == XI_RawKeyPress) {
-      // A press of a key that is already down is the keyboard's auto-repeat.
-      if (!down_[keycode]) pressed_[keycode] = true;
-      down_[keycode] = true;
-    } else if (cookie->evtype == XI_RawKeyRelease) {
-      down_[keycode] = false;
-    }
-    XFreeEventData(display_, cookie);
+bool X11KeySource::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_GE_GENERIC || event->extension != xinput_opcode_)
+    return false;
+  if (event->event_type != XI_RawKeyPress && event->event_type != XI_RawKeyRelease) return false;
+  std::uint32_t detail = 0;
+  std::memcpy(&detail, reinterpret_cast<const char*>(event) + kRawEventDetail, sizeof detail);
+  const unsigned keycode = detail & 0xFF;
+  if (event->event_type == XI_RawKeyPress) {
+    // A press of a key that is already down is the keyboard's auto-repeat.
+    if (!down_[keycode]) pressed_[keycode] = true;
+    down_[keycode] = true;
+  } else {
+    down_[keycode] = false;
   }
+  // The key still reaches the program in front, and the toolkit sees the event as well.
+  return false;
 }
 
 KeySource::KeyState X11KeySource::Query(FunctionKey key) {
-  if (!display_) return {};
-  // The events the server has sent are read without waiting for it: a round trip at every tick
-  // would wake the program twice a tick while it idles. A press still on its way counts at the
-  // next query.
-  ReadEvents();
+  if (display_ == nullptr) return {};
   KeyState result;
   if (key != FunctionKey::kNone) {
     const unsigned keycode = keycodes_[FunctionKeyNumber(key) - 1];
     if (keycode != 0) {
-      bool downNow = false;
+      // Down as far as the events tell: the server's keymap says whether it still is. With no
+      // press seen, no round trip: the idle program is not woken for it.
       if (down_[keycode]) {
-        // Down as far as the events tell: the server's keymap says whether it still is. Its
-        // round trip comes after every event the server made before it, so reading the events
-        // afterwards finds each press made before the query.
         char keys[32];
         XQueryKeymap(display_, keys);
-        ReadEvents();
-        downNow = KeyBit(keys, keycode);
+        result.down_now = KeyBit(keys, keycode);
       }
-      result.down_now = downNow;
       result.pressed_since = pressed_[keycode];
     }
   }

@@ -1,8 +1,9 @@
 #pragma once
-// The function keys over a private X connection: XInput2 raw key events from every keyboard,
-// whichever program is in front, without grabbing the key; the down-now state from the server's
-// keymap.
+// The function keys over the program's own X connection: XInput2 raw key events from every
+// keyboard, whichever program is in front, without grabbing the key; the down-now state from the
+// server's keymap.
 
+#include <QAbstractNativeEventFilter>
 #include <array>
 #include <string>
 
@@ -12,27 +13,28 @@ struct _XDisplay;
 
 namespace parlotine {
 
-class X11KeySource : public KeySource {
+class X11KeySource : public KeySource, public QAbstractNativeEventFilter {
  public:
-  // Connects to the given display, or to $DISPLAY when the name is empty. Without an X server
-  // (no DISPLAY, a pure Wayland session) or XInput2 it is not Available() and says why.
-  explicit X11KeySource(const std::string& displayName = {});
+  // Watches through the application's X connection, the one its windows use: no second
+  // connection. Without one (a Wayland session, no display) or without XInput 2 it is not
+  // Available() and says why.
+  X11KeySource();
   ~X11KeySource() override;
   X11KeySource(const X11KeySource&) = delete;
   X11KeySource& operator=(const X11KeySource&) = delete;
 
-  // Events are read here, at the query, so nothing wakes up while idle. The pressed-since state
-  // is cleared for every key at each query: a key chosen later does not bring presses from
-  // before it was chosen.
+  // The raw key events come in with the application's other X events, as they arrive. The
+  // pressed-since state is cleared for every key at each query: a key chosen later does not
+  // bring presses from before it was chosen.
   KeyState Query(FunctionKey key) override;
   bool Available() const override { return display_ != nullptr; }
   std::string WhyUnavailable() const override { return why_; }
 
- private:
-  void ReadEvents();
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
+ private:
   _XDisplay* display_ = nullptr;
-  int xinputOpcode_ = 0;
+  int xinput_opcode_ = 0;
   std::string why_;
   // X keycodes of F1..F12; 0 where the keyboard has none.
   std::array<unsigned char, kFunctionKeyCount> keycodes_{};

@@ -2,7 +2,6 @@
 // has the focus, and the key source sees them on its own connection.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QTest>
 #include <chrono>
@@ -88,21 +87,6 @@ TEST_F(RealKeys, OtherKeysAndCodesAreNotTheHotkey) {
   // F6's press went with that query; only F5 had been asked for.
   EXPECT_EQ(keys.Query(FunctionKey::kF6), kNothing);
   EXPECT_EQ(keys.Query(FunctionKey::kNone), kNothing) << "no key is never pressed";
-}
-
-TEST(KeySourceWithoutX, SaysWhyWhenThereIsNoDisplay) {
-  const char* saved = getenv("DISPLAY");
-  const std::string display = saved ? saved : "";
-  unsetenv("DISPLAY");
-  X11KeySource keys;
-  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-  EXPECT_FALSE(keys.Available());
-  EXPECT_NE(keys.WhyUnavailable().find("DISPLAY"), std::string::npos) << keys.WhyUnavailable();
-  EXPECT_EQ(keys.Query(FunctionKey::kF5), kNothing);
-
-  X11KeySource unreachable(":4093");
-  EXPECT_FALSE(unreachable.Available());
-  EXPECT_NE(unreachable.WhyUnavailable().find(":4093"), std::string::npos);
 }
 
 }  // namespace
