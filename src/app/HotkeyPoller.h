@@ -33,8 +33,8 @@ class HotkeyPoller {
 
   Parts parts_;
   // The key the edge memory belongs to, and whether it was down at the last query.
-  FunctionKey watchedKey_ = FunctionKey::kNone;
-  bool wasDown_ = false;
+  FunctionKey watched_key_ = FunctionKey::kNone;
+  bool was_down_ = false;
 };
 
 }  // namespace parlotine

@@ -74,8 +74,8 @@ void EditDescriptionDialog::LoadShownSlot() {
   old_description_edit_->setText(ShowText(program_.state.table.descriptions.at(slot_)));
   old_description_edit_->setCursorPosition(0);
   // Later showings give the focus back to where it was when the dialog last closed.
-  if (!openedBefore_) ok_button_->setFocus();
-  openedBefore_ = true;
+  if (!opened_before_) ok_button_->setFocus();
+  opened_before_ = true;
 }
 
 void EditDescriptionDialog::Ok() {

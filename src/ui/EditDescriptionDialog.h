@@ -30,7 +30,7 @@ class EditDescriptionDialog : public QDialog {
   Program& program_;
   // The slot being changed, taken from the main window's label at each showing.
   int slot_ = 1;
-  bool openedBefore_ = false;
+  bool opened_before_ = false;
 
   QLabel* title_label_;
   QLabel* from_label_;

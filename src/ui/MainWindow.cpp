@@ -241,7 +241,7 @@ void MainWindow::ChooseHotkey() {
   Guard([this] {
     if (!setup_dialog_) {
       setup_dialog_ = std::make_unique<SetupDialog>(
-          program_, [this] { return KeyStateProblem(); }, this);
+          program_, [this] { return KeyProblem(); }, this);
     }
     setup_dialog_->exec();
     WatchHotkey();
@@ -268,7 +268,7 @@ void MainWindow::OnHotkeyTick() {
   Guard([this] { poller_->Tick(); });
 }
 
-std::string MainWindow::KeyStateProblem() {
+std::string MainWindow::KeyProblem() {
   return Keys().Available() ? std::string() : Keys().WhyUnavailable();
 }
 

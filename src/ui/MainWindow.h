@@ -50,7 +50,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
 
   Program& program() { return program_; }
   // Why the hotkey cannot be watched on this desktop; empty when it can.
-  std::string KeyStateProblem();
+  std::string KeyProblem();
 
   // Handlers, each run inside the error box's guard.
   void Play();             // play

@@ -107,8 +107,8 @@ void SearchDialog::PlaySearchResult() {
 void SearchDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Later showings give the focus back to where it was when the dialog last closed.
-  if (!event->spontaneous() && !openedBefore_) results_list_->setFocus();
-  openedBefore_ = true;
+  if (!event->spontaneous() && !opened_before_) results_list_->setFocus();
+  opened_before_ = true;
 }
 
 void SearchDialog::keyPressEvent(QKeyEvent* event) {

@@ -33,7 +33,7 @@ class SearchDialog : public QDialog {
  private:
   Program& program_;
   std::function<void()> play_;
-  bool openedBefore_ = false;
+  bool opened_before_ = false;
 
   QLabel* title_label_;
   QGroupBox* search_box_;

@@ -14,9 +14,9 @@
 
 namespace parlotine {
 
-SetupDialog::SetupDialog(Program& program, std::function<std::string()> keyStateProblem,
+SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_problem,
                          QWidget* parent)
-    : QDialog(parent), program_(program), keyStateProblem_(std::move(keyStateProblem)) {
+    : QDialog(parent), program_(program), key_problem_(std::move(key_problem)) {
   setObjectName("setup_dialog");
   // Modal to the main window only: the tray icon still takes the click that brings both back.
   setWindowModality(Qt::WindowModal);
@@ -73,8 +73,8 @@ void SetupDialog::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   LoadStoredHotkey();
   // Later showings give the focus back to where it was when the dialog last closed.
-  if (!openedBefore_) ok_button_->setFocus();
-  openedBefore_ = true;
+  if (!opened_before_) ok_button_->setFocus();
+  opened_before_ = true;
 }
 
 void SetupDialog::LoadStoredHotkey() {
@@ -94,7 +94,7 @@ void SetupDialog::Ok() {
   Guarded(program_.boxes, [&] {
     WriteHotkeySetting(program_.settings, text);
     LoadHotkey(program_.state, program_.settings);
-    TellKeyStateProblem();
+    TellKeyProblem();
   });
   accept();
 }
@@ -103,12 +103,11 @@ void SetupDialog::Cancel() {
   reject();
 }
 
-void SetupDialog::TellKeyStateProblem() {
-  if (keyStateProblemTold_ || program_.state.hotkey == FunctionKey::kNone || !keyStateProblem_)
-    return;
-  const std::string problem = keyStateProblem_();
+void SetupDialog::TellKeyProblem() {
+  if (key_problem_told_ || program_.state.hotkey == FunctionKey::kNone || !key_problem_) return;
+  const std::string problem = key_problem_();
   if (problem.empty()) return;
-  keyStateProblemTold_ = true;
+  key_problem_told_ = true;
   program_.boxes.Information("The hotkey " + program_.state.hotkey_name +
                              " cannot start recordings on this desktop: " + problem);
 }

@@ -18,8 +18,8 @@ class SetupDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // keyStateProblem says why the keyboard's state cannot be watched here, or "" when it can.
-  SetupDialog(Program& program, std::function<std::string()> keyStateProblem,
+  // key_problem says why the keyboard's state cannot be watched here, or "" when it can.
+  SetupDialog(Program& program, std::function<std::string()> key_problem,
               QWidget* parent = nullptr);
 
   void Ok();      // OK: store and apply
@@ -30,12 +30,12 @@ class SetupDialog : public QDialog {
 
  private:
   void LoadStoredHotkey();
-  void TellKeyStateProblem();
+  void TellKeyProblem();
 
   Program& program_;
-  std::function<std::string()> keyStateProblem_;
-  bool keyStateProblemTold_ = false;
-  bool openedBefore_ = false;
+  std::function<std::string()> key_problem_;
+  bool key_problem_told_ = false;
+  bool opened_before_ = false;
   // The setting as read at the last showing.
   std::string stored_;
 
