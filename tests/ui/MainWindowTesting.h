@@ -1,0 +1,110 @@
+#pragma once
+// The main window made over a device that does nothing, a fixed clock and message boxes answered
+// in advance, with a data directory of its own; and ways to find its controls.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "support/FakeMessageBoxes.h"
+#include "support/ScratchDir.h"
+#include "ui/MainWindow.h"
+
+namespace parlotine::testing {
+
+// A device that does nothing and always works; it keeps what the window asked of it.
+class QuietDevice : public MediaDevice {
+ public:
+  struct Seen {
+    int opens = 0;
+    std::string firstOpenedName = "(never)";
+    NotifyHandler onNotify;
+  };
+  explicit QuietDevice(Seen& seen, bool failOpen = false) : seen_(seen), failOpen_(failOpen) {}
+
+  void Open() override {
+    if (seen_.opens++ == 0) seen_.firstOpenedName = fileName_;
+    if (failOpen_) throw DeviceError("No wave-audio device is available");
+  }
+  void Close() override {}
+  void StartRecording() override {}
+  void Stop() override {}
+  void Save() override {}
+  void Play() override {}
+  void Pause() override {}
+  void Rewind() override {}
+  void SetFileName(const std::string& name) override { fileName_ = name; }
+  std::string FileName() const override { return fileName_; }
+  int Error() const override { return 0; }
+  std::string ErrorMessage() const override { return kUnknownErrorCode; }
+  NotifyResult NotifyValue() const override { return NotifyResult::Successful; }
+  void SetWait(bool) override {}
+  void SetNotify(bool) override {}
+  void SetOnNotify(NotifyHandler handler) override { seen_.onNotify = std::move(handler); }
+
+ private:
+  Seen& seen_;
+  bool failOpen_;
+  std::string fileName_;
+};
+
+class FixedClock : public Clock {
+ public:
+  std::time_t Now() const override { return 1078304700; }  // 3 Mar 2004
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(DataDir());
+    SetInstallDir(DataDir());
+  }
+
+  std::string DataDir() const { return dir / "data"; }
+  std::string IndexFile() const { return DataDir() + "/DPHONE.DAT"; }
+  void SetInstallDir(const std::string& path) const {
+    dir.Write("PARLOTINE.INI", "[DIRECTORY]\r\nINSTALL=" + path + "\r\n");
+  }
+  // An index file whose given slots hold memos; every other slot is empty.
+  void WriteIndex(const std::set<int>& filled) const {
+    ProgramState state;
+    state.data_dir = DataDir();
+    for (int n = 1; n <= kSlotCount; ++n) {
+      state.table.descriptions[n] = filled.count(n) ? "memo " + std::to_string(n) : kEmptySlotText;
+      state.table.dates[n] = filled.count(n) ? "09:05 - 3 Mar 2004" : "";
+    }
+    SaveIndex(state);
+  }
+
+  std::unique_ptr<MainWindow> Make(bool failOpen = false) {
+    return std::make_unique<MainWindow>(MainWindow::Parts{
+        std::make_unique<QuietDevice>(device, failOpen), boxes, clock, dir / "PARLOTINE.INI"});
+  }
+
+  template <class Widget = QWidget>
+  static Widget* Find(MainWindow& form, const char* name) {
+    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  static QString Text(MainWindow& form, const char* name) {
+    QLabel* label = Find<QLabel>(form, name);
+    return label ? label->text() : QString();
+  }
+  static bool Enabled(MainWindow& form, const char* name) {
+    QWidget* widget = Find(form, name);
+    return widget && widget->isEnabled();
+  }
+
+  ScratchDir dir;
+  FakeMessageBoxes boxes;
+  FixedClock clock;
+  QuietDevice::Seen device;
+};
+
+}  // namespace parlotine::testing
