@@ -63,7 +63,8 @@ std::string FileStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+  // strftime leaves the buffer undefined when the text does not fit.
+  if (std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local) == 0) text[0] = '\0';
   return text;
 }
 

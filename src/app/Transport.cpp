@@ -34,7 +34,8 @@ std::string KeptRecordingFileName(const ProgramState& state, std::time_t started
   std::tm local{};
   localtime_r(&started, &local);
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  // strftime leaves the buffer undefined when the text does not fit.
+  if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0) stamp[0] = '\0';
   std::string base = state.data_dir + "/unsaved recording " + stamp;
   std::string name = base + ".wav";
   for (int n = 2; Exists(name); ++n)
