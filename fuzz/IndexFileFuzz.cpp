@@ -14,7 +14,8 @@ namespace {
 
 void Check(bool ok, const char* what) {
   if (ok) return;
-  std::fprintf(stderr, "index file invariant broken: %s\n", what);
+  // About to abort: a message that cannot be written changes nothing.
+  (void)std::fprintf(stderr, "index file invariant broken: %s\n", what);
   std::abort();
 }
 
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(texts <= size, "the lines hold more bytes than the file");
 
   const std::string written = IndexBytes(first);
-  Check(written.size() == texts + 2 * 2 * parlotine::kSlotCount, "written size is not texts + 396");
+  Check(written.size() == texts + std::size_t{2} * 2 * parlotine::kSlotCount,
+        "written size is not texts + 396");
   Check(WellFormedEnd(written) == written.size(), "written file is not 198 lines with CR LF");
 
   // The 198 lines re-read the same, and writing them again gives the same bytes.

@@ -25,7 +25,8 @@ constexpr std::size_t kMaxNames = 4;
 
 void Check(bool ok, const char* what) {
   if (ok) return;
-  std::fprintf(stderr, "profile file invariant broken: %s\n", what);
+  // About to abort: a message that cannot be written changes nothing.
+  (void)std::fprintf(stderr, "profile file invariant broken: %s\n", what);
   std::abort();
 }
 

@@ -17,7 +17,8 @@ using parlotine::WaveReadResult;
 
 void Check(bool ok, const char* what) {
   if (ok) return;
-  std::fprintf(stderr, "wave header invariant broken: %s\n", what);
+  // About to abort: a message that cannot be written changes nothing.
+  (void)std::fprintf(stderr, "wave header invariant broken: %s\n", what);
   std::abort();
 }
 

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_do_leak_check();
 #endif
-  std::fflush(nullptr);
+  // A failed flush has nowhere left to be reported.
+  (void)std::fflush(nullptr);
   _exit(status);
 }

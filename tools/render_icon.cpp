@@ -5,23 +5,26 @@
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s PICTURE.svg SIDE OUT.png\n", argv[0]);
+    std::cerr << "usage: " << argv[0] << " PICTURE.svg SIDE OUT.png\n";
     return 2;
   }
-  const int side = std::atoi(argv[2]);
-  if (side < 1 || side > 1024) {
-    std::fprintf(stderr, "%s: side %s is not 1 to 1024 pixels\n", argv[0], argv[2]);
+  // strtol, unlike atoi, tells a side such as "64px" from 64.
+  char* end = nullptr;
+  const long parsed = std::strtol(argv[2], &end, 10);
+  if (end == argv[2] || *end != '\0' || parsed < 1 || parsed > 1024) {
+    std::cerr << argv[0] << ": side " << argv[2] << " is not 1 to 1024 pixels\n";
     return 2;
   }
+  const int side = static_cast<int>(parsed);
   QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
   if (!svg.isValid()) {
-    std::fprintf(stderr, "%s: cannot read the picture %s\n", argv[0], argv[1]);
+    std::cerr << argv[0] << ": cannot read the picture " << argv[1] << "\n";
     return 1;
   }
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
     svg.render(&painter);
   }
   if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
-    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
+    std::cerr << argv[0] << ": cannot write " << argv[3] << "\n";
     return 1;
   }
   return 0;

@@ -15,8 +15,9 @@ namespace {
 std::string LocaleTextAsUtf8(const std::string& text) {
   const char* codeset = nl_langinfo(CODESET);
   if (codeset == nullptr || std::strcmp(codeset, "UTF-8") == 0) return text;
-  const iconv_t convert = iconv_open("UTF-8", codeset);
-  if (convert == reinterpret_cast<iconv_t>(-1)) return text;
+  iconv_t convert = iconv_open("UTF-8", codeset);
+  // iconv_open's failure is (iconv_t)-1, a pointer made of an integer.
+  if (convert == reinterpret_cast<iconv_t>(-1)) return text;  // NOLINT(performance-no-int-to-ptr)
   std::string in = text;
   char out[256] = {};
   char* from = in.data();
@@ -35,10 +36,12 @@ std::string DateStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char month[64] = {};
-  std::strftime(month, sizeof month, "%b", &local);
+  // strftime leaves the buffer undefined when the text does not fit.
+  if (std::strftime(month, sizeof month, "%b", &local) == 0) month[0] = '\0';
   char text[160];
-  std::snprintf(text, sizeof text, "%02d:%02d - %d %s %d", local.tm_hour, local.tm_min,
-                local.tm_mday, LocaleTextAsUtf8(month).c_str(), local.tm_year + 1900);
+  if (std::snprintf(text, sizeof text, "%02d:%02d - %d %s %d", local.tm_hour, local.tm_min,
+                    local.tm_mday, LocaleTextAsUtf8(month).c_str(), local.tm_year + 1900) < 0)
+    return {};
   return text;
 }
 
@@ -46,7 +49,8 @@ std::string FileNameStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+  // strftime leaves the buffer undefined when the text does not fit.
+  if (std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local) == 0) text[0] = '\0';
   return text;
 }
 

@@ -112,7 +112,7 @@ std::string EraseJournalBytes(const EraseJournal& journal) {
   bytes += "aside " + journal.setAside + "\n";
   bytes += "moves " + std::to_string(journal.moves.size()) + "\n";
   for (const auto& [from, to] : journal.moves)
-    bytes += "move " + from + " " + to + "\n";
+    bytes.append("move ").append(from).append(" ").append(to).append("\n");
   if (journal.indexBefore) {
     bytes += "before " + std::to_string(journal.indexBefore->size()) + "\n";
     bytes += *journal.indexBefore + "\n";

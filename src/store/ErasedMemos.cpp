@@ -37,7 +37,7 @@ std::string ErasedMemoName(const std::string& description, const std::string& da
 }
 
 std::string NameErasedMemo(const std::string& path, const std::string& name) {
-  const std::string named = FreeFileName(ParentDirectory(path), name, ".wav");
+  std::string named = FreeFileName(ParentDirectory(path), name, ".wav");
   MoveFile(path, named);
   return named;
 }
@@ -46,7 +46,7 @@ std::string KeepInErasedMemos(const std::string& dir, const std::string& path,
                               const std::string& name) {
   const std::string folder = dir + "/" + kErasedMemosFolder;
   MakeDirectories(folder);
-  const std::string kept = FreeFileName(folder, name, ".wav");
+  std::string kept = FreeFileName(folder, name, ".wav");
   MoveFile(path, kept);
   return kept;
 }

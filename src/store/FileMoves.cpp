@@ -21,9 +21,10 @@ void MoveFile(const std::string& from, const std::string& to) {
 }
 
 std::string FreeFileName(const std::string& dir, const std::string& stem, const std::string& ext) {
-  std::string name = dir + "/" + stem + ext;
+  const std::string path = dir + "/" + stem;
+  std::string name = path + ext;
   for (int n = 2; Exists(name); ++n)
-    name = dir + "/" + stem + " (" + std::to_string(n) + ")" + ext;
+    name.assign(path).append(" (").append(std::to_string(n)).append(")").append(ext);
   return name;
 }
 
@@ -39,7 +40,7 @@ std::string SetAsideName(const std::string& path) {
 }
 
 std::string SetAside(const std::string& path) {
-  const std::string kept = SetAsideName(path);
+  std::string kept = SetAsideName(path);
   MoveFile(path, kept);
   return kept;
 }

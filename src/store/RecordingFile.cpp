@@ -21,7 +21,7 @@ namespace parlotine {
 
 namespace {
 
-constexpr std::size_t kCopyChunk = 64 * 1024;
+constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 
 // Files we create get the permissions an ordinary create would give them, not mkstemp's 0600.
 void UseUmaskPermissions(int fd) {

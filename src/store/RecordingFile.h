@@ -31,7 +31,7 @@ std::optional<std::time_t> RecordingStartOf(const std::string& baseName);
 class RecordingFile {
  public:
   // Samples are handed to the disk in pieces of this size as they come.
-  static constexpr std::uint64_t kWritebackChunk = 64 * 1024;
+  static constexpr std::uint64_t kWritebackChunk = std::uint64_t{64} * 1024;
 
   RecordingFile() = default;  // holds no file
   ~RecordingFile() { Release(); }

@@ -25,6 +25,12 @@ std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
   return ReadLe32(b.data() + at);
 }
 
+// Writes a tag's letters without the literal's closing NUL, which the header has no room for.
+template <std::size_t N>
+void WriteTag(std::uint8_t* p, const char (&tag)[N]) {
+  std::copy_n(tag, N - 1, p);
+}
+
 bool IdIs(std::span<const std::uint8_t> b, std::size_t at, const char (&id)[5]) {
   return std::memcmp(b.data() + at, id, 4) == 0;
 }
@@ -133,9 +139,9 @@ std::array<std::uint8_t, kWaveHeaderSize> WaveHeaderBytes(const WaveFormat& form
   if (dataSize > kMaxWaveDataSize) throw std::length_error("wave data too large");
   std::array<std::uint8_t, kWaveHeaderSize> h{};
   std::uint8_t* p = h.data();
-  std::memcpy(p, "RIFF", 4);
+  WriteTag(p, "RIFF");
   WriteLe32(p + 4, 36 + dataSize + (dataSize & 1u));
-  std::memcpy(p + 8, "WAVEfmt ", 8);
+  WriteTag(p + 8, "WAVEfmt ");
   WriteLe32(p + 16, 16);
   WriteLe16(p + 20, format.formatTag);
   WriteLe16(p + 22, format.channels);
@@ -143,7 +149,7 @@ std::array<std::uint8_t, kWaveHeaderSize> WaveHeaderBytes(const WaveFormat& form
   WriteLe32(p + 28, format.sampleRate * format.blockAlign);
   WriteLe16(p + 32, format.blockAlign);
   WriteLe16(p + 34, format.bitsPerSample);
-  std::memcpy(p + 36, "data", 4);
+  WriteTag(p + 36, "data");
   WriteLe32(p + 40, dataSize);
   return h;
 }

@@ -41,7 +41,7 @@ struct WaveReadResult {
 
 inline constexpr std::size_t kWaveHeaderSize = 44;
 // How much of a file ReadWaveHeader needs at most: chunks before the samples must end within it.
-inline constexpr std::size_t kWaveHeadLimit = 64 * 1024;
+inline constexpr std::size_t kWaveHeadLimit = std::size_t{64} * 1024;
 // The largest data size whose RIFF size (with the pad byte) still fits in 32 bits.
 inline constexpr std::uint32_t kMaxWaveDataSize = 0xFFFFFFFFu - 36 - 1;
 

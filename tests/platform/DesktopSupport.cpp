@@ -48,7 +48,7 @@ namespace {
 // The window ids in a property of the root window, as xprop prints them.
 QStringList RootWindows(const char* property) {
   const QString out = RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), property});
-  const int hash = out.indexOf(QLatin1Char('#'));
+  const qsizetype hash = out.indexOf(QLatin1Char('#'));
   if (hash < 0) return {};
   QStringList ids;
   for (const QString& part : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -115,7 +115,7 @@ QRect InTrayerPanelOnce(const QString& windowClass) {
       RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
           .split(QLatin1Char('\n'));
   auto indent = [](const QString& line) { return line.size() - line.trimmed().size(); };
-  int panelIndent = -1;
+  qsizetype panelIndent = -1;
   QRect panel;
   for (const QString& line : lines) {
     if (line.trimmed().isEmpty()) continue;

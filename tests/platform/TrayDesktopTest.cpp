@@ -138,7 +138,9 @@ TEST_F(RealTray, AClickBringsTheWindowBackWithTheDialogOpenOnTop) {
   dialog.setWindowTitle(QStringLiteral("Parlotine tray test dialog"));
   dialog.resize(200, 80);
   bool brought_back = false;
-  QTimer::singleShot(0, &dialog, [&] {
+  QTimer answer;
+  answer.setSingleShot(true);
+  QObject::connect(&answer, &QTimer::timeout, &dialog, [&] {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog, kDeadline));
     // The window manager's minimize command, on the main window under its dialog.
     Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
@@ -156,6 +158,7 @@ TEST_F(RealTray, AClickBringsTheWindowBackWithTheDialogOpenOnTop) {
         kDeadline);
     dialog.reject();
   });
+  answer.start(0);
   QTimer watchdog;
   watchdog.setSingleShot(true);
   QObject::connect(&watchdog, &QTimer::timeout, &dialog, &QDialog::reject);

@@ -86,8 +86,10 @@ TEST_F(EditDescriptionDialogTest, CancelAndTheCloseBoxChangeNothing) {
        }},
       {"close box", [this] { form.close(); }},
   };
-  for (const auto& [name, close] : ways) {
+  for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
+    // A reference of its own, as clang 14 cannot capture a structured binding in a lambda.
+    const std::function<void()>& close = way;
     WhileShown(form, [&] {
       FocusOn("new_description_edit");
       Type("never stored");

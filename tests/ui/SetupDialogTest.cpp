@@ -97,8 +97,10 @@ TEST_F(SetupDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
       {"Escape", [] { Key(Qt::Key_Escape); }},
       {"close box", [this] { form.close(); }},
   };
-  for (const auto& [name, close] : ways) {
+  for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
+    // A reference of its own, as clang 14 cannot capture a structured binding in a lambda.
+    const std::function<void()>& close = way;
     OpenAnswering([&] {
       Choose("F9");
       close();
