@@ -5,7 +5,7 @@
 #include <string>
 
 #include "SoundTestSupport.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
@@ -18,7 +18,7 @@ class NoSoundServerTest : public ::testing::Test {
     ASSERT_FALSE(dir_.empty());
   }
   std::string dir_;
-  QtMediaDevice device_;
+  PulseMediaDevice device_;
 };
 
 TEST_F(NoSoundServerTest, OpeningTheDeviceRaisesThatTheServerDoesNotAnswer) {
@@ -29,7 +29,7 @@ TEST_F(NoSoundServerTest, OpeningTheDeviceRaisesThatTheServerDoesNotAnswer) {
   } catch (const DeviceError& e) {
     EXPECT_STREQ(e.what(), "The sound server does not answer.");
   }
-  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerNotAnswering);
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerNotAnswering);
   EXPECT_EQ(device_.ErrorMessage(), "The sound server does not answer.");
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SoundTestSupport.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
@@ -47,12 +47,12 @@ class PrivateServerTest : public ::testing::Test {
   }
 
   std::string dir_;
-  QtMediaDevice device_;
+  PulseMediaDevice device_;
   std::vector<NotifyResult> notices_;
 };
 
-// The server's default source is the microphone, loaded after a silent decoy: Qt 6.4 on its own
-// would record from the decoy.
+// The server's default source is the microphone, loaded after a silent decoy: a device that took
+// the first source would record from the decoy.
 TEST_F(PrivateServerTest, RecordsFromTheServersDefaultSource) {
   test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
   ASSERT_TRUE(feeder.Ok());
@@ -78,7 +78,7 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
 
   EXPECT_TRUE(RunUntil([&] { return !device_.IsRecording(); }, 10s))
       << "the device did not notice that the server went away";
-  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerLost);
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerLost);
   // The notice comes through the event loop, after the device has stopped recording.
   EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
@@ -103,7 +103,7 @@ TEST_F(PrivateServerTest, TheServerGoingAwayEndsAPlaybackWithAFailure) {
       << "the device did not notice that the server went away";
   EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
-  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerLost);
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerLost);
   EXPECT_EQ(device_.ErrorMessage(), "The sound server stopped answering.");
 }
 

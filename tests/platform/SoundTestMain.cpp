@@ -2,14 +2,9 @@
 // is built for, and a Qt event loop for the device's notices.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,12 +54,5 @@ int main(int argc, char** argv) {
 #endif
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
-  // Qt 6.4's PulseAudio engine disconnects from the server in a static destructor while its
-  // mainloop thread still runs, and now and then crashes there. Leave without static destructors;
-  // the leak check they would have run is run here.
-  std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan_do_leak_check();
-#endif
-  _exit(rc);
+  return rc;
 }

@@ -85,6 +85,13 @@ std::string RunProgram(const QString& program, const QStringList& args) {
   return p.readAllStandardOutput().toStdString();
 }
 
+std::string DefaultSink() {
+  std::string name = RunProgram("pactl", {"get-default-sink"});
+  while (!name.empty() && (name.back() == '\n' || name.back() == ' '))
+    name.pop_back();
+  return name;
+}
+
 MicFeeder::MicFeeder(const std::string& fifo) {
   // Non-blocking: with no reader the open fails at once instead of hanging the test.
   fd_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

@@ -33,6 +33,8 @@ Bytes SquareWaveMemo(std::size_t samples);
 
 // Runs a program, returning its standard output; empty when it fails.
 std::string RunProgram(const QString& program, const QStringList& args);
+// The sound server's default sink, as pactl tells it; empty when it cannot.
+std::string DefaultSink();
 
 // Writes a known signal into the microphone FIFO at the pace of real time, for as long as it
 // lives, and remembers every byte that went in.

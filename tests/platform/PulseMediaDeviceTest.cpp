@@ -1,6 +1,6 @@
 // The media device against the test desktop's PulseAudio: a pipe source as the microphone and a
 // null sink as the speaker.
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "SoundTestSupport.h"
-#include "platform/PulseDefaults.h"
 #include "store/FileMoves.h"
 #include "store/RecordingFile.h"
 #include "store/WaveFile.h"
@@ -47,7 +46,7 @@ class DeviceTest : public ::testing::Test {
     ASSERT_FALSE(dir_.empty());
     templ_ = dir_ + "/blnk.wav";
     test::WriteBytes(templ_, kTemplate);
-    device_ = std::make_unique<QtMediaDevice>();
+    device_ = std::make_unique<PulseMediaDevice>();
     device_->SetOnNotify([this](NotifyResult r) { notices_.push_back(r); });
   }
 
@@ -72,7 +71,7 @@ class DeviceTest : public ::testing::Test {
 
   std::string dir_;
   std::string templ_;
-  std::unique_ptr<QtMediaDevice> device_;
+  std::unique_ptr<PulseMediaDevice> device_;
   std::vector<NotifyResult> notices_;
 };
 
@@ -282,7 +281,7 @@ TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
   const std::uint64_t recorded = device_->RecordedBytes();
   device_->SetFileName(dir_ + "/no such dir/memo1.wav");
   ASSERT_NO_THROW(device_->Save());
-  EXPECT_EQ(device_->Error(), QtMediaDevice::kNotSaved);
+  EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
   EXPECT_EQ(device_->ErrorMessage(),
             "The recording could not be saved: No such file or directory.");
 
@@ -302,9 +301,8 @@ class PlaybackTest : public DeviceTest {
   void SetUp() override {
     DeviceTest::SetUp();
     if (IsSkipped()) return;
-    const auto defaults = QueryPulseDefaults(2000ms);
-    ASSERT_TRUE(defaults);
-    speaker_ = defaults->sink;
+    speaker_ = test::DefaultSink();
+    ASSERT_FALSE(speaker_.empty());
   }
   std::string speaker_;
 };
@@ -367,7 +365,7 @@ TEST_F(PlaybackTest, PauseHoldsThePositionAndResumeGoesOn) {
 // The one-shot Wait and Notify settings and the results that notices end with.
 struct NoticeCase {
   const char* name;
-  std::function<void(QtMediaDevice&, const std::string& memo)> steps;
+  std::function<void(PulseMediaDevice&, const std::string& memo)> steps;
   std::vector<NotifyResult> expected;
 };
 
@@ -395,7 +393,7 @@ TEST_P(NoticeTest, EndsWithTheRightResults) {
   }
 }
 
-void PlayMemo(QtMediaDevice& d, const std::string& memo) {
+void PlayMemo(PulseMediaDevice& d, const std::string& memo) {
   d.SetFileName(memo);
   d.Open();
   d.Play();
@@ -405,38 +403,38 @@ void PlayMemo(QtMediaDevice& d, const std::string& memo) {
 INSTANTIATE_TEST_SUITE_P(
     Notices, NoticeTest,
     ::testing::Values(NoticeCase{"StopEndsRecordingAsAborted",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.StartRecording();
                                    d.Stop();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"CloseEndsPlaybackAsAborted",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.Close();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"OpenClosesAndAborts",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.Open();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"StopEndsPlaybackAsAborted",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.Stop();
                                    d.Rewind();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"NewNoticeSupersedesThePendingOne",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.StartRecording();
                                    d.Play();  // the empty recording: plays to its end at once
                                  },
                                  {NotifyResult::Superseded, NotifyResult::Successful}},
                       NoticeCase{"NotifyFalseHoldsForOneOperationOnly",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(false);
                                    d.StartRecording();
                                    d.Stop();
@@ -445,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"RewindAndAnIdlePauseLeaveTheSettingPending",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(false);
                                    d.Rewind();
                                    d.Pause();
@@ -454,13 +452,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {}},
                       NoticeCase{"NotifyTrueOnAnOperationThatWaits",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(true);
                                    d.Stop();
                                  },
                                  {NotifyResult::Successful}},
                       NoticeCase{"WaitTrueMakesPlayReturnWhenItHasEnded",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(false);
                                    d.StartRecording();
                                    d.Stop();
@@ -470,13 +468,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {NotifyResult::Successful}},
                       NoticeCase{"WaitFalseThenClose",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetWait(false);
                                    d.Close();
                                  },
                                  {}},
                       NoticeCase{"PauseWithNoticeSupersedesPlay",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.SetNotify(true);
                                    d.Pause();
@@ -484,9 +482,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  {NotifyResult::Superseded, NotifyResult::Successful}}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
-TEST(QtMediaDeviceText, CodesWithoutTextReadAsUnknown) {
-  EXPECT_EQ(QtMediaDevice::TextForCode(999), kUnknownErrorCode);
-  EXPECT_EQ(QtMediaDevice::TextForCode(QtMediaDevice::kNoInputDevice),
+TEST(PulseMediaDeviceText, CodesWithoutTextReadAsUnknown) {
+  EXPECT_EQ(PulseMediaDevice::TextForCode(999), kUnknownErrorCode);
+  EXPECT_EQ(PulseMediaDevice::TextForCode(PulseMediaDevice::kNoInputDevice),
             "No sound input device was found.");
 }
 
