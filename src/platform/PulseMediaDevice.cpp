@@ -121,9 +121,19 @@ void PulseMediaDevice::Halt(NotifyResult pending_result) {
   EndPending(pending_result);
 }
 
+void PulseMediaDevice::LetGoOfRecording() {
+  if (keep_recording_ && !recording_.HasMemoName()) {
+    recording_.Keep();
+  } else {
+    recording_.Release();
+  }
+  keep_recording_ = false;
+}
+
 void PulseMediaDevice::CloseContents() {
-  // A recording that was never saved is dropped; one that was has the memo's name by now.
-  recording_.Release();
+  // A recording that was never saved is dropped; one that was has the memo's name by now, and
+  // one whose save failed stays where the failure's text said it is.
+  LetGoOfRecording();
   contents_ = Contents{};
   position_ = 0;
   recorded_bytes_ = 0;

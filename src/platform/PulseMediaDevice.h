@@ -116,6 +116,9 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // Ends recording or playback; a notice still pending ends with the result given.
   void Halt(NotifyResult pending_result);
   void CloseContents();
+  // Gives up the recording file: removed, unless a save of it failed, when it stays on disk under
+  // its own name for the next start to store.
+  void LetGoOfRecording();
 
   // The server (PulseMediaDeviceServer.cpp).
   static TimePoint Deadline() { return std::chrono::steady_clock::now() + kServerTimeout; }
@@ -195,6 +198,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // The file a recording goes to; it holds one while the contents are a recording, and while a
   // saved one still has its own name beside the memo's.
   RecordingFile recording_;
+  // A save of the recording failed: it must not be removed.
+  bool keep_recording_ = false;
   TimePoint next_sync_;  // when the recording file is next flushed
 
   pa_stream* play_ = nullptr;

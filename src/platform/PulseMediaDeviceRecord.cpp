@@ -61,6 +61,7 @@ bool PulseMediaDevice::BeginRecording() {
     return false;
   }
   // An earlier recording into the same contents gives way to this one.
+  LetGoOfRecording();
   recording_ = std::move(file);
   // From here on the contents are the recording, empty until samples come.
   contents_ = Contents{recording_.Path(), kWaveHeaderSize, 0, true};
@@ -174,9 +175,17 @@ void PulseMediaDevice::Save() {
     saved = SaveCopy(reason);
   }
   if (!saved) {
+    if (contents_.temporary && recording_.Holds()) {
+      // The recording lives only in its own file now: it stays there, whatever comes next, and
+      // the user is told where.
+      keep_recording_ = true;
+      reason += ". The recording is kept as \"" + recording_.Path() +
+                "\", and Parlotine stores it as a memo when it next starts";
+    }
     SetError(kNotSaved, reason);
     return;
   }
+  keep_recording_ = false;
   ClearError();
   if (s.notify) Post(NotifyResult::Successful);
 }

@@ -10,16 +10,21 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "SoundTestSupport.h"
+#include "app/ProgramState.h"
+#include "app/Recovery.h"
 #include "store/FileMoves.h"
+#include "store/FileOps.h"
 #include "store/RecordingFile.h"
 #include "store/WaveFile.h"
 
@@ -67,6 +72,19 @@ class DeviceTest : public ::testing::Test {
     device_->Stop();
     feeder.Stop();
     return feeder.Fed();
+  }
+
+  // The recording file in dir; empty when there is none.
+  static std::string RecordingFileIn(const std::string& dir) {
+    for (const auto& name : test::ListDir(dir)) {
+      if (RecordingStartOf(name)) return dir + "/" + name;
+    }
+    return {};
+  }
+  // The device's text for a recording that could not be saved and was kept.
+  static std::string NotSavedText(const std::string& reason, const std::string& kept) {
+    return "The recording could not be saved: " + reason + ". The recording is kept as \"" + kept +
+           "\", and Parlotine stores it as a memo when it next starts.";
   }
 
   std::string dir_;
@@ -282,8 +300,9 @@ TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
   device_->SetFileName(dir_ + "/no such dir/memo1.wav");
   ASSERT_NO_THROW(device_->Save());
   EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
-  EXPECT_EQ(device_->ErrorMessage(),
-            "The recording could not be saved: No such file or directory.");
+  const std::string kept = RecordingFileIn(dir_);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(device_->ErrorMessage(), NotSavedText("No such file or directory", kept));
 
   const std::string memo = dir_ + "/memo1.wav";
   device_->SetFileName(memo);
@@ -294,6 +313,87 @@ TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
   ASSERT_TRUE(wave.layout) << wave.reason;
   EXPECT_EQ(wave.layout->dataSize, recorded);
   EXPECT_GE(recorded, 4410u);
+}
+
+// After a failed save the recording lives only in its own file: nothing the program does next
+// removes it, and the next start stores it as a memo.
+TEST_F(DeviceTest, ARecordingWhoseSaveFailedStaysForTheNextStart) {
+  struct Fault {
+    const char* name;
+    const char* reason;
+    // Puts the fault in place for a save as memo; false when it cannot be had here.
+    std::function<bool(const std::string& memo)> arrange;
+  };
+  const std::vector<Fault> faults = {
+      {"the memo's name taken by a directory", "Is a directory",
+       [](const std::string& memo) { return ::mkdir(memo.c_str(), 0755) == 0; }},
+      {"the data directory read-only", "Permission denied",
+       [](const std::string& memo) {
+         // The permission bits do not hold root back.
+         return ::geteuid() != 0 && ::chmod(ParentDirectory(memo).c_str(), 0555) == 0;
+       }},
+  };
+  struct Next {
+    const char* name;
+    std::function<void(std::unique_ptr<PulseMediaDevice>&)> step;
+  };
+  const std::vector<Next> nexts = {
+      {"closing", [](auto& device) { device->Close(); }},
+      {"the next recording",
+       [](auto& device) {
+         device->StartRecording();
+         device->Stop();
+         device->Close();
+       }},
+      {"the device going away, as at exit", [](auto& device) { device.reset(); }},
+  };
+  for (const Fault& fault : faults) {
+    for (const Next& next : nexts) {
+      SCOPED_TRACE(std::string(fault.name) + ", then " + next.name);
+      dir_ = test::MakeScratchDir(std::getenv("XDG_DATA_HOME"), "data-");
+      templ_ = dir_ + "/blnk.wav";
+      test::WriteBytes(templ_, kTemplate);
+      device_ = std::make_unique<PulseMediaDevice>();
+      RecordFed(4410);
+      const std::uint64_t recorded = device_->RecordedBytes();
+      const std::string memo = dir_ + "/memo1.wav";
+      if (!fault.arrange(memo)) {
+        std::cout << "SKIPPED PART: " << fault.name << ": cannot be arranged here (root)\n";
+        break;
+      }
+      const std::string kept = RecordingFileIn(dir_);
+      device_->SetFileName(memo);
+      device_->Save();
+      EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
+      EXPECT_EQ(device_->ErrorMessage(), NotSavedText(fault.reason, kept));
+
+      next.step(device_);
+      ::chmod(dir_.c_str(), 0755);
+      ::rmdir(memo.c_str());
+      const Bytes file = test::ReadBytes(kept);
+      const WaveReadResult wave = ReadWaveHeader(file, file.size());
+      ASSERT_TRUE(wave.layout) << kept << ": " << wave.reason;
+      EXPECT_EQ(wave.layout->dataSize, recorded);
+      // Unlocked: the next start takes it for what a crash left, and stores it.
+      const int fd = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC);
+      EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+      ::close(fd);
+      ProgramState state;
+      state.data_dir = dir_;
+      state.table = SlotTable::AllEmpty();
+      std::vector<std::string> told;
+      RecoverAfterCrash(state, told);
+      EXPECT_EQ(told.size(), 1u);
+      EXPECT_EQ(state.table.descriptions[1], kRecoveredName);
+      const Bytes stored = test::ReadBytes(memo);
+      ASSERT_GE(stored.size(), kWaveHeaderSize + recorded);
+      EXPECT_TRUE(
+          std::equal(stored.begin() + kWaveHeaderSize,
+                     stored.begin() + static_cast<std::ptrdiff_t>(kWaveHeaderSize + recorded),
+                     file.begin() + kWaveHeaderSize));
+      EXPECT_EQ(RecordingFileIn(dir_), "");
+    }
+  }
 }
 
 class PlaybackTest : public DeviceTest {
