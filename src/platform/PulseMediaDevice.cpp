@@ -41,7 +41,9 @@ std::string PulseMediaDevice::TextForCode(int code) {
     case kNoOutputDevice:
       return "No sound output device was found.";
     case kServerNotAnswering:
-      return "The sound server does not answer.";
+      // Said when no server answers at start-up: the user must know what to start.
+      return "The sound server does not answer. Start a PulseAudio server, or PipeWire with "
+             "pipewire-pulse.";
     case kFileNotOpened:
       return "The file could not be opened.";
     case kNotPlayableWave:
