@@ -263,6 +263,14 @@ void PrivatePulseServer::Kill() {
   pid_ = -1;
 }
 
+void PrivatePulseServer::Freeze() {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void PrivatePulseServer::Thaw() {
+  if (pid_ > 0) ::kill(pid_, SIGCONT);
+}
+
 PrivatePulseServer& TheServer() {
   static PrivatePulseServer server;
   return server;

@@ -82,6 +82,9 @@ class PrivatePulseServer {
   bool Start(const std::string& dir);
   bool Started() const { return started_; }
   void Kill();
+  // Stops the server as a hung one stands still (SIGSTOP), and lets it go on (SIGCONT).
+  void Freeze();
+  void Thaw();
   ~PrivatePulseServer() { Kill(); }
 
  private:
