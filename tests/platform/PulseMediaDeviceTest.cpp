@@ -212,7 +212,13 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   EXPECT_EQ(wave.layout->dataSize, recorded);
   EXPECT_EQ(file.size(), kWaveHeaderSize + recorded + (recorded & 1u));
   const Bytes samples(file.begin() + kWaveHeaderSize, file.begin() + kWaveHeaderSize + recorded);
-  EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
+  // PipeWire resamples what it records (22050 -> 48000 -> 22050 Hz): there the recording is
+  // compared with what was fed by correlation, not byte for byte.
+  if (test::ServerIsPipeWire()) {
+    EXPECT_TRUE(test::CorrelatesWithRunOf(samples, feeder.Fed()));
+  } else {
+    EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
+  }
 
   const std::string info = test::RunProgram("sox", {"--i", QString::fromStdString(memo)});
   EXPECT_NE(info.find("Channels       : 1"), std::string::npos) << info;

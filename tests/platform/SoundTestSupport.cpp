@@ -12,9 +12,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 
 #include "store/WaveFile.h"
@@ -162,6 +165,68 @@ void MicFeeder::Run() {
                                          << " recorded bytes are one run of what was fed";
   }
   return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+// The normalized correlation of n samples of a and b, both u8 around 128.
+double Correlation(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = a[i] - 128.0, y = b[i] - 128.0;
+    ab += x * y;
+    aa += x * x;
+    bb += y * y;
+  }
+  return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+}  // namespace
+
+::testing::AssertionResult CorrelatesWithRunOf(const Bytes& recorded, const Bytes& fed) {
+  constexpr std::size_t kProbe = 1024;
+  constexpr std::size_t kSkip = 1024;   // left over from an earlier test's feed, as for IsRunOf
+  constexpr std::size_t kBlock = 2205;  // a tenth of a second
+  // Random bytes resampled twice keep about 0.92 of their correlation; anything cut or shifted
+  // keeps next to none.
+  constexpr double kLeast = 0.8;
+  if (recorded.size() < kSkip + 2 * kBlock || fed.size() < kProbe) {
+    return ::testing::AssertionFailure() << "only " << recorded.size() << " bytes recorded";
+  }
+  // Where the middle of the recording lies in what was fed: the offset that correlates best.
+  const std::size_t mid = recorded.size() / 2;
+  std::int64_t best = std::numeric_limits<std::int64_t>::min();
+  std::size_t at = 0;
+  for (std::size_t lag = 0; lag + kProbe <= fed.size(); ++lag) {
+    std::int64_t dot = 0;
+    for (std::size_t i = 0; i < kProbe; ++i)
+      dot += (int{recorded[mid + i]} - 128) * (int{fed[lag + i]} - 128);
+    if (dot > best) {
+      best = dot;
+      at = lag;
+    }
+  }
+  if (at < mid - kSkip) {
+    return ::testing::AssertionFailure() << "the recording starts before what was fed";
+  }
+  const std::size_t shift = at - mid;  // fed[i + shift] is recorded[i]
+  for (std::size_t from = kSkip; from < recorded.size(); from += kBlock) {
+    const std::size_t n = std::min(kBlock, recorded.size() - from);
+    if (from + shift + n > fed.size()) {
+      return ::testing::AssertionFailure() << "bytes " << from << " on were never fed";
+    }
+    const double c = Correlation(recorded.data() + from, fed.data() + from + shift, n);
+    if (c < kLeast) {
+      return ::testing::AssertionFailure()
+             << "bytes " << from << " to " << from + n << " of " << recorded.size()
+             << " correlate only " << c << " with what was fed in their place";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool ServerIsPipeWire() {
+  return RunProgram("pactl", {"info"}).find("PipeWire") != std::string::npos;
 }
 
 SpeakerCapture::SpeakerCapture(const std::string& sink) {

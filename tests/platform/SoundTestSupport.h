@@ -57,6 +57,12 @@ class MicFeeder {
 
 // True when recorded is, but for a few bytes at its start, one unbroken run of fed.
 ::testing::AssertionResult IsRunOf(const Bytes& recorded, const Bytes& fed);
+// The same where the server resamples on the way (PipeWire: 22050 -> 48000 -> 22050 Hz), so that
+// no byte comes out as it went in: every tenth of a second of recorded, but for a few bytes at its
+// start, correlates closely with what was fed at one and the same offset.
+::testing::AssertionResult CorrelatesWithRunOf(const Bytes& recorded, const Bytes& fed);
+// Whether the sound server is PipeWire's (pipewire-pulse), as pactl tells it.
+bool ServerIsPipeWire();
 
 // Captures what a sink plays through its monitor, as u8 mono 22,050 Hz.
 class SpeakerCapture {
