@@ -307,6 +307,9 @@ void PulseLoop::ArmTimer() {
   for (const auto& t : times_) {
     if (!t->dead && t->enabled && (!next || t->due < *next)) next = t->due;
   }
+  // Restarting a Qt timer costs more than all else on a busy stream: only when the time changes.
+  if (next == armed_ && (!next || timer_.isActive())) return;
+  armed_ = next;
   if (!next) {
     timer_.stop();
     return;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace parlotine {
@@ -81,6 +82,7 @@ class PulseLoop : public QObject {
   int depth_ = 0;  // dispatches under way
   bool freed_ = false;
   QTimer timer_;        // the next time event that is due
+  std::optional<TimePoint> armed_;  // when timer_ was last set to go off
   QTimer defer_timer_;  // deferred events, once per turn of the event loop while any is enabled
 };
 
