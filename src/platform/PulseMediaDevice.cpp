@@ -19,6 +19,8 @@ namespace parlotine {
 PulseMediaDevice::PulseMediaDevice(QObject* parent) : QObject(parent) {
   watch_timer_.setInterval(kWatchInterval);
   connect(&watch_timer_, &QTimer::timeout, this, &PulseMediaDevice::Watch);
+  sync_timer_.setSingleShot(true);
+  connect(&sync_timer_, &QTimer::timeout, this, &PulseMediaDevice::SyncRecording);
 }
 
 PulseMediaDevice::~PulseMediaDevice() {

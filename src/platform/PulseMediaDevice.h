@@ -146,6 +146,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // Recording (PulseMediaDeviceRecord.cpp).
   bool BeginRecording();
   void DrainRecordStream();
+  // Brings the recording file's header up to date and flushes it.
+  void SyncRecording();
   void FailRecordingWrite(int errnum);
   void FinishRecording();
   void ForgetSavedRecording();
@@ -200,7 +202,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   RecordingFile recording_;
   // A save of the recording failed: it must not be removed.
   bool keep_recording_ = false;
-  TimePoint next_sync_;  // when the recording file is next flushed
+  TimePoint next_sync_;  // when the recording file may next be flushed
+  QTimer sync_timer_;    // set while samples wait for their flush
 
   pa_stream* play_ = nullptr;
   UniqueFd play_file_;

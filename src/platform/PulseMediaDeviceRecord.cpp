@@ -121,16 +121,23 @@ void PulseMediaDevice::DrainRecordStream() {
     }
     pa_stream_drop(record_);
   }
-  // About once a second while samples come, never while they do not: nothing runs when idle. A
-  // power cut then leaves all but the last second.
-  if (!record_write_failed_ && recording_.NeedsSync() &&
-      std::chrono::steady_clock::now() >= next_sync_) {
-    if (const int err = recording_.Sync()) {
-      FailRecordingWrite(err);
-      return;
-    }
-    next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
+  // About once a second while samples come, and once more a second after the last of them;
+  // never while all are flushed: nothing runs when idle. A power cut then leaves all but the
+  // last second.
+  if (!record_write_failed_ && recording_.NeedsSync() && !sync_timer_.isActive()) {
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(next_sync_ - std::chrono::steady_clock::now());
+    sync_timer_.start(std::max(wait, std::chrono::milliseconds(0)));
   }
+}
+
+void PulseMediaDevice::SyncRecording() {
+  if (activity_ != Activity::kRecording || record_write_failed_ || !recording_.NeedsSync()) return;
+  if (const int err = recording_.Sync()) {
+    FailRecordingWrite(err);
+    return;
+  }
+  next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
 }
 
 void PulseMediaDevice::FailRecordingWrite(int errnum) {
@@ -153,6 +160,8 @@ void PulseMediaDevice::FinishRecording() {
     DrainRecordStream();
     GiveUpStream(record_);
   }
+  // The end of the samples below flushes them.
+  sync_timer_.stop();
   // A valid wave file on disk from now on, even if the program ends before Save.
   recording_.EndSamples();
   contents_.data_size = recorded_bytes_;
