@@ -15,7 +15,8 @@
 #ifndef PARLOTINE_SOUND_MODE
 #define PARLOTINE_SOUND_MODE 0
 #endif
-// 0: the test desktop's server; 1: no server at all; 2: a private server started here.
+// 0: the test desktop's server; 1: no server at all; 2: a private server started here; 3: a
+// private PipeWire without a session manager.
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
 #elif PARLOTINE_SOUND_MODE == 2
   // The tests skip, saying why, when it does not start.
   if (!listing) parlotine::test::TheServer().Start(scratch);
+#elif PARLOTINE_SOUND_MODE == 3
+  if (!listing) parlotine::test::ThePipeWire().Start(scratch, PARLOTINE_PIPEWIRE_CONFIG);
 #endif
 
   int rc;
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
   }
 #if PARLOTINE_SOUND_MODE == 2
   parlotine::test::TheServer().Kill();
+#elif PARLOTINE_SOUND_MODE == 3
+  parlotine::test::ThePipeWire().Kill();
 #endif
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -338,6 +339,50 @@ void PrivatePulseServer::Thaw() {
 
 PrivatePulseServer& TheServer() {
   static PrivatePulseServer server;
+  return server;
+}
+
+bool PrivatePipeWire::Start(const std::string& dir, const std::string& config_dir) {
+  const std::string runtime = dir + "/runtime";
+  if (::mkdir(runtime.c_str(), 0700) != 0) return false;
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ::setenv("PIPEWIRE_CONFIG_DIR", config_dir.c_str(), 1);
+  ::setenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").c_str(), 1);
+  ::setenv("PULSE_COOKIE", (dir + "/pulse.cookie").c_str(), 1);
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  for (const char* name : {"PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_CONFIG_NAME",
+                           "PIPEWIRE_CONFIG_PREFIX", "PARLOTINE_TEST_MIC"}) {
+    ::unsetenv(name);
+  }
+  const auto start = [this](const std::vector<std::string>& args, const auto& ready) {
+    pid_t pid;
+    if (Spawn(args, &pid) != 0) return false;
+    pids_.push_back(pid);
+    for (int i = 0; i < 200 && !ready(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    return ready();
+  };
+  const std::string socket = runtime + "/pipewire-0";
+  struct stat st;
+  started_ =
+      start({"pipewire"}, [&] { return ::stat(socket.c_str(), &st) == 0; }) &&
+      start({"pipewire-pulse"}, [] { return RunQuietly({"pactl", "info"}) == 0; }) &&
+      RunQuietly({"pactl", "load-module", "module-null-sink", "sink_name=private_speaker"}) == 0 &&
+      RunQuietly({"pactl", "load-module", "module-pipe-source", "source_name=private_mic",
+                  "file=" + dir + "/mic.fifo", "format=u8", "rate=22050", "channels=1"}) == 0;
+  return started_;
+}
+
+void PrivatePipeWire::Kill() {
+  for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid) {
+    ::kill(*pid, SIGKILL);
+    ::waitpid(*pid, nullptr, 0);
+  }
+  pids_.clear();
+}
+
+PrivatePipeWire& ThePipeWire() {
+  static PrivatePipeWire server;
   return server;
 }
 

@@ -100,4 +100,21 @@ class PrivatePulseServer {
 
 PrivatePulseServer& TheServer();
 
+// PipeWire and pipewire-pulse of the test's own, with the test desktop's configuration
+// (config_dir) but no session manager: the server answers, and no stream is ever linked. Sets
+// PULSE_SERVER.
+class PrivatePipeWire {
+ public:
+  bool Start(const std::string& dir, const std::string& config_dir);
+  bool Started() const { return started_; }
+  void Kill();
+  ~PrivatePipeWire() { Kill(); }
+
+ private:
+  std::vector<pid_t> pids_;
+  bool started_ = false;
+};
+
+PrivatePipeWire& ThePipeWire();
+
 }  // namespace parlotine::test
