@@ -14,7 +14,7 @@
 // length; the medians of many pairs keep such outliers out.
 
 #include <stdlib.h>
-#include <unistd.h>
+#include <unistd.h>  // sync
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@
 
 #include "BenchRow.h"
 #include "PacedFeed.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 #include "store/Template.h"
 #include "store/WaveFile.h"
 
@@ -171,7 +171,7 @@ class Bench {
   std::string fifo_;
   double speed_;
   std::string templ_;
-  QtMediaDevice device_;
+  PulseMediaDevice device_;
 };
 
 int Run(int argc, char** argv) {
@@ -230,13 +230,10 @@ int Run(int argc, char** argv) {
 }  // namespace parlotine::bench
 
 int main(int argc, char** argv) {
-  int rc = 1;
   try {
-    rc = parlotine::bench::Run(argc, argv);
+    return parlotine::bench::Run(argc, argv);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "stop_timer: %s\n", e.what());
+    return 1;
   }
-  // Qt 6.4's PulseAudio engine can crash in its static destructors; leave without them.
-  std::fflush(nullptr);
-  _exit(rc);
 }

@@ -1,23 +1,16 @@
 // Program entry: the application, the main window, the message loop.
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
 #include "app/Startup.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 #include "platform/SessionEnd.h"
 #include "platform/Text.h"
 #include "store/Settings.h"
@@ -48,7 +41,7 @@ int Run() {
   std::unique_ptr<MainWindow> main_window;
   try {
     main_window = std::make_unique<MainWindow>(
-        MainWindow::Parts{std::make_unique<QtMediaDevice>(), boxes, clock, SettingsFilePath()});
+        MainWindow::Parts{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()});
   } catch (const std::exception& e) {
     // The window could not be made (in practice: no usable sound device); nothing was read or
     // written yet.
@@ -68,17 +61,6 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = 0;
-  {
-    QApplication app(argc, argv);
-    status = Run();
-  }
-  // Qt's PulseAudio engine disconnects in a static destructor while its own thread still runs,
-  // which can crash the program after everything is saved; so the program ends here.
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan_do_leak_check();
-#endif
-  // A failed flush has nowhere left to be reported.
-  (void)std::fflush(nullptr);
-  _exit(status);
+  QApplication app(argc, argv);
+  return Run();
 }

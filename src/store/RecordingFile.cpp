@@ -178,6 +178,13 @@ void RecordingFile::Release() {
   synced_once_ = has_memo_name_ = false;
 }
 
+void RecordingFile::Keep() {
+  fd_.Reset();
+  path_.clear();
+  data_size_ = written_back_ = synced_size_ = 0;
+  synced_once_ = has_memo_name_ = false;
+}
+
 int SaveWaveCopy(const std::string& from, const WaveLayout& samples, const std::string& to) {
   const UniqueFd in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (!in.Valid()) return errno;

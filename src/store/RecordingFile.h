@@ -86,6 +86,9 @@ class RecordingFile {
 
   // Removes its own name, then gives up the lock; a file without a memo's name is gone.
   void Release();
+  // Gives up the lock and leaves the file under its own name: for a recording that could not be
+  // saved, which the next start then finds as a left-over and stores.
+  void Keep();
 
  private:
   UniqueFd fd_;  // written through, and holding the lock

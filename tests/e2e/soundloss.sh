@@ -9,8 +9,21 @@
 part=${1:?usage: soundloss.sh playback|recording}
 [ -n "${PULSE_SERVER:-}" ] || { echo "SKIP: no sound server (run inside scripts/with-test-desktop)"; exit 77; }
 socket=${PULSE_SERVER#unix:}
-# The server of this test desktop, found by the socket that only it listens on.
-server=$(pgrep -f -- "socket=$socket" | head -n 1) || true
+# The server of this test desktop, found as the process that listens on its socket: PulseAudio,
+# or PipeWire's pipewire-pulse.
+listener() {
+  local inode fd
+  inode=$(awk -v path="$1" '$NF == path && $6 == "01" { print $7; exit }' /proc/net/unix)
+  [ -n "$inode" ] || return 0
+  for fd in /proc/[0-9]*/fd/*; do
+    if [ "$(readlink "$fd" 2>/dev/null)" = "socket:[$inode]" ]; then
+      fd=${fd#/proc/}
+      echo "${fd%%/*}"
+      return
+    fi
+  done
+}
+server=$(listener "$socket")
 [ -n "$server" ] || fail "cannot find the sound server of $socket"
 end_server() {
   kill -9 "$server"

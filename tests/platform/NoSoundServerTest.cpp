@@ -5,20 +5,24 @@
 #include <string>
 
 #include "SoundTestSupport.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
 namespace {
 
+constexpr const char* kNoServer =
+    "The sound server does not answer. Start a PulseAudio server, or PipeWire with "
+    "pipewire-pulse.";
+
 class NoSoundServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = test::MakeScratchDir(std::getenv("XDG_DATA_HOME"), "data-");
+    dir_ = test::MakeScratchDir(test::Env("XDG_DATA_HOME"), "data-");
     ASSERT_FALSE(dir_.empty());
   }
   std::string dir_;
-  QtMediaDevice device_;
+  PulseMediaDevice device_;
 };
 
 TEST_F(NoSoundServerTest, OpeningTheDeviceRaisesThatTheServerDoesNotAnswer) {
@@ -27,10 +31,10 @@ TEST_F(NoSoundServerTest, OpeningTheDeviceRaisesThatTheServerDoesNotAnswer) {
     device_.Open();
     FAIL() << "opened with no sound server";
   } catch (const DeviceError& e) {
-    EXPECT_STREQ(e.what(), "The sound server does not answer.");
+    EXPECT_STREQ(e.what(), kNoServer);
   }
-  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerNotAnswering);
-  EXPECT_EQ(device_.ErrorMessage(), "The sound server does not answer.");
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerNotAnswering);
+  EXPECT_EQ(device_.ErrorMessage(), kNoServer);
 }
 
 TEST_F(NoSoundServerTest, OpeningTheTemplateRaisesAsAMissingWaveDeviceWould) {
@@ -39,7 +43,7 @@ TEST_F(NoSoundServerTest, OpeningTheTemplateRaisesAsAMissingWaveDeviceWould) {
   test::WriteBytes(templ, test::Bytes(header.begin(), header.end()));
   device_.SetFileName(templ);
   EXPECT_THROW(device_.Open(), DeviceError);
-  EXPECT_EQ(device_.ErrorMessage(), "The sound server does not answer.");
+  EXPECT_EQ(device_.ErrorMessage(), kNoServer);
   EXPECT_THROW(device_.StartRecording(), DeviceError);
 }
 

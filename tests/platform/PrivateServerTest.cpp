@@ -1,13 +1,19 @@
 // The media device against a PulseAudio server of the test's own, which it can arrange and end.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SoundTestSupport.h"
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
@@ -21,7 +27,7 @@ class PrivateServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::TheServer().Started()) GTEST_SKIP() << "could not start a PulseAudio server";
-    dir_ = test::MakeScratchDir(std::getenv("XDG_DATA_HOME"), "data-");
+    dir_ = test::MakeScratchDir(test::Env("XDG_DATA_HOME"), "data-");
     ASSERT_FALSE(dir_.empty());
     const auto header = WaveHeaderBytes(PcmFormat(1, 22050, 8), 0);
     test::WriteBytes(dir_ + "/blnk.wav", Bytes(header.begin(), header.end()));
@@ -47,14 +53,14 @@ class PrivateServerTest : public ::testing::Test {
   }
 
   std::string dir_;
-  QtMediaDevice device_;
+  PulseMediaDevice device_;
   std::vector<NotifyResult> notices_;
 };
 
-// The server's default source is the microphone, loaded after a silent decoy: Qt 6.4 on its own
-// would record from the decoy.
+// The server's default source is the microphone, loaded after a silent decoy: a device that took
+// the first source would record from the decoy.
 TEST_F(PrivateServerTest, RecordsFromTheServersDefaultSource) {
-  test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
+  test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
   ASSERT_TRUE(feeder.Ok());
   device_.StartRecording();
   ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
@@ -66,7 +72,7 @@ TEST_F(PrivateServerTest, RecordsFromTheServersDefaultSource) {
 }
 
 TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
-  test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
+  test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
   ASSERT_TRUE(feeder.Ok());
   device_.StartRecording();
   ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
@@ -78,7 +84,7 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
 
   EXPECT_TRUE(RunUntil([&] { return !device_.IsRecording(); }, 10s))
       << "the device did not notice that the server went away";
-  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerLost);
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerLost);
   // The notice comes through the event loop, after the device has stopped recording.
   EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
@@ -90,7 +96,7 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
 
 TEST_F(PrivateServerTest, TheServerGoingAwayEndsAPlaybackWithAFailure) {
   const std::string memo = dir_ + "/memo2.wav";
-  test::WriteBytes(memo, test::SquareWaveMemo(10 * 22050));
+  test::WriteBytes(memo, test::SquareWaveMemo(std::size_t{10} * 22050));
   device_.SetFileName(memo);
   device_.Open();
   device_.Play();
@@ -103,8 +109,127 @@ TEST_F(PrivateServerTest, TheServerGoingAwayEndsAPlaybackWithAFailure) {
       << "the device did not notice that the server went away";
   EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
-  EXPECT_EQ(device_.Error(), QtMediaDevice::kServerLost);
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerLost);
   EXPECT_EQ(device_.ErrorMessage(), "The sound server stopped answering.");
+}
+
+// Ticks on the window's thread: the longest gap between two ticks is the longest the window
+// could not have answered.
+class Heartbeat {
+ public:
+  Heartbeat() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout,
+                     [this] { longest_ = std::max(longest_, since_.restart()); });
+    since_.start();
+    timer_.start();
+  }
+  std::chrono::milliseconds Longest() const { return std::chrono::milliseconds(longest_); }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer since_;
+  qint64 longest_ = 0;
+};
+
+// A server that stands still (SIGSTOP) under a recording or a play: the device ends it with its
+// error within its bound, what was recorded is kept, and the window goes on meanwhile.
+struct StallCase {
+  const char* name;
+  bool recording;
+};
+
+void PrintTo(const StallCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StalledServerTest : public PrivateServerTest,
+                          public ::testing::WithParamInterface<StallCase> {
+ protected:
+  void TearDown() override { test::TheServer().Thaw(); }
+};
+
+TEST_P(StalledServerTest, EndsWithTheDevicesErrorWhileTheWindowGoesOn) {
+  std::optional<test::MicFeeder> feeder;
+  if (GetParam().recording) {
+    feeder.emplace(test::Env("PARLOTINE_TEST_MIC"));
+    ASSERT_TRUE(feeder->Ok());
+    device_.StartRecording();
+    ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+    ASSERT_TRUE(RunUntil([&] { return device_.RecordedBytes() >= 11025; }, 10s));
+    feeder->Stop();
+  } else {
+    const std::string memo = dir_ + "/memo2.wav";
+    test::WriteBytes(memo, test::SquareWaveMemo(std::size_t{10} * 22050));
+    device_.SetFileName(memo);
+    device_.Open();
+    device_.Play();
+    ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+    RunUntil([] { return false; }, 300ms);
+    ASSERT_TRUE(device_.IsPlaying());
+  }
+  const std::uint64_t before = device_.RecordedBytes();
+
+  Heartbeat heartbeat;
+  QElapsedTimer clock;
+  clock.start();
+  test::TheServer().Freeze();
+  EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 6s)) << "no notice came";
+  EXPECT_LE(clock.elapsed(), 3000) << "the device took that long to give up";
+  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
+  EXPECT_FALSE(device_.IsRecording() || device_.IsPlaying() || device_.IsPaused());
+  EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerLost);
+  EXPECT_EQ(device_.ErrorMessage(), "The sound server stopped answering.");
+  EXPECT_LT(heartbeat.Longest(), 1s) << "the window's thread stood still";
+
+  // The server still stands still: what was recorded is stored without it.
+  clock.restart();
+  device_.Stop();
+  if (GetParam().recording) {
+    const Bytes samples = SavedSamples();
+    EXPECT_GE(samples.size(), before);
+    EXPECT_TRUE(test::IsRunOf(samples, feeder->Fed()));
+  }
+  EXPECT_LT(clock.elapsed(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, StalledServerTest,
+                         ::testing::Values(StallCase{"DuringARecording", true},
+                                           StallCase{"DuringAPlay", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A call that needs the server while it stands still gives up within its bound, and once the
+// server goes on again the device works as before.
+TEST_F(PrivateServerTest, CallsWhileTheServerStandsStillReturnWithinTheirBound) {
+  const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+      {"StartRecording", [&] { device_.StartRecording(); }},
+      {"Play", [&] { device_.Play(); }},
+      {"Open without a file",
+       [&] {
+         device_.SetFileName("");
+         EXPECT_THROW(device_.Open(), DeviceError);
+       }},
+  };
+  test::TheServer().Freeze();
+  for (const auto& [name, call] : calls) {
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    EXPECT_LE(clock.elapsed(), 2500) << name;
+    EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerNotAnswering) << name;
+    EXPECT_FALSE(device_.IsRecording() || device_.IsPlaying()) << name;
+  }
+  test::TheServer().Thaw();
+  device_.SetFileName("");
+  EXPECT_NO_THROW(device_.Open());
+  device_.SetFileName(dir_ + "/blnk.wav");
+  device_.Open();
+  test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
+  ASSERT_TRUE(feeder.Ok());
+  device_.StartRecording();
+  ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+  EXPECT_TRUE(RunUntil([&] { return device_.RecordedBytes() >= 4410; }, 10s));
+  device_.Stop();
 }
 
 }  // namespace

@@ -2,14 +2,9 @@
 // is built for, and a Qt event loop for the device's notices.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,11 +15,13 @@
 #ifndef PARLOTINE_SOUND_MODE
 #define PARLOTINE_SOUND_MODE 0
 #endif
-// 0: the test desktop's server; 1: no server at all; 2: a private server started here.
+// 0: the test desktop's server; 1: no server at all; 2: a private server started here; 3: a
+// private PipeWire without a session manager.
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  bool listing = false;
+  // Read only where a private server is started.
+  [[maybe_unused]] bool listing = false;
   for (int i = 1; i < argc; ++i)
     listing |= std::strcmp(argv[i], "--gtest_list_tests") == 0;
 
@@ -47,6 +44,8 @@ int main(int argc, char** argv) {
 #elif PARLOTINE_SOUND_MODE == 2
   // The tests skip, saying why, when it does not start.
   if (!listing) parlotine::test::TheServer().Start(scratch);
+#elif PARLOTINE_SOUND_MODE == 3
+  if (!listing) parlotine::test::ThePipeWire().Start(scratch, PARLOTINE_PIPEWIRE_CONFIG);
 #endif
 
   int rc;
@@ -56,15 +55,10 @@ int main(int argc, char** argv) {
   }
 #if PARLOTINE_SOUND_MODE == 2
   parlotine::test::TheServer().Kill();
+#elif PARLOTINE_SOUND_MODE == 3
+  parlotine::test::ThePipeWire().Kill();
 #endif
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
-  // Qt 6.4's PulseAudio engine disconnects from the server in a static destructor while its
-  // mainloop thread still runs, and now and then crashes there. Leave without static destructors;
-  // the leak check they would have run is run here.
-  std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan_do_leak_check();
-#endif
-  _exit(rc);
+  return rc;
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +13,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 
 #include "store/WaveFile.h"
@@ -39,6 +43,11 @@ std::string MakeScratchDir(const std::string& under, const std::string& prefix) 
   std::string pattern = under + "/" + prefix + "XXXXXX";
   if (!::mkdtemp(pattern.data())) return {};
   return pattern;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
@@ -83,6 +92,13 @@ std::string RunProgram(const QString& program, const QStringList& args) {
     return {};
   }
   return p.readAllStandardOutput().toStdString();
+}
+
+std::string DefaultSink() {
+  std::string name = RunProgram("pactl", {"get-default-sink"});
+  while (!name.empty() && (name.back() == '\n' || name.back() == ' '))
+    name.pop_back();
+  return name;
 }
 
 MicFeeder::MicFeeder(const std::string& fifo) {
@@ -155,6 +171,68 @@ void MicFeeder::Run() {
                                          << " recorded bytes are one run of what was fed";
   }
   return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+// The normalized correlation of n samples of a and b, both u8 around 128.
+double Correlation(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = a[i] - 128.0, y = b[i] - 128.0;
+    ab += x * y;
+    aa += x * x;
+    bb += y * y;
+  }
+  return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+}  // namespace
+
+::testing::AssertionResult CorrelatesWithRunOf(const Bytes& recorded, const Bytes& fed) {
+  constexpr std::size_t kProbe = 1024;
+  constexpr std::size_t kSkip = 1024;   // left over from an earlier test's feed, as for IsRunOf
+  constexpr std::size_t kBlock = 2205;  // a tenth of a second
+  // Random bytes resampled twice keep about 0.92 of their correlation; anything cut or shifted
+  // keeps next to none.
+  constexpr double kLeast = 0.8;
+  if (recorded.size() < kSkip + 2 * kBlock || fed.size() < kProbe) {
+    return ::testing::AssertionFailure() << "only " << recorded.size() << " bytes recorded";
+  }
+  // Where the middle of the recording lies in what was fed: the offset that correlates best.
+  const std::size_t mid = recorded.size() / 2;
+  std::int64_t best = std::numeric_limits<std::int64_t>::min();
+  std::size_t at = 0;
+  for (std::size_t lag = 0; lag + kProbe <= fed.size(); ++lag) {
+    std::int64_t dot = 0;
+    for (std::size_t i = 0; i < kProbe; ++i)
+      dot += static_cast<long>(int{recorded[mid + i]} - 128) * (int{fed[lag + i]} - 128);
+    if (dot > best) {
+      best = dot;
+      at = lag;
+    }
+  }
+  if (at < mid - kSkip) {
+    return ::testing::AssertionFailure() << "the recording starts before what was fed";
+  }
+  const std::size_t shift = at - mid;  // fed[i + shift] is recorded[i]
+  for (std::size_t from = kSkip; from < recorded.size(); from += kBlock) {
+    const std::size_t n = std::min(kBlock, recorded.size() - from);
+    if (from + shift + n > fed.size()) {
+      return ::testing::AssertionFailure() << "bytes " << from << " on were never fed";
+    }
+    const double c = Correlation(recorded.data() + from, fed.data() + from + shift, n);
+    if (c < kLeast) {
+      return ::testing::AssertionFailure()
+             << "bytes " << from << " to " << from + n << " of " << recorded.size()
+             << " correlate only " << c << " with what was fed in their place";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool ServerIsPipeWire() {
+  return RunProgram("pactl", {"info"}).find("PipeWire") != std::string::npos;
 }
 
 SpeakerCapture::SpeakerCapture(const std::string& sink) {
@@ -256,8 +334,63 @@ void PrivatePulseServer::Kill() {
   pid_ = -1;
 }
 
+void PrivatePulseServer::Freeze() {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void PrivatePulseServer::Thaw() {
+  if (pid_ > 0) ::kill(pid_, SIGCONT);
+}
+
 PrivatePulseServer& TheServer() {
   static PrivatePulseServer server;
+  return server;
+}
+
+bool PrivatePipeWire::Start(const std::string& dir, const std::string& config_dir) {
+  const std::string runtime = dir + "/runtime";
+  if (::mkdir(runtime.c_str(), 0700) != 0) return false;
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ::setenv("PIPEWIRE_CONFIG_DIR", config_dir.c_str(), 1);
+  ::setenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").c_str(), 1);
+  ::setenv("PULSE_COOKIE", (dir + "/pulse.cookie").c_str(), 1);
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  for (const char* name : {"PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_CONFIG_NAME",
+                           "PIPEWIRE_CONFIG_PREFIX", "PARLOTINE_TEST_MIC"}) {
+    ::unsetenv(name);
+  }
+  const auto start = [this](const std::vector<std::string>& args, const auto& ready) {
+    pid_t pid;
+    if (Spawn(args, &pid) != 0) return false;
+    pids_.push_back(pid);
+    for (int i = 0; i < 200 && !ready(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    return ready();
+  };
+  const std::string socket = runtime + "/pipewire-0";
+  struct stat st;
+  started_ =
+      start({"pipewire"}, [&] { return ::stat(socket.c_str(), &st) == 0; }) &&
+      start({"pipewire-pulse"},
+            [] {
+              return RunQuietly({"pactl", "info"}) == 0;
+            }) &&
+      RunQuietly({"pactl", "load-module", "module-null-sink", "sink_name=private_speaker"}) == 0 &&
+      RunQuietly({"pactl", "load-module", "module-pipe-source", "source_name=private_mic",
+                  "file=" + dir + "/mic.fifo", "format=u8", "rate=22050", "channels=1"}) == 0;
+  return started_;
+}
+
+void PrivatePipeWire::Kill() {
+  for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid) {
+    ::kill(*pid, SIGKILL);
+    ::waitpid(*pid, nullptr, 0);
+  }
+  pids_.clear();
+}
+
+PrivatePipeWire& ThePipeWire() {
+  static PrivatePipeWire server;
   return server;
 }
 

@@ -24,6 +24,8 @@ using Bytes = std::vector<std::uint8_t>;
 bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
 std::string MakeScratchDir(const std::string& under, const std::string& prefix);
+// The environment variable's value; empty when it is not set.
+std::string Env(const char* name);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 std::vector<std::string> ListDir(const std::string& dir);
@@ -33,6 +35,8 @@ Bytes SquareWaveMemo(std::size_t samples);
 
 // Runs a program, returning its standard output; empty when it fails.
 std::string RunProgram(const QString& program, const QStringList& args);
+// The sound server's default sink, as pactl tells it; empty when it cannot.
+std::string DefaultSink();
 
 // Writes a known signal into the microphone FIFO at the pace of real time, for as long as it
 // lives, and remembers every byte that went in.
@@ -55,6 +59,12 @@ class MicFeeder {
 
 // True when recorded is, but for a few bytes at its start, one unbroken run of fed.
 ::testing::AssertionResult IsRunOf(const Bytes& recorded, const Bytes& fed);
+// The same where the server resamples on the way (PipeWire: 22050 -> 48000 -> 22050 Hz), so that
+// no byte comes out as it went in: every tenth of a second of recorded, but for a few bytes at its
+// start, correlates closely with what was fed at one and the same offset.
+::testing::AssertionResult CorrelatesWithRunOf(const Bytes& recorded, const Bytes& fed);
+// Whether the sound server is PipeWire's (pipewire-pulse), as pactl tells it.
+bool ServerIsPipeWire();
 
 // Captures what a sink plays through its monitor, as u8 mono 22,050 Hz.
 class SpeakerCapture {
@@ -80,6 +90,9 @@ class PrivatePulseServer {
   bool Start(const std::string& dir);
   bool Started() const { return started_; }
   void Kill();
+  // Stops the server as a hung one stands still (SIGSTOP), and lets it go on (SIGCONT).
+  void Freeze();
+  void Thaw();
   ~PrivatePulseServer() { Kill(); }
 
  private:
@@ -88,5 +101,22 @@ class PrivatePulseServer {
 };
 
 PrivatePulseServer& TheServer();
+
+// PipeWire and pipewire-pulse of the test's own, with the test desktop's configuration
+// (config_dir) but no session manager: the server answers, and no stream is ever linked. Sets
+// PULSE_SERVER.
+class PrivatePipeWire {
+ public:
+  bool Start(const std::string& dir, const std::string& config_dir);
+  bool Started() const { return started_; }
+  void Kill();
+  ~PrivatePipeWire() { Kill(); }
+
+ private:
+  std::vector<pid_t> pids_;
+  bool started_ = false;
+};
+
+PrivatePipeWire& ThePipeWire();
 
 }  // namespace parlotine::test

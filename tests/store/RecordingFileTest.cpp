@@ -351,6 +351,23 @@ TEST_F(RecordingFileTest, ReleaseRemovesItsOwnNameAndTheLock) {
   }
 }
 
+TEST_F(RecordingFileTest, KeepLeavesTheFileUnderItsOwnNameUnlockedForTheNextStart) {
+  RecordingFile file;
+  Record(file, 101);
+  ASSERT_EQ(file.Finish(101), 0);
+  const std::string own = file.Path();
+  file.Keep();
+  EXPECT_FALSE(file.Holds());
+  EXPECT_TRUE(file.Path().empty());
+  EXPECT_EQ(Names("memos"), std::set<std::string>{own.substr(own.rfind('/') + 1)});
+  EXPECT_FALSE(Locked(own));
+  EXPECT_TRUE(RecordingStartOf(own.substr(own.rfind('/') + 1)));
+  EXPECT_TRUE(IsWholeWave(Read(own), 101));
+  // Nothing is left for the object to remove.
+  file.Release();
+  EXPECT_EQ(Names("memos").size(), 1u);
+}
+
 TEST_F(RecordingFileTest, SaveWaveCopyWritesTheSamplesAsAWaveOfTheirOwn) {
   const std::string samples = MemoSamples(3001);
   Put("memos/source", "0123456789" + samples);

@@ -1,6 +1,6 @@
 // The media device against the test desktop's PulseAudio: a pipe source as the microphone and a
 // null sink as the speaker.
-#include "platform/QtMediaDevice.h"
+#include "platform/PulseMediaDevice.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,17 +10,21 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "SoundTestSupport.h"
-#include "platform/PulseDefaults.h"
+#include "app/ProgramState.h"
+#include "app/Recovery.h"
 #include "store/FileMoves.h"
+#include "store/FileOps.h"
 #include "store/RecordingFile.h"
 #include "store/WaveFile.h"
 
@@ -40,14 +44,14 @@ const Bytes kTemplate = {0x52, 0x49, 0x46, 0x46, 0x32, 0x00, 0x00, 0x00, 0x57, 0
 class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("PULSE_SERVER") || !std::getenv("PARLOTINE_TEST_MIC")) {
+    if (test::Env("PULSE_SERVER").empty() || test::Env("PARLOTINE_TEST_MIC").empty()) {
       GTEST_SKIP() << "needs the test desktop's PulseAudio: run under scripts/with-test-desktop";
     }
-    dir_ = test::MakeScratchDir(std::getenv("XDG_DATA_HOME"), "data-");
+    dir_ = test::MakeScratchDir(test::Env("XDG_DATA_HOME"), "data-");
     ASSERT_FALSE(dir_.empty());
     templ_ = dir_ + "/blnk.wav";
     test::WriteBytes(templ_, kTemplate);
-    device_ = std::make_unique<QtMediaDevice>();
+    device_ = std::make_unique<PulseMediaDevice>();
     device_->SetOnNotify([this](NotifyResult r) { notices_.push_back(r); });
   }
 
@@ -58,7 +62,7 @@ class DeviceTest : public ::testing::Test {
 
   // Records from the fed microphone until this many samples have arrived.
   Bytes RecordFed(std::uint64_t samples) {
-    test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
+    test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
     EXPECT_TRUE(feeder.Ok()) << "cannot write to the test microphone";
     OpenFile(templ_);
     device_->StartRecording();
@@ -70,9 +74,22 @@ class DeviceTest : public ::testing::Test {
     return feeder.Fed();
   }
 
+  // The recording file in dir; empty when there is none.
+  static std::string RecordingFileIn(const std::string& dir) {
+    for (const auto& name : test::ListDir(dir)) {
+      if (RecordingStartOf(name)) return dir + "/" + name;
+    }
+    return {};
+  }
+  // The device's text for a recording that could not be saved and was kept.
+  static std::string NotSavedText(const std::string& reason, const std::string& kept) {
+    return "The recording could not be saved: " + reason + ". The recording is kept as \"" + kept +
+           "\", and Parlotine stores it as a memo when it next starts.";
+  }
+
   std::string dir_;
   std::string templ_;
-  std::unique_ptr<QtMediaDevice> device_;
+  std::unique_ptr<PulseMediaDevice> device_;
   std::vector<NotifyResult> notices_;
 };
 
@@ -148,7 +165,7 @@ TEST_F(DeviceTest, OpenRefusesWhatItCannotPlay) {
 }
 
 TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
-  test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
+  test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
   ASSERT_TRUE(feeder.Ok()) << "cannot write to the test microphone";
   OpenFile(templ_);
   const std::time_t before = std::time(nullptr);
@@ -194,20 +211,27 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   EXPECT_EQ(wave.layout->dataOffset, kWaveHeaderSize);
   EXPECT_EQ(wave.layout->dataSize, recorded);
   EXPECT_EQ(file.size(), kWaveHeaderSize + recorded + (recorded & 1u));
-  const Bytes samples(file.begin() + kWaveHeaderSize, file.begin() + kWaveHeaderSize + recorded);
-  EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
+  const auto start = file.begin() + static_cast<std::ptrdiff_t>(kWaveHeaderSize);
+  const Bytes samples(start, start + static_cast<std::ptrdiff_t>(recorded));
+  // PipeWire resamples what it records (22050 -> 48000 -> 22050 Hz): there the recording is
+  // compared with what was fed by correlation, not byte for byte.
+  if (test::ServerIsPipeWire()) {
+    EXPECT_TRUE(test::CorrelatesWithRunOf(samples, feeder.Fed()));
+  } else {
+    EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
+  }
 
   const std::string info = test::RunProgram("sox", {"--i", QString::fromStdString(memo)});
   EXPECT_NE(info.find("Channels       : 1"), std::string::npos) << info;
   EXPECT_NE(info.find("Sample Rate    : 22050"), std::string::npos) << info;
   EXPECT_NE(info.find("Precision      : 8-bit"), std::string::npos) << info;
   const std::string duration = test::RunProgram("sox", {"--i", "-D", QString::fromStdString(memo)});
-  EXPECT_NEAR(std::atof(duration.c_str()), recorded / 22050.0, 0.001) << duration;
+  EXPECT_NEAR(std::strtod(duration.c_str(), nullptr), recorded / 22050.0, 0.001) << duration;
 }
 
 // What a crash would leave: the recording file as it is on disk while the recording goes on.
 TEST_F(DeviceTest, WhileRecordingTheFileIsAValidWaveOfAllButTheLastSecond) {
-  test::MicFeeder feeder(std::getenv("PARLOTINE_TEST_MIC"));
+  test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
   ASSERT_TRUE(feeder.Ok()) << "cannot write to the test microphone";
   OpenFile(templ_);
   device_->StartRecording();
@@ -282,9 +306,10 @@ TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
   const std::uint64_t recorded = device_->RecordedBytes();
   device_->SetFileName(dir_ + "/no such dir/memo1.wav");
   ASSERT_NO_THROW(device_->Save());
-  EXPECT_EQ(device_->Error(), QtMediaDevice::kNotSaved);
-  EXPECT_EQ(device_->ErrorMessage(),
-            "The recording could not be saved: No such file or directory.");
+  EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
+  const std::string kept = RecordingFileIn(dir_);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(device_->ErrorMessage(), NotSavedText("No such file or directory", kept));
 
   const std::string memo = dir_ + "/memo1.wav";
   device_->SetFileName(memo);
@@ -297,14 +322,94 @@ TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
   EXPECT_GE(recorded, 4410u);
 }
 
+// After a failed save the recording lives only in its own file: nothing the program does next
+// removes it, and the next start stores it as a memo.
+TEST_F(DeviceTest, ARecordingWhoseSaveFailedStaysForTheNextStart) {
+  struct Fault {
+    const char* name;
+    const char* reason;
+    // Puts the fault in place for a save as memo; false when it cannot be had here.
+    std::function<bool(const std::string& memo)> arrange;
+  };
+  const std::vector<Fault> faults = {
+      {"the memo's name taken by a directory", "Is a directory",
+       [](const std::string& memo) { return ::mkdir(memo.c_str(), 0755) == 0; }},
+      {"the data directory read-only", "Permission denied",
+       [](const std::string& memo) {
+         // The permission bits do not hold root back.
+         return ::geteuid() != 0 && ::chmod(ParentDirectory(memo).c_str(), 0555) == 0;
+       }},
+  };
+  struct Next {
+    const char* name;
+    std::function<void(std::unique_ptr<PulseMediaDevice>&)> step;
+  };
+  const std::vector<Next> nexts = {
+      {"closing", [](auto& device) { device->Close(); }},
+      {"the next recording",
+       [](auto& device) {
+         device->StartRecording();
+         device->Stop();
+         device->Close();
+       }},
+      {"the device going away, as at exit", [](auto& device) { device.reset(); }},
+  };
+  for (const Fault& fault : faults) {
+    for (const Next& next : nexts) {
+      SCOPED_TRACE(std::string(fault.name) + ", then " + next.name);
+      dir_ = test::MakeScratchDir(test::Env("XDG_DATA_HOME"), "data-");
+      templ_ = dir_ + "/blnk.wav";
+      test::WriteBytes(templ_, kTemplate);
+      device_ = std::make_unique<PulseMediaDevice>();
+      RecordFed(4410);
+      const std::uint64_t recorded = device_->RecordedBytes();
+      const std::string memo = dir_ + "/memo1.wav";
+      if (!fault.arrange(memo)) {
+        std::cout << "SKIPPED PART: " << fault.name << ": cannot be arranged here (root)\n";
+        break;
+      }
+      const std::string kept = RecordingFileIn(dir_);
+      device_->SetFileName(memo);
+      device_->Save();
+      EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
+      EXPECT_EQ(device_->ErrorMessage(), NotSavedText(fault.reason, kept));
+
+      next.step(device_);
+      ::chmod(dir_.c_str(), 0755);
+      ::rmdir(memo.c_str());
+      const Bytes file = test::ReadBytes(kept);
+      const WaveReadResult wave = ReadWaveHeader(file, file.size());
+      ASSERT_TRUE(wave.layout) << kept << ": " << wave.reason;
+      EXPECT_EQ(wave.layout->dataSize, recorded);
+      // Unlocked: the next start takes it for what a crash left, and stores it.
+      const int fd = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC);
+      EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+      ::close(fd);
+      ProgramState state;
+      state.data_dir = dir_;
+      state.table = SlotTable::AllEmpty();
+      std::vector<std::string> told;
+      RecoverAfterCrash(state, told);
+      EXPECT_EQ(told.size(), 1u);
+      EXPECT_EQ(state.table.descriptions[1], kRecoveredName);
+      const Bytes stored = test::ReadBytes(memo);
+      ASSERT_GE(stored.size(), kWaveHeaderSize + recorded);
+      EXPECT_TRUE(
+          std::equal(stored.begin() + kWaveHeaderSize,
+                     stored.begin() + static_cast<std::ptrdiff_t>(kWaveHeaderSize + recorded),
+                     file.begin() + kWaveHeaderSize));
+      EXPECT_EQ(RecordingFileIn(dir_), "");
+    }
+  }
+}
+
 class PlaybackTest : public DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
     if (IsSkipped()) return;
-    const auto defaults = QueryPulseDefaults(2000ms);
-    ASSERT_TRUE(defaults);
-    speaker_ = defaults->sink;
+    speaker_ = test::DefaultSink();
+    ASSERT_FALSE(speaker_.empty());
   }
   std::string speaker_;
 };
@@ -367,7 +472,7 @@ TEST_F(PlaybackTest, PauseHoldsThePositionAndResumeGoesOn) {
 // The one-shot Wait and Notify settings and the results that notices end with.
 struct NoticeCase {
   const char* name;
-  std::function<void(QtMediaDevice&, const std::string& memo)> steps;
+  std::function<void(PulseMediaDevice&, const std::string& memo)> steps;
   std::vector<NotifyResult> expected;
 };
 
@@ -395,7 +500,7 @@ TEST_P(NoticeTest, EndsWithTheRightResults) {
   }
 }
 
-void PlayMemo(QtMediaDevice& d, const std::string& memo) {
+void PlayMemo(PulseMediaDevice& d, const std::string& memo) {
   d.SetFileName(memo);
   d.Open();
   d.Play();
@@ -405,38 +510,38 @@ void PlayMemo(QtMediaDevice& d, const std::string& memo) {
 INSTANTIATE_TEST_SUITE_P(
     Notices, NoticeTest,
     ::testing::Values(NoticeCase{"StopEndsRecordingAsAborted",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.StartRecording();
                                    d.Stop();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"CloseEndsPlaybackAsAborted",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.Close();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"OpenClosesAndAborts",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.Open();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"StopEndsPlaybackAsAborted",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.Stop();
                                    d.Rewind();
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"NewNoticeSupersedesThePendingOne",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.StartRecording();
                                    d.Play();  // the empty recording: plays to its end at once
                                  },
                                  {NotifyResult::Superseded, NotifyResult::Successful}},
                       NoticeCase{"NotifyFalseHoldsForOneOperationOnly",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(false);
                                    d.StartRecording();
                                    d.Stop();
@@ -445,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {NotifyResult::Aborted}},
                       NoticeCase{"RewindAndAnIdlePauseLeaveTheSettingPending",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(false);
                                    d.Rewind();
                                    d.Pause();
@@ -454,13 +559,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {}},
                       NoticeCase{"NotifyTrueOnAnOperationThatWaits",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(true);
                                    d.Stop();
                                  },
                                  {NotifyResult::Successful}},
                       NoticeCase{"WaitTrueMakesPlayReturnWhenItHasEnded",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetNotify(false);
                                    d.StartRecording();
                                    d.Stop();
@@ -470,13 +575,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {NotifyResult::Successful}},
                       NoticeCase{"WaitFalseThenClose",
-                                 [](QtMediaDevice& d, const std::string&) {
+                                 [](PulseMediaDevice& d, const std::string&) {
                                    d.SetWait(false);
                                    d.Close();
                                  },
                                  {}},
                       NoticeCase{"PauseWithNoticeSupersedesPlay",
-                                 [](QtMediaDevice& d, const std::string& memo) {
+                                 [](PulseMediaDevice& d, const std::string& memo) {
                                    PlayMemo(d, memo);
                                    d.SetNotify(true);
                                    d.Pause();
@@ -484,9 +589,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  {NotifyResult::Superseded, NotifyResult::Successful}}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
-TEST(QtMediaDeviceText, CodesWithoutTextReadAsUnknown) {
-  EXPECT_EQ(QtMediaDevice::TextForCode(999), kUnknownErrorCode);
-  EXPECT_EQ(QtMediaDevice::TextForCode(QtMediaDevice::kNoInputDevice),
+TEST(PulseMediaDeviceText, CodesWithoutTextReadAsUnknown) {
+  EXPECT_EQ(PulseMediaDevice::TextForCode(999), kUnknownErrorCode);
+  EXPECT_EQ(PulseMediaDevice::TextForCode(PulseMediaDevice::kNoInputDevice),
             "No sound input device was found.");
 }
 

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# A click on record to the first samples in the recording file, against parecord's start to its
+# first data from the same source (start_latency record).
+desktop_options="--no-tray"
+. "$(dirname "$0")/lib.sh"
+PARLOTINE="$program" exec "$helpers/start_latency" record

@@ -1,0 +1,480 @@
+// How soon sound starts: a click on record to the first samples in the recording file, against
+// parecord's start to its first data from the same source; and a click on play to the first
+// sound at the speaker's monitor, against paplay of the same memo. Medians over many tries, the
+// program and its peer taking turns.
+//
+// How it is measured. The click (xdotool click, through XTEST) is timed by the XInput2 raw
+// button event on a connection of our own, which comes when the server has made the button go
+// down. For record, the microphone is fed square waves in 5 ms chunks and a listener of our own
+// (parec to /dev/null) records all along, so that the source runs as a real one does; the first
+// samples are there when inotify says the hidden recording file has grown past its header, and
+// parecord's first data when its output pipe has something to read. For play, a parec of our own
+// listens to the speaker's monitor in 5 ms pieces: a sample far from silence is dated by the
+// arrival of its piece. The monitor's own delay is in both figures alike.
+//
+//   start_latency record|play    (inside the test desktop; PARLOTINE: the program; scratch:
+//                                 $PARLOTINE_BENCH_SCRATCH; PARLOTINE_BENCH_RUNS: tries, 15)
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "BenchRow.h"
+#include "store/WaveFile.h"
+
+extern char** environ;
+
+namespace parlotine::bench {
+namespace {
+
+constexpr double kGoal = 1.5;
+constexpr int kRate = 22050;
+
+double NowMs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void SleepMs(double ms) {
+  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(ms * 1000)));
+}
+
+// Starts a program; its standard output goes to out (a descriptor), or to log.
+pid_t Spawn(const std::vector<std::string>& args, int out = -1,
+            const std::string& log = "/dev/null") {
+  std::vector<char*> argv;
+  for (const auto& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (out >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, 2, 1);
+  }
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  if (pid < 0) throw std::runtime_error("cannot run " + args[0]);
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Child {
+  pid_t pid = -1;
+  ~Child() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+bool WaitFor(const auto& condition, double ms) {
+  const double end = NowMs() + ms;
+  while (!condition()) {
+    if (NowMs() > end) return condition();
+    SleepMs(10);
+  }
+  return true;
+}
+
+// The id of the visible window whose title is exactly name; 0 while there is none.
+unsigned long WindowNamed(const std::string& name) {
+  const std::string command = "xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null";
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return 0;
+  unsigned long id = 0;
+  if (std::fscanf(p, "%lu", &id) != 1) id = 0;
+  pclose(p);
+  return id;
+}
+
+void Run(const std::vector<std::string>& args) {
+  if (Wait(Spawn(args)) != 0) throw std::runtime_error(args[0] + " failed");
+}
+
+// Clicks by xdotool, timed by the raw button events the server sends for them.
+class Clicker {
+ public:
+  Clicker() {
+    display_ = XOpenDisplay(nullptr);
+    int event, error, major = 2, minor = 2;
+    if (!display_ || !XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error) ||
+        XIQueryVersion(display_, &major, &minor) != Success) {
+      throw std::runtime_error("no X display with XInput 2");
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+    XSync(display_, False);
+  }
+  ~Clicker() {
+    if (xdotool_ > 0) Wait(xdotool_);
+    if (display_) XCloseDisplay(display_);
+  }
+
+  // Clicks at a point of a window; returns when the server made the button go down, without
+  // waiting for xdotool, which lingers for a tenth of a second after its click.
+  double Click(unsigned long window, int x, int y) {
+    Reap();
+    Run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+         std::to_string(y)});
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+    }
+    xdotool_ = Spawn({"xdotool", "click", "1"});
+    double at = -1;
+    const double end = NowMs() + 5000;
+    while (at < 0 && NowMs() < end) {
+      if (XPending(display_) == 0) {
+        pollfd p{ConnectionNumber(display_), POLLIN, 0};
+        poll(&p, 1, 50);
+        continue;
+      }
+      XEvent e;
+      XNextEvent(display_, &e);
+      const double now = NowMs();
+      if (e.xcookie.type == GenericEvent && e.xcookie.extension == opcode_ &&
+          XGetEventData(display_, &e.xcookie)) {
+        if (e.xcookie.evtype == XI_RawButtonPress) at = now;
+        XFreeEventData(display_, &e.xcookie);
+      }
+    }
+    if (at < 0) throw std::runtime_error("xdotool click did not click");
+    return at;
+  }
+  void Reap() {
+    if (xdotool_ > 0 && Wait(std::exchange(xdotool_, -1)) != 0) {
+      throw std::runtime_error("xdotool click failed");
+    }
+  }
+
+ private:
+  pid_t xdotool_ = -1;
+  Display* display_ = nullptr;
+  int opcode_ = 0;
+};
+
+// The program on the test desktop with folders of its own under scratch.
+class Program {
+ public:
+  Program(const std::string& scratch, const std::function<void(const std::string&)>& prepare)
+      : data_(scratch + "/data/parlotine") {
+    for (const char* dir : {"home", "config/parlotine", "data/parlotine", "cache"})
+      std::filesystem::create_directories(scratch + "/" + dir);
+    setenv("HOME", (scratch + "/home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (scratch + "/cache").c_str(), 1);
+    prepare(data_);
+    const char* program = std::getenv("PARLOTINE");
+    if (!program) throw std::runtime_error("PARLOTINE must name the program");
+    app_.pid = Spawn({program}, -1, scratch + "/app.log");
+    if (!WaitFor([this] { return (window_ = WindowNamed("Parlotine V1.20")) != 0; }, 20000)) {
+      throw std::runtime_error("the main window did not show");
+    }
+    SleepMs(1000);
+  }
+  const std::string& Data() const { return data_; }
+  unsigned long Window() const { return window_; }
+
+ private:
+  std::string data_;
+  Child app_;
+  unsigned long window_ = 0;
+};
+
+// The index of the memos: slot 1 holds one when memo is set, the others are empty.
+void WriteIndex(const std::string& data, bool memo) {
+  std::ofstream out(data + "/DPHONE.DAT", std::ios::binary);
+  for (int n = 1; n <= 99; ++n) {
+    if (n == 1 && memo) {
+      out << "a memo\r\n10:00 - 1 Mar 2026\r\n";
+    } else {
+      out << "Empty recording slot\r\n\r\n";
+    }
+  }
+}
+
+struct Figures {
+  std::vector<double> program;
+  std::vector<double> peer;
+};
+
+void Report(const char* what, const char* figure, const char* peer, const Figures& f) {
+  std::printf("%s: Parlotine (ms):", what);
+  for (const double v : f.program)
+    std::printf(" %.1f", v);
+  std::printf("\n%s: %s (ms):", what, peer);
+  for (const double v : f.peer)
+    std::printf(" %.1f", v);
+  const double ours = Median(f.program), theirs = Median(f.peer);
+  std::printf("\n%s: %zu tries each, medians %.1f ms and %.1f ms\n", what, f.program.size(), ours,
+              theirs);
+  char a[32], b[48];
+  std::snprintf(a, sizeof a, "%.1f ms", ours);
+  std::snprintf(b, sizeof b, "%.1f ms (%s)", theirs, peer);
+  BenchRow row;
+  row.figure = figure;
+  row.parlotine = a;
+  row.peer = b;
+  row.ratio = theirs > 0 ? ours / theirs : 0;
+  row.goal = kGoal;
+  row.Print();
+}
+
+// Waits until the recording file in dir holds samples; the time it did, or <0.
+double FirstSamples(int inotify, const std::string& dir, double timeout_ms) {
+  const double end = NowMs() + timeout_ms;
+  alignas(inotify_event) char buffer[4096];
+  while (NowMs() < end) {
+    pollfd p{inotify, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    const ssize_t n = read(inotify, buffer, sizeof buffer);
+    const double now = NowMs();
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      if (e->len == 0 || std::strncmp(e->name, ".parlotine-recording-", 21) != 0) continue;
+      struct stat st;
+      if (stat((dir + "/" + e->name).c_str(), &st) == 0 &&
+          st.st_size > static_cast<off_t>(kWaveHeaderSize)) {
+        return now;
+      }
+    }
+  }
+  return -1;
+}
+
+void Drain(int fd) {
+  char buffer[4096];
+  while (read(fd, buffer, sizeof buffer) > 0) {
+  }
+}
+
+int RecordStart(const std::string& scratch, int runs) {
+  // The feeder is built beside this program.
+  const std::string helpers = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  Child listener{
+      Spawn({"parec", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"},
+            open("/dev/null", O_WRONLY | O_CLOEXEC))};
+  Child feeder{Spawn({helpers + "/mic_feeder", "--chunk-ms", "5"})};
+  Program app(scratch + "/app", [](const std::string& data) { WriteIndex(data, false); });
+  Clicker clicker;
+  const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  inotify_add_watch(inotify, app.Data().c_str(), IN_CREATE | IN_MODIFY);
+
+  Figures f;
+  for (int i = 0; i <= runs; ++i) {
+    // Parlotine: record, then stop and name the memo in the prompt.
+    Drain(inotify);
+    const double clicked = clicker.Click(app.Window(), 178, 26);
+    const double first = FirstSamples(inotify, app.Data(), 5000);
+    if (first < 0) throw std::runtime_error("the recording file received no samples");
+    SleepMs(300);
+    clicker.Click(app.Window(), 128, 26);
+    unsigned long prompt = 0;
+    if (!WaitFor([&] { return (prompt = WindowNamed("Memo")) != 0; }, 5000)) {
+      throw std::runtime_error("stop showed no prompt");
+    }
+    Run({"xdotool", "windowactivate", "--sync", std::to_string(prompt)});
+    Run({"xdotool", "key", "Return"});
+    const std::string memo = app.Data() + "/memo" + std::to_string(i + 1) + ".wav";
+    if (!WaitFor([&] { return std::filesystem::exists(memo) && WindowNamed("Memo") == 0; }, 5000)) {
+      throw std::runtime_error("the recording was not stored as " + memo);
+    }
+
+    // parecord: from its start to its first data.
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    const double started = NowMs();
+    Child peer{Spawn(
+        {"parecord", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"},
+        pipe_fds[1])};
+    close(pipe_fds[1]);
+    pollfd p{pipe_fds[0], POLLIN, 0};
+    if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("parecord recorded nothing");
+    const double peer_first = NowMs();
+    SleepMs(300);
+    kill(peer.pid, SIGINT);
+    Wait(peer.pid);
+    peer.pid = -1;
+    close(pipe_fds[0]);
+    if (i == 0) continue;  // to warm up
+    f.program.push_back(first - clicked);
+    f.peer.push_back(peer_first - started);
+    SleepMs(200);
+  }
+  close(inotify);
+  Report("record", "click on record to the first samples in the file, median", "parecord", f);
+  return 0;
+}
+
+// Listens to the speaker's monitor; tells when a sample far from silence came.
+class Monitor {
+ public:
+  Monitor() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    parec_.pid = Spawn({"parec", "-d", "test_speaker.monitor", "--format=u8", "--rate=22050",
+                        "--channels=1", "--raw", "--latency-msec=5"},
+                       fds[1]);
+    close(fds[1]);
+    fd_ = fds[0];
+    thread_ = std::thread([this] { Listen(); });
+    if (!WaitFor([this] { return bytes_ > 2205; }, 5000)) {
+      throw std::runtime_error("the speaker's monitor gives nothing");
+    }
+  }
+  ~Monitor() {
+    stop_ = true;
+    kill(parec_.pid, SIGKILL);
+    if (thread_.joinable()) thread_.join();
+    close(fd_);
+  }
+  // Forgets what was heard so far.
+  void Reset() {
+    std::lock_guard lock(mutex_);
+    loud_at_ = -1;
+    last_loud_ = -1;
+  }
+  double LoudAt() {
+    std::lock_guard lock(mutex_);
+    return loud_at_;
+  }
+  // Sound was heard and then nothing loud for ms.
+  bool QuietFor(double ms) {
+    std::lock_guard lock(mutex_);
+    return last_loud_ > 0 && NowMs() - last_loud_ > ms;
+  }
+
+ private:
+  void Listen() {
+    unsigned char buffer[4096];
+    while (!stop_) {
+      const ssize_t n = read(fd_, buffer, sizeof buffer);
+      if (n <= 0) return;
+      const double now = NowMs();
+      bytes_ += static_cast<std::size_t>(n);
+      std::lock_guard lock(mutex_);
+      for (ssize_t i = 0; i < n; ++i) {
+        if (buffer[i] >= 128 - 40 && buffer[i] <= 128 + 40) continue;
+        // Dated by its arrival: the sink may render ahead of the clock, so a sample's place in
+        // the piece does not tell when it was made.
+        if (loud_at_ < 0) loud_at_ = now;
+        last_loud_ = now;
+      }
+    }
+  }
+
+  Child parec_;
+  int fd_ = -1;
+  std::atomic<bool> stop_{false};
+  std::atomic<std::size_t> bytes_{0};
+  std::mutex mutex_;
+  double loud_at_ = -1;
+  double last_loud_ = -1;
+  std::thread thread_;
+};
+
+int PlayStart(const std::string& scratch, int runs) {
+  std::string memo;
+  Program app(scratch + "/app", [&](const std::string& data) {
+    WriteIndex(data, true);
+    memo = data + "/memo1.wav";
+    // Half a second of a square wave between 40 and 216.
+    const auto header = WaveHeaderBytes(PcmFormat(1, kRate, 8), kRate / 2);
+    std::ofstream out(memo, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header.data()), header.size());
+    for (int i = 0; i < kRate / 2; ++i)
+      out.put(static_cast<char>((i / 50) % 2 ? 216 : 40));
+  });
+  Monitor monitor;
+  Clicker clicker;
+  Figures f;
+  for (int i = 0; i <= runs; ++i) {
+    monitor.Reset();
+    const double clicked = clicker.Click(app.Window(), 27, 26);
+    if (!WaitFor([&] { return monitor.QuietFor(300); }, 5000)) {
+      throw std::runtime_error("the play was not heard");
+    }
+    const double heard = monitor.LoudAt();
+    SleepMs(200);
+
+    monitor.Reset();
+    const double started = NowMs();
+    Child peer{Spawn({"paplay", memo})};
+    if (Wait(peer.pid) != 0) throw std::runtime_error("paplay failed");
+    peer.pid = -1;
+    if (!WaitFor([&] { return monitor.QuietFor(300); }, 5000)) {
+      throw std::runtime_error("paplay was not heard");
+    }
+    const double peer_heard = monitor.LoudAt();
+    SleepMs(200);
+    if (i == 0) continue;  // to warm up
+    f.program.push_back(heard - clicked);
+    f.peer.push_back(peer_heard - started);
+  }
+  Report("play", "click on play to the first sound at the speaker, median", "paplay", f);
+  return 0;
+}
+
+int EnvInt(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  const int n = value ? std::atoi(value) : 0;
+  return n > 0 ? n : fallback;
+}
+
+}  // namespace
+}  // namespace parlotine::bench
+
+int main(int argc, char** argv) {
+  const char* scratch = std::getenv("PARLOTINE_BENCH_SCRATCH");
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (!scratch || !std::getenv("DISPLAY") || (mode != "record" && mode != "play")) {
+    std::fprintf(stderr, "usage: start_latency record|play, from bench/bench_*_start.sh\n");
+    return 2;
+  }
+  const int runs = parlotine::bench::EnvInt("PARLOTINE_BENCH_RUNS", 15);
+  try {
+    return mode == "record" ? parlotine::bench::RecordStart(scratch, runs)
+                            : parlotine::bench::PlayStart(scratch, runs);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "start_latency: %s\n", e.what());
+    return 1;
+  }
+}

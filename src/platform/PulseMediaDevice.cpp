@@ -1,0 +1,241 @@
+#include "platform/PulseMediaDevice.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "store/UniqueFd.h"
+
+namespace parlotine {
+
+PulseMediaDevice::PulseMediaDevice(QObject* parent) : QObject(parent) {
+  watch_timer_.setInterval(kWatchInterval);
+  connect(&watch_timer_, &QTimer::timeout, this, &PulseMediaDevice::Watch);
+  sync_timer_.setSingleShot(true);
+  connect(&sync_timer_, &QTimer::timeout, this, &PulseMediaDevice::SyncRecording);
+}
+
+PulseMediaDevice::~PulseMediaDevice() {
+  // No notice may reach a handler from a device that is going away.
+  on_notify_ = nullptr;
+  QCoreApplication::removePostedEvents(this);
+  pending_ = false;
+  if (activity_ == Activity::kRecording) FinishRecording();
+  if (activity_ == Activity::kPlaying || activity_ == Activity::kPaused) EndPlayback(std::nullopt);
+  CloseContents();
+  DropContext();
+}
+
+std::string PulseMediaDevice::TextForCode(int code) {
+  switch (code) {
+    case kOk:
+      return "The command was carried out.";
+    case kNoInputDevice:
+      return "No sound input device was found.";
+    case kNoOutputDevice:
+      return "No sound output device was found.";
+    case kServerNotAnswering:
+      // Said when no server answers at start-up: the user must know what to start.
+      return "The sound server does not answer. Start a PulseAudio server, or PipeWire with "
+             "pipewire-pulse.";
+    case kFileNotOpened:
+      return "The file could not be opened.";
+    case kNotPlayableWave:
+      return "The file is not a wave file this program can play.";
+    case kNotSaved:
+      return "The recording could not be saved.";
+    case kRecordingNotStarted:
+      return "The recording could not be started.";
+    case kNotPlayed:
+      return "The sound could not be played.";
+    case kServerLost:
+      return "The sound server stopped answering.";
+    case kRecordingNotWritten:
+      return "The recording could not be written to disk.";
+    case kFormatNotSupported:
+      return "The sound device cannot handle the file's format.";
+    default:
+      return kUnknownErrorCode;
+  }
+}
+
+std::string PulseMediaDevice::ErrorMessage() const {
+  std::string text = TextForCode(error_);
+  if (error_ != kOk && !error_detail_.empty() && !text.empty() && text.back() == '.') {
+    text.pop_back();
+    text += ": " + error_detail_;
+    if (text.back() != '.') text += '.';
+  }
+  return text;
+}
+
+void PulseMediaDevice::SetError(int code, std::string detail) {
+  error_ = code;
+  error_detail_ = std::move(detail);
+}
+
+void PulseMediaDevice::Raise() const {
+  throw DeviceError(ErrorMessage());
+}
+
+void PulseMediaDevice::RequireOpen() const {
+  if (!open_) throw DeviceError(kNoDeviceOpen);
+}
+
+PulseMediaDevice::Settings PulseMediaDevice::TakeSettings(bool wait_default, bool notify_default) {
+  Settings s{wait_.value_or(wait_default), notify_.value_or(notify_default)};
+  wait_.reset();
+  notify_.reset();
+  return s;
+}
+
+void PulseMediaDevice::Post(NotifyResult result) {
+  // A call that waits runs a loop of its own; its notices come only after it has returned.
+  if (hold_notices_) {
+    held_.push_back(result);
+    return;
+  }
+  // Always through the event loop: the handler must never run inside the call that asked.
+  QMetaObject::invokeMethod(
+      this,
+      [this, result] {
+        notify_value_ = result;
+        if (on_notify_) on_notify_(result);
+      },
+      Qt::QueuedConnection);
+}
+
+void PulseMediaDevice::EndPending(NotifyResult result) {
+  if (!pending_) return;
+  pending_ = false;
+  Post(result);
+}
+
+void PulseMediaDevice::Halt(NotifyResult pending_result) {
+  if (activity_ == Activity::kRecording) FinishRecording();
+  if (activity_ == Activity::kPlaying || activity_ == Activity::kPaused) EndPlayback(std::nullopt);
+  EndPending(pending_result);
+}
+
+void PulseMediaDevice::LetGoOfRecording() {
+  if (keep_recording_ && !recording_.HasMemoName()) {
+    recording_.Keep();
+  } else {
+    recording_.Release();
+  }
+  keep_recording_ = false;
+}
+
+void PulseMediaDevice::CloseContents() {
+  // A recording that was never saved is dropped; one that was has the memo's name by now, and
+  // one whose save failed stays where the failure's text said it is.
+  LetGoOfRecording();
+  contents_ = Contents{};
+  position_ = 0;
+  recorded_bytes_ = 0;
+}
+
+void PulseMediaDevice::HandleEnds() {
+  check_queued_ = false;
+  if (server_lost_) {
+    server_lost_ = false;
+    ServerLost();
+    return;
+  }
+  if (activity_ == Activity::kRecording && record_write_failed_) {
+    FinishRecording();
+    EndPending(NotifyResult::Failure);
+    return;
+  }
+  if (activity_ == Activity::kPlaying && play_read_error_ != 0) {
+    SetError(kNotPlayed, std::strerror(play_read_error_));
+    EndPlayback(NotifyResult::Failure);
+    return;
+  }
+  if (activity_ == Activity::kPlaying && drained_) EndPlayback(NotifyResult::Successful);
+}
+
+void PulseMediaDevice::Open() {
+  const Settings s = TakeSettings(true, false);
+  if (open_) {
+    Halt(NotifyResult::Aborted);
+    CloseContents();
+    open_ = false;
+  }
+  if (file_name_.empty()) {
+    // The device alone: there must be a server with somewhere to record from and play to.
+    if (!CheckDevices(Deadline())) Raise();
+    ClearError();
+    if (s.notify) Post(NotifyResult::Successful);
+    return;
+  }
+
+  const UniqueFd fd(::open(file_name_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) {
+    SetError(kFileNotOpened);
+    Raise();
+  }
+  struct stat st {};
+  std::vector<std::uint8_t> head;
+  bool readable = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
+  if (readable) {
+    head.resize(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), kWaveHeadLimit));
+    std::size_t got = 0;
+    while (got < head.size()) {
+      const ssize_t n =
+          ::pread(fd.Get(), head.data() + got, head.size() - got, static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    readable = got > 0 || st.st_size == 0;
+  }
+  if (!readable) {
+    SetError(kFileNotOpened);
+    Raise();
+  }
+  const WaveReadResult wave = ReadWaveHeader(head, static_cast<std::uint64_t>(st.st_size));
+  if (!wave.layout) {
+    SetError(kNotPlayableWave);
+    Raise();
+  }
+  // No way to record or play at all (no server): say so now, as a missing wave device would.
+  if (!Connect(Deadline())) Raise();
+
+  open_ = true;
+  format_ = wave.layout->format;
+  contents_ = Contents{file_name_, wave.layout->dataOffset, wave.layout->dataSize, false};
+  position_ = 0;
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+void PulseMediaDevice::Close() {
+  const Settings s = TakeSettings(true, false);
+  if (!open_) return;
+  Halt(NotifyResult::Aborted);
+  CloseContents();
+  open_ = false;
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+void PulseMediaDevice::Stop() {
+  RequireOpen();
+  ForgetSavedRecording();
+  const Settings s = TakeSettings(true, false);
+  Halt(NotifyResult::Aborted);
+  ClearError();
+  if (s.notify) Post(NotifyResult::Successful);
+}
+
+}  // namespace parlotine

@@ -1,0 +1,217 @@
+#pragma once
+// The media device over libpulse's asynchronous API: records from the sound server's default
+// source and plays to its default sink, in the open file's format.
+//
+// libpulse runs on the window's thread, carried by Qt's event loop (PulseLoop says why). No call
+// waits on the server longer than kServerTimeout: connecting and a stream getting ready wait
+// that long at most, running libpulse's events alone; everything else is asked for and answered
+// later. While a stream runs, the server is asked something small every kWatchInterval: one that
+// leaves a question unanswered for kServerTimeout has stalled, and counts as gone. What ends
+// inside a libpulse callback (the server gone, a play drained) is handled from the event loop,
+// and notices always come later through it, never from inside the call that asked.
+
+#include <pulse/context.h>
+#include <pulse/operation.h>
+#include <pulse/sample.h>
+#include <pulse/stream.h>
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/MediaDevice.h"
+#include "platform/PulseLoop.h"
+#include "store/RecordingFile.h"
+#include "store/UniqueFd.h"
+#include "store/WaveFile.h"
+
+namespace parlotine {
+
+class PulseMediaDevice : public QObject, public MediaDevice {
+ public:
+  // The device's error codes; ErrorMessage gives the text of each.
+  enum Code : int {
+    kOk = 0,
+    kNoInputDevice = 1,
+    kNoOutputDevice = 2,
+    kServerNotAnswering = 3,
+    kFileNotOpened = 4,
+    kNotPlayableWave = 5,
+    kNotSaved = 6,
+    kRecordingNotStarted = 7,
+    kNotPlayed = 8,
+    kServerLost = 9,
+    kRecordingNotWritten = 10,
+    kFormatNotSupported = 11,
+  };
+
+  // The longest any call waits on the server, and how long a question may go unanswered while a
+  // stream runs before the server counts as gone.
+  static constexpr std::chrono::milliseconds kServerTimeout{2000};
+  static constexpr std::chrono::milliseconds kWatchInterval{250};
+
+  explicit PulseMediaDevice(QObject* parent = nullptr);
+  ~PulseMediaDevice() override;
+  PulseMediaDevice(const PulseMediaDevice&) = delete;
+  PulseMediaDevice& operator=(const PulseMediaDevice&) = delete;
+
+  void Open() override;
+  void Close() override;
+  void StartRecording() override;
+  void Stop() override;
+  void Save() override;
+  void Play() override;
+  void Pause() override;
+  void Rewind() override;
+
+  void SetFileName(const std::string& name) override { file_name_ = name; }
+  std::string FileName() const override { return file_name_; }
+  int Error() const override { return error_; }
+  std::string ErrorMessage() const override;
+  NotifyResult NotifyValue() const override { return notify_value_; }
+  void SetWait(bool wait) override { wait_ = wait; }
+  void SetNotify(bool notify) override { notify_ = notify; }
+  void SetOnNotify(NotifyHandler handler) override { on_notify_ = std::move(handler); }
+
+  // The text for a code, without the detail that some failures add; kUnknownErrorCode when the
+  // code has none.
+  static std::string TextForCode(int code);
+
+  // Bytes of samples received since recording started (for tests and diagnostics).
+  std::uint64_t RecordedBytes() const { return recorded_bytes_; }
+  bool IsRecording() const { return activity_ == Activity::kRecording; }
+  bool IsPlaying() const { return activity_ == Activity::kPlaying; }
+  bool IsPaused() const { return activity_ == Activity::kPaused; }
+
+ private:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  enum class Activity { kIdle, kRecording, kPlaying, kPaused };
+  // The open contents: the samples of the opened file, or of the recording that replaced them.
+  struct Contents {
+    std::string path;
+    std::uint64_t data_offset = 0;
+    std::uint64_t data_size = 0;
+    bool temporary = false;  // our own recording file
+  };
+  struct Settings {
+    bool wait;
+    bool notify;
+  };
+
+  // Takes the one-shot settings for an operation with these defaults, returning them to default.
+  Settings TakeSettings(bool wait_default, bool notify_default);
+  void RequireOpen() const;
+  void SetError(int code, std::string detail = {});
+  void ClearError() { SetError(kOk); }
+  // Raises with the current error's text.
+  [[noreturn]] void Raise() const;
+  void Post(NotifyResult result);
+  // Ends the pending notice, if any, with this result.
+  void EndPending(NotifyResult result);
+  // Ends recording or playback; a notice still pending ends with the result given.
+  void Halt(NotifyResult pending_result);
+  void CloseContents();
+  // Gives up the recording file: removed, unless a save of it failed, when it stays on disk under
+  // its own name for the next start to store.
+  void LetGoOfRecording();
+
+  // The server (PulseMediaDeviceServer.cpp).
+  static TimePoint Deadline() { return std::chrono::steady_clock::now() + kServerTimeout; }
+  // A ready connection by the deadline; false, with Error set, when there is none.
+  bool Connect(TimePoint deadline);
+  bool CheckDevices(TimePoint deadline);
+  void DropContext();
+  // A stream for the open format, its callbacks set; null, with Error set, when there is none.
+  pa_stream* NewStream(const char* name, const pa_sample_spec& spec);
+  // Waits until the stream is ready; false, with Error set and the stream given up, when it
+  // fails or the deadline passes.
+  bool AwaitStream(pa_stream*& stream, TimePoint deadline, int failure_code, int no_device_code);
+  void GiveUpStream(pa_stream*& stream);
+  static bool SpecFor(const WaveFormat& format, pa_sample_spec& spec);
+  // Has what libpulse's callbacks flagged handled from the event loop.
+  void QueueCheck();
+  void HandleEnds();
+  void StartWatch();
+  void Watch();
+  // The server went away or stalled under a recording or a play.
+  void ServerLost();
+  static void OnContextState(pa_context* context, void* userdata);
+  static void OnStreamState(pa_stream* stream, void* userdata);
+
+  // Recording (PulseMediaDeviceRecord.cpp).
+  bool BeginRecording();
+  void DrainRecordStream();
+  // Brings the recording file's header up to date and flushes it.
+  void SyncRecording();
+  void FailRecordingWrite(int errnum);
+  void FinishRecording();
+  void ForgetSavedRecording();
+  // Finishes the recording and gives it the memo's name.
+  bool SaveRecording(std::string& reason);
+  // Writes the samples of the open file as a memo of their own.
+  bool SaveCopy(std::string& reason);
+  static void OnRead(pa_stream* stream, std::size_t size, void* userdata);
+
+  // Playback (PulseMediaDevicePlay.cpp).
+  bool BeginPlayback();
+  void FillPlayStream();
+  void EndPlayback(std::optional<NotifyResult> result);
+  std::uint64_t PlayedBytes() const;
+  void WaitWhilePlaying();
+  static void OnWrite(pa_stream* stream, std::size_t size, void* userdata);
+  static void OnDrained(pa_stream* stream, int success, void* userdata);
+
+  // First, so that it goes last: libpulse's events live on it until the context is gone.
+  PulseLoop loop_;
+  pa_context* context_ = nullptr;
+  pa_operation* ping_ = nullptr;  // the watch's question, while unanswered
+  TimePoint ping_sent_;
+  QTimer watch_timer_;
+
+  std::string file_name_;
+  int error_ = 0;
+  std::string error_detail_;
+  NotifyResult notify_value_ = NotifyResult::Successful;
+  std::optional<bool> wait_;
+  std::optional<bool> notify_;
+  NotifyHandler on_notify_;
+  bool pending_ = false;
+  bool hold_notices_ = false;
+  std::vector<NotifyResult> held_;
+  bool check_queued_ = false;
+
+  bool open_ = false;
+  WaveFormat format_;
+  Contents contents_;
+  std::uint64_t position_ = 0;  // bytes into the samples where playback goes on
+  Activity activity_ = Activity::kIdle;
+  // Flagged by libpulse's callbacks for HandleEnds.
+  bool server_lost_ = false;
+  bool drained_ = false;
+
+  pa_stream* record_ = nullptr;
+  std::uint64_t recorded_bytes_ = 0;
+  bool record_write_failed_ = false;
+  // The file a recording goes to; it holds one while the contents are a recording, and while a
+  // saved one still has its own name beside the memo's.
+  RecordingFile recording_;
+  // A save of the recording failed: it must not be removed.
+  bool keep_recording_ = false;
+  TimePoint next_sync_;  // when the recording file may next be flushed
+  QTimer sync_timer_;    // set while samples wait for their flush
+
+  pa_stream* play_ = nullptr;
+  UniqueFd play_file_;
+  pa_operation* drain_ = nullptr;
+  std::uint64_t play_start_ = 0;   // position_ when the stream started
+  std::uint64_t play_length_ = 0;  // bytes it is to be given from there
+  std::uint64_t written_ = 0;      // bytes it has been given
+  int play_read_error_ = 0;
+};
+
+}  // namespace parlotine

@@ -1,0 +1,215 @@
+// The server side of PulseMediaDevice: the connection, its streams, and the watch that finds a
+// server gone or stalled under a recording or a play.
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+
+#include <QMetaObject>
+
+#include "platform/PulseMediaDevice.h"
+
+namespace parlotine {
+
+namespace {
+
+bool Settled(pa_context_state_t state) {
+  return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+}
+
+}  // namespace
+
+bool PulseMediaDevice::Connect(TimePoint deadline) {
+  if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY) return true;
+  DropContext();
+  context_ = pa_context_new(loop_.Api(), "Parlotine");
+  if (!context_) {
+    SetError(kServerNotAnswering);
+    return false;
+  }
+  pa_context_set_state_callback(context_, OnContextState, this);
+  // Never starting a server of our own: the user's desktop has one, or is told to start one.
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+      !loop_.RunUntil([this] { return Settled(pa_context_get_state(context_)); }, deadline) ||
+      pa_context_get_state(context_) != PA_CONTEXT_READY) {
+    DropContext();
+    SetError(kServerNotAnswering);
+    return false;
+  }
+  return true;
+}
+
+bool PulseMediaDevice::CheckDevices(TimePoint deadline) {
+  if (!Connect(deadline)) return false;
+  struct Answer {
+    bool done = false;
+    bool source = false;
+    bool sink = false;
+  } answer;
+  const auto on_info = [](pa_context*, const pa_server_info* info, void* userdata) {
+    auto* a = static_cast<Answer*>(userdata);
+    a->done = true;
+    a->source = info && info->default_source_name && *info->default_source_name;
+    a->sink = info && info->default_sink_name && *info->default_sink_name;
+  };
+  pa_operation* op = pa_context_get_server_info(context_, on_info, &answer);
+  if (op) {
+    loop_.RunUntil(
+        [&] { return answer.done || pa_operation_get_state(op) != PA_OPERATION_RUNNING; },
+        deadline);
+    // The answer lives on this stack: it must not come after the return.
+    pa_operation_cancel(op);
+    pa_operation_unref(op);
+  }
+  if (!answer.done) {
+    // A server that takes a connection and then says nothing has stalled.
+    DropContext();
+    SetError(kServerNotAnswering);
+    return false;
+  }
+  if (!answer.source) {
+    SetError(kNoInputDevice);
+    return false;
+  }
+  if (!answer.sink) {
+    SetError(kNoOutputDevice);
+    return false;
+  }
+  return true;
+}
+
+void PulseMediaDevice::DropContext() {
+  if (ping_) {
+    pa_operation_cancel(ping_);
+    pa_operation_unref(ping_);
+    ping_ = nullptr;
+  }
+  if (!context_) return;
+  pa_context_set_state_callback(context_, nullptr, nullptr);
+  pa_context_disconnect(context_);
+  pa_context_unref(context_);
+  context_ = nullptr;
+}
+
+bool PulseMediaDevice::SpecFor(const WaveFormat& format, pa_sample_spec& spec) {
+  spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+  spec.rate = format.sampleRate;
+  spec.channels = static_cast<std::uint8_t>(format.channels);
+  return (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.channels > 0 &&
+         format.channels <= PA_CHANNELS_MAX && pa_sample_spec_valid(&spec) &&
+         pa_frame_size(&spec) == format.blockAlign;
+}
+
+pa_stream* PulseMediaDevice::NewStream(const char* name, const pa_sample_spec& spec) {
+  pa_stream* stream = pa_stream_new(context_, name, &spec, nullptr);
+  if (!stream) {
+    SetError(kFormatNotSupported);
+    return nullptr;
+  }
+  server_lost_ = false;
+  drained_ = false;
+  pa_stream_set_state_callback(stream, OnStreamState, this);
+  return stream;
+}
+
+bool PulseMediaDevice::AwaitStream(pa_stream*& stream, TimePoint deadline, int failure_code,
+                                   int no_device_code) {
+  loop_.RunUntil(
+      [&] {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+      },
+      deadline);
+  const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY) return true;
+  const int error = pa_context_errno(context_);
+  const bool context_ready = pa_context_get_state(context_) == PA_CONTEXT_READY;
+  GiveUpStream(stream);
+  if (PA_STREAM_IS_GOOD(state) || !context_ready) {
+    // No answer in time, or the server went away meanwhile: a stream it may still set up must
+    // not go on behind our back, and the next operation starts with a new connection.
+    DropContext();
+    SetError(kServerNotAnswering);
+  } else if (error == PA_ERR_NOENTITY) {
+    SetError(no_device_code);
+  } else if (error == PA_ERR_NOTSUPPORTED || error == PA_ERR_INVALID) {
+    SetError(kFormatNotSupported);
+  } else {
+    SetError(failure_code, pa_strerror(error));
+  }
+  return false;
+}
+
+void PulseMediaDevice::GiveUpStream(pa_stream*& stream) {
+  if (!stream) return;
+  pa_stream_set_state_callback(stream, nullptr, nullptr);
+  pa_stream_set_read_callback(stream, nullptr, nullptr);
+  pa_stream_set_write_callback(stream, nullptr, nullptr);
+  // Asked for, not waited for: a stalled server cannot hold this up.
+  if (pa_stream_get_state(stream) == PA_STREAM_READY) pa_stream_disconnect(stream);
+  pa_stream_unref(stream);
+  stream = nullptr;
+}
+
+void PulseMediaDevice::OnContextState(pa_context* context, void* userdata) {
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) return;
+  if (device->activity_ == Activity::kIdle) return;  // the next operation connects anew
+  device->server_lost_ = true;
+  device->QueueCheck();
+}
+
+void PulseMediaDevice::OnStreamState(pa_stream* stream, void* userdata) {
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) return;
+  // Only a stream that was running counts; one that fails to start is AwaitStream's to report.
+  if (device->activity_ == Activity::kIdle) return;
+  device->server_lost_ = true;
+  device->QueueCheck();
+}
+
+void PulseMediaDevice::QueueCheck() {
+  // libpulse must not have its streams given up from inside its own callbacks.
+  if (check_queued_) return;
+  check_queued_ = true;
+  QMetaObject::invokeMethod(this, &PulseMediaDevice::HandleEnds, Qt::QueuedConnection);
+}
+
+void PulseMediaDevice::StartWatch() {
+  if (!watch_timer_.isActive()) watch_timer_.start();
+}
+
+void PulseMediaDevice::Watch() {
+  if (activity_ == Activity::kIdle || !context_) {
+    watch_timer_.stop();
+    return;
+  }
+  if (ping_ && pa_operation_get_state(ping_) == PA_OPERATION_RUNNING) {
+    if (std::chrono::steady_clock::now() - ping_sent_ >= kServerTimeout) {
+      // Stalled: what it has not said by now it may never say. The next operation connects
+      // anew, and is told within its own bound whether the server answers again.
+      ServerLost();
+      DropContext();
+    }
+    return;
+  }
+  if (ping_) pa_operation_unref(ping_);
+  // The answer itself does not matter, only that it comes.
+  ping_ = pa_context_get_server_info(
+      context_, [](pa_context*, const pa_server_info*, void*) {}, nullptr);
+  ping_sent_ = std::chrono::steady_clock::now();
+}
+
+void PulseMediaDevice::ServerLost() {
+  if (activity_ == Activity::kRecording) {
+    // Every sample that arrived is kept.
+    FinishRecording();
+  } else if (activity_ == Activity::kPlaying || activity_ == Activity::kPaused) {
+    EndPlayback(std::nullopt);
+  } else {
+    return;
+  }
+  SetError(kServerLost);
+  EndPending(NotifyResult::Failure);
+  if (context_ && pa_context_get_state(context_) != PA_CONTEXT_READY) DropContext();
+}
+
+}  // namespace parlotine
