@@ -161,7 +161,7 @@ class Bench {
     head.resize(static_cast<std::size_t>(in.gcount()));
     const auto size = std::filesystem::file_size(memo);
     const WaveReadResult wave = ReadWaveHeader(head, size);
-    if (!wave.layout || wave.layout->dataSize != samples) {
+    if (!wave.layout || wave.layout->data_size != samples) {
       throw std::runtime_error("the memo does not hold the " + std::to_string(samples) +
                                " samples recorded");
     }

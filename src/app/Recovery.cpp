@@ -94,12 +94,12 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   }
 
   const std::string memo = state.MemoFileName(k);
-  std::string keptAs;
+  std::string kept_as;
   // The same file under the memo's name: saved into slot k, and the crash came before the index
   // was written.
   if (!SameInode(memo, file)) {
     RepairRecordingFile(fd.Get());
-    if (Exists(memo)) keptAs = SetAside(memo);
+    if (Exists(memo)) kept_as = SetAside(memo);
     StoreUnder(path, memo);
   }
   state.table.descriptions[k] = kRecoveredName;
@@ -110,8 +110,8 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
       "The recording that was under way when Parlotine last ended has been stored "
       "as memo " +
       std::to_string(k) + ", \"" + kRecoveredName + "\".";
-  if (!keptAs.empty()) {
-    text += " The file that had that memo's name was kept as \"" + keptAs + "\".";
+  if (!kept_as.empty()) {
+    text += " The file that had that memo's name was kept as \"" + kept_as + "\".";
   }
   return text;
 }

@@ -62,9 +62,9 @@ std::string AskForName(Program& program, int slot) {
 }
 
 // Stores the recording that was stopped: the first free slot, its memo file, name, date and the
-// index file. With every slot taken the recording is kept as a file of its own. cutShort is the
+// index file. With every slot taken the recording is kept as a file of its own. cut_short is the
 // device's text when the recording ended by itself (the sound server went away, the disk filled).
-void StoreRecording(Program& program, Naming naming, const std::string& cutShort) {
+void StoreRecording(Program& program, Naming naming, const std::string& cut_short) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const std::string stamp = state.recording_stamp;
@@ -80,7 +80,7 @@ void StoreRecording(Program& program, Naming naming, const std::string& cutShort
     if (device.Error() != 0) {
       program.boxes.Warning(device.ErrorMessage());
     } else {
-      if (!cutShort.empty()) program.boxes.Warning(cutShort);
+      if (!cut_short.empty()) program.boxes.Warning(cut_short);
       program.boxes.Warning("All " + std::to_string(kSlotCount) +
                             " slots hold memos, so the recording was kept as the file \"" + kept +
                             "\"");
@@ -108,7 +108,7 @@ void StoreRecording(Program& program, Naming naming, const std::string& cutShort
   state.table.descriptions[k] = quick ? kQuickMemoName : kUntitledMemo;
   state.table.dates[k] = stamp;
   const bool asking = !quick && naming == Naming::Ask;
-  if (asking || !cutShort.empty()) {
+  if (asking || !cut_short.empty()) {
     // The memo is in the index before a box waits for the user, so that a crash meanwhile does
     // not leave its file without a slot. Should the write fail, the one after naming reports it.
     try {
@@ -116,7 +116,7 @@ void StoreRecording(Program& program, Naming naming, const std::string& cutShort
     } catch (const Failure&) {
     }
   }
-  if (!cutShort.empty()) program.boxes.Warning(cutShort);
+  if (!cut_short.empty()) program.boxes.Warning(cut_short);
   if (asking) SetDescription(state, k, AskForName(program, k));
   // A recording made while the prompt was up may have moved the current slot on.
   state.current_slot = k;
@@ -128,15 +128,15 @@ void StopAndStore(Program& program, Naming naming) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   // A device that ended the recording by itself says why until it is stopped.
-  std::string cutShort;
-  if (state.recording_started && device.Error() != 0) cutShort = device.ErrorMessage();
+  std::string cut_short;
+  if (state.recording_started && device.Error() != 0) cut_short = device.ErrorMessage();
   state.recording = false;
   program.view.SetRecordingLook(false);
   ShowRow(program, TransportRow::Idle());
   device.Stop();
   if (state.recording_started) {
     state.recording_started = false;
-    StoreRecording(program, naming, cutShort);
+    StoreRecording(program, naming, cut_short);
   }
   // A recording started while the prompt was up must not be disturbed.
   if (!state.recording) device.Rewind();

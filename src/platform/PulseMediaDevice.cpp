@@ -213,7 +213,7 @@ void PulseMediaDevice::Open() {
 
   open_ = true;
   format_ = wave.layout->format;
-  contents_ = Contents{file_name_, wave.layout->dataOffset, wave.layout->dataSize, false};
+  contents_ = Contents{file_name_, wave.layout->data_offset, wave.layout->data_size, false};
   position_ = 0;
   ClearError();
   if (s.notify) Post(NotifyResult::Successful);

@@ -118,7 +118,7 @@ void PulseMediaDevice::FillPlayStream() {
     void* buffer = nullptr;
     if (pa_stream_begin_write(play_, &buffer, &size) < 0 || !buffer) break;
     size = static_cast<std::size_t>(std::min<std::uint64_t>(size, left));
-    size -= size % format_.blockAlign;
+    size -= size % format_.block_align;
     if (size == 0) {
       pa_stream_cancel_write(play_);
       break;
@@ -150,9 +150,9 @@ std::uint64_t PulseMediaDevice::PlayedBytes() const {
   if (!play_) return 0;
   pa_usec_t usec = 0;
   if (pa_stream_get_time(play_, &usec) < 0) return 0;
-  const std::uint64_t rate = std::uint64_t{format_.sampleRate} * format_.blockAlign;
+  const std::uint64_t rate = std::uint64_t{format_.sample_rate} * format_.block_align;
   std::uint64_t bytes = usec * rate / 1000000;
-  bytes -= bytes % format_.blockAlign;
+  bytes -= bytes % format_.block_align;
   return std::min(bytes, written_);
 }
 

@@ -105,7 +105,7 @@ void PulseMediaDevice::DrainRecordStream() {
       } else {
         // A hole the server left: silence keeps what follows in its place.
         std::array<std::uint8_t, 4096> silence;
-        silence.fill(format_.bitsPerSample == 8 ? 0x80 : 0);
+        silence.fill(format_.bits_per_sample == 8 ? 0x80 : 0);
         for (std::size_t done = 0; done < size && err == 0;) {
           const std::size_t n = std::min(silence.size(), size - done);
           err = recording_.Append(silence.data(), n);

@@ -90,12 +90,12 @@ void PulseMediaDevice::DropContext() {
 }
 
 bool PulseMediaDevice::SpecFor(const WaveFormat& format, pa_sample_spec& spec) {
-  spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-  spec.rate = format.sampleRate;
+  spec.format = format.bits_per_sample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+  spec.rate = format.sample_rate;
   spec.channels = static_cast<std::uint8_t>(format.channels);
-  return (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.channels > 0 &&
+  return (format.bits_per_sample == 8 || format.bits_per_sample == 16) && format.channels > 0 &&
          format.channels <= PA_CHANNELS_MAX && pa_sample_spec_valid(&spec) &&
-         pa_frame_size(&spec) == format.blockAlign;
+         pa_frame_size(&spec) == format.block_align;
 }
 
 pa_stream* PulseMediaDevice::NewStream(const char* name, const pa_sample_spec& spec) {

@@ -109,18 +109,18 @@ std::string EraseJournalFileName(const std::string& dir) {
 std::string EraseJournalBytes(const EraseJournal& journal) {
   std::string bytes = kMagic;
   bytes += "erased " + journal.erased + "\n";
-  bytes += "aside " + journal.setAside + "\n";
+  bytes += "aside " + journal.set_aside + "\n";
   bytes += "moves " + std::to_string(journal.moves.size()) + "\n";
   for (const auto& [from, to] : journal.moves)
     bytes.append("move ").append(from).append(" ").append(to).append("\n");
-  if (journal.indexBefore) {
-    bytes += "before " + std::to_string(journal.indexBefore->size()) + "\n";
-    bytes += *journal.indexBefore + "\n";
+  if (journal.index_before) {
+    bytes += "before " + std::to_string(journal.index_before->size()) + "\n";
+    bytes += *journal.index_before + "\n";
   } else {
     bytes += "before unreadable\n";
   }
-  bytes += "after " + std::to_string(journal.indexAfter.size()) + "\n";
-  bytes += journal.indexAfter + "\n";
+  bytes += "after " + std::to_string(journal.index_after.size()) + "\n";
+  bytes += journal.index_after + "\n";
   bytes += "end\n";
   return bytes;
 }
@@ -132,8 +132,8 @@ std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes) {
   reader.Line(line);
   EraseJournal journal;
   if (!reader.Field("erased", journal.erased) || !PlainName(journal.erased)) return std::nullopt;
-  if (!reader.Field("aside", journal.setAside)) return std::nullopt;
-  if (!journal.setAside.empty() && !PlainName(journal.setAside)) return std::nullopt;
+  if (!reader.Field("aside", journal.set_aside)) return std::nullopt;
+  if (!journal.set_aside.empty() && !PlainName(journal.set_aside)) return std::nullopt;
   std::size_t count = 0;
   if (!reader.Field("moves", value) || !Number(value, count) || count > kSlotCount) {
     return std::nullopt;
@@ -151,10 +151,10 @@ std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes) {
   if (value != "unreadable") {
     std::string before;
     if (!Number(value, size) || !reader.Block(size, before)) return std::nullopt;
-    journal.indexBefore = std::move(before);
+    journal.index_before = std::move(before);
   }
   if (!reader.Field("after", value) || !Number(value, size) ||
-      !reader.Block(size, journal.indexAfter)) {
+      !reader.Block(size, journal.index_after)) {
     return std::nullopt;
   }
   if (!reader.Line(line) || line != "end" || !reader.AtEnd()) return std::nullopt;
@@ -191,8 +191,9 @@ bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
 
   // Each step is done unless its result is there already; the journal goes only after the
   // erased memo's set-aside file, so a missing set-aside file means that step never ran.
-  if (!journal->setAside.empty() && !Exists(at(journal->setAside)) && Exists(at(journal->erased))) {
-    MoveFile(at(journal->erased), at(journal->setAside));
+  if (!journal->set_aside.empty() && !Exists(at(journal->set_aside)) &&
+      Exists(at(journal->erased))) {
+    MoveFile(at(journal->erased), at(journal->set_aside));
   }
   for (const auto& [from, to] : journal->moves) {
     if (Exists(at(from)) && !Exists(at(to))) MoveFile(at(from), at(to));
@@ -205,24 +206,24 @@ bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
     index = ReadWholeFile(IndexFileName(dir));
   } catch (const IoError&) {
   }
-  if (index == journal->indexBefore) {
+  if (index == journal->index_before) {
     // The memo files now agree with the table after the erase, whether or not it can be written.
-    ParseIndex(journal->indexAfter, table);
+    ParseIndex(journal->index_after, table);
     WriteIndex(dir, table);
   }
   RemoveEraseJournal(dir);
   // The erased memo is kept, never deleted: named by its description, as the index had it.
-  if (!journal->setAside.empty() && Exists(at(journal->setAside))) {
+  if (!journal->set_aside.empty() && Exists(at(journal->set_aside))) {
     std::string name = "Erased memo";
-    if (journal->indexBefore) {
+    if (journal->index_before) {
       SlotTable before;
-      ParseIndex(*journal->indexBefore, before);
+      ParseIndex(*journal->index_before, before);
       const int slot = ErasedSlot(journal->erased);
       if (slot >= 1 && slot <= kSlotCount)
         name = ErasedMemoName(before.descriptions[slot], before.dates[slot]);
     }
     try {
-      KeepInErasedMemos(dir, at(journal->setAside), name);
+      KeepInErasedMemos(dir, at(journal->set_aside), name);
     } catch (const IoError&) {
       // It stays under its hidden name; the next erase of that slot keeps it then.
     }

@@ -12,13 +12,13 @@
 namespace parlotine {
 
 struct EraseJournal {
-  std::string erased;    // the erased memo's file, as a name in the data directory
-  std::string setAside;  // where that file goes until the erase is done; empty when there is none
+  std::string erased;     // the erased memo's file, as a name in the data directory
+  std::string set_aside;  // where that file goes until the erase is done; empty when there is none
   std::vector<std::pair<std::string, std::string>> moves;  // the renames, in order
   // The index file's bytes before the erase (nothing when it could not be read), and the bytes
   // the erase writes.
-  std::optional<std::string> indexBefore;
-  std::string indexAfter;
+  std::optional<std::string> index_before;
+  std::string index_after;
 };
 
 // dir + "/.erase-journal"

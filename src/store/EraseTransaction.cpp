@@ -89,44 +89,44 @@ std::string EraseSlot(const std::string& dir, SlotTable& table, int slot) {
   const SlotTable after = Compacted(table, slot);
 
   Moves moves;
-  bool journalWritten = false;
+  bool journal_written = false;
   try {
     CheckRenames(renames, erased);
     EraseJournal journal;
     journal.erased = BaseName(erased);
-    std::string setAside;
+    std::string set_aside;
     if (Exists(erased)) {
       if (table.IsEmpty(slot)) {
         // No memo is shown, so this file is none the user meant to erase: it is kept.
         moves.Move(erased, SetAsideName(erased));
       } else {
         // The erased memo is set aside until the end, so that it can come back on failure.
-        journal.setAside = ".erased-memo" + std::to_string(slot) + ".wav";
-        setAside = dir + "/" + journal.setAside;
+        journal.set_aside = ".erased-memo" + std::to_string(slot) + ".wav";
+        set_aside = dir + "/" + journal.set_aside;
         // An erased memo an earlier crash left before it reached the trash.
-        if (Exists(setAside)) KeepInErasedMemos(dir, setAside, "Erased memo");
+        if (Exists(set_aside)) KeepInErasedMemos(dir, set_aside, "Erased memo");
       }
     }
     for (const auto& [from, to] : renames)
       journal.moves.emplace_back(BaseName(from), BaseName(to));
     try {
-      journal.indexBefore = ReadWholeFile(IndexFileName(dir));
+      journal.index_before = ReadWholeFile(IndexFileName(dir));
     } catch (const IoError&) {
     }
-    journal.indexAfter = IndexBytes(after);
+    journal.index_after = IndexBytes(after);
     // From here to the end of the index write, a crash is finished at the next start.
     WriteEraseJournal(dir, journal);
-    journalWritten = true;
-    if (!setAside.empty()) moves.Move(erased, setAside);
+    journal_written = true;
+    if (!set_aside.empty()) moves.Move(erased, set_aside);
     for (const auto& [from, to] : renames)
       moves.Move(from, to);
     WriteIndex(dir, after);
     table = after;
     RemoveEraseJournal(dir);
-    return setAside;
+    return set_aside;
   } catch (...) {
     // Should a file not go back, the journal stays, and the next start carries the erase out.
-    if (moves.Undo() && journalWritten) RemoveEraseJournal(dir);
+    if (moves.Undo() && journal_written) RemoveEraseJournal(dir);
     throw;
   }
 }

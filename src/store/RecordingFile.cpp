@@ -54,17 +54,18 @@ int WriteWaveCopy(int in, const WaveLayout& samples, int out) {
   if (const int err = WriteAll(out, reserve.data(), reserve.size())) return err;
   std::vector<char> buffer(kCopyChunk);
   std::uint64_t done = 0;
-  while (done < samples.dataSize) {
+  while (done < samples.data_size) {
     const auto want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), samples.dataSize - done));
-    const ssize_t n = pread(in, buffer.data(), want, static_cast<off_t>(samples.dataOffset + done));
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), samples.data_size - done));
+    const ssize_t n =
+        pread(in, buffer.data(), want, static_cast<off_t>(samples.data_offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return EIO;  // the file is shorter than its samples
     if (const int err = WriteAll(out, buffer.data(), static_cast<std::size_t>(n))) return err;
     done += static_cast<std::uint64_t>(n);
   }
-  std::uint64_t data_size = samples.dataSize;
+  std::uint64_t data_size = samples.data_size;
   return FinishWave(out, samples.format, data_size);
 }
 
@@ -105,7 +106,7 @@ int RecordingFile::Create(const std::string& dir, std::time_t started, const Wav
 }
 
 int RecordingFile::Append(const void* samples, std::size_t size) {
-  const std::uint64_t cap = kMaxWaveDataSize - kMaxWaveDataSize % format_.blockAlign;
+  const std::uint64_t cap = kMaxWaveDataSize - kMaxWaveDataSize % format_.block_align;
   const auto keep =
       static_cast<std::size_t>(std::min<std::uint64_t>(cap - std::min(cap, data_size_), size));
   if (keep == 0) return 0;
@@ -123,7 +124,7 @@ int RecordingFile::Append(const void* samples, std::size_t size) {
 }
 
 int RecordingFile::Sync() {
-  std::uint64_t counted = data_size_ - data_size_ % format_.blockAlign;
+  std::uint64_t counted = data_size_ - data_size_ % format_.block_align;
   counted -= counted & 1u;
   const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(counted));
   if (const int err = WriteAllAt(fd_.Get(), header.data(), header.size(), 0)) return err;
@@ -207,21 +208,22 @@ std::string RecordingFilePattern(const std::string& dir, std::time_t started) {
          "-XXXXXX" + kRecordingFileSuffix;
 }
 
-std::optional<std::time_t> RecordingStartOf(const std::string& baseName) {
+std::optional<std::time_t> RecordingStartOf(const std::string& base_name) {
   const std::size_t prefix = std::strlen(kRecordingFilePrefix);
   const std::size_t suffix = std::strlen(kRecordingFileSuffix);
-  if (baseName.size() < prefix + suffix || baseName.compare(0, prefix, kRecordingFilePrefix) != 0 ||
-      baseName.compare(baseName.size() - suffix, suffix, kRecordingFileSuffix) != 0) {
+  if (base_name.size() < prefix + suffix ||
+      base_name.compare(0, prefix, kRecordingFilePrefix) != 0 ||
+      base_name.compare(base_name.size() - suffix, suffix, kRecordingFileSuffix) != 0) {
     return std::nullopt;
   }
   std::size_t at = prefix;
   long long seconds = 0;
   int digits = 0;
-  for (; at < baseName.size() && baseName[at] >= '0' && baseName[at] <= '9'; ++at, ++digits) {
+  for (; at < base_name.size() && base_name[at] >= '0' && base_name[at] <= '9'; ++at, ++digits) {
     if (digits == 18) return std::nullopt;  // no time_t overflow from a made-up name
-    seconds = seconds * 10 + (baseName[at] - '0');
+    seconds = seconds * 10 + (base_name[at] - '0');
   }
-  if (digits == 0 || at >= baseName.size() || baseName[at] != '-') return std::nullopt;
+  if (digits == 0 || at >= base_name.size() || base_name[at] != '-') return std::nullopt;
   return static_cast<std::time_t>(seconds);
 }
 
@@ -245,7 +247,7 @@ void RepairRecordingFile(int fd) {
   WaveFormat format = kRecordingFormat;
   if (wave.layout) {
     // Not laid out as our recordings are: it plays as it is, and is left so.
-    if (wave.layout->dataOffset != kWaveHeaderSize) return;
+    if (wave.layout->data_offset != kWaveHeaderSize) return;
     format = wave.layout->format;
     const std::uint32_t claimed = ReadLe32(head.data() + 40);
     const std::uint64_t whole = kWaveHeaderSize + std::uint64_t{claimed} + (claimed & 1u);
@@ -253,7 +255,7 @@ void RepairRecordingFile(int fd) {
   }
   std::uint64_t data = size > kWaveHeaderSize ? size - kWaveHeaderSize : 0;
   data = std::min<std::uint64_t>(data, kMaxWaveDataSize);
-  data -= data % format.blockAlign;
+  data -= data % format.block_align;
   const auto header = WaveHeaderBytes(format, static_cast<std::uint32_t>(data));
   if (const int err = WriteAllAt(fd, header.data(), header.size(), 0)) {
     throw IoError::FromErrno(err);

@@ -23,7 +23,7 @@ inline constexpr const char* kRecordingFileSuffix = ".wav";
 std::string RecordingFilePattern(const std::string& dir, std::time_t started);
 // The start time carried by a recording file's name (without its folder); nothing when the name
 // is no recording file's.
-std::optional<std::time_t> RecordingStartOf(const std::string& baseName);
+std::optional<std::time_t> RecordingStartOf(const std::string& base_name);
 
 // A recording's file under its own hidden name, locked for as long as it has that name: the lock
 // tells a Parlotine starting meanwhile that the file is no crash's left-over. Errors are errno

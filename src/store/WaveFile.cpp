@@ -41,32 +41,32 @@ WaveReadResult Refuse(std::string reason) {
 
 // Empty when the format is one the sound device can play.
 std::string CheckPlayable(const WaveFormat& f) {
-  if (f.formatTag != 1) return "The samples are not PCM.";
+  if (f.format_tag != 1) return "The samples are not PCM.";
   if (f.channels < 1 || f.channels > 2) return "Only one or two channels can be played.";
-  if (f.bitsPerSample != 8 && f.bitsPerSample != 16)
+  if (f.bits_per_sample != 8 && f.bits_per_sample != 16)
     return "Only 8-bit or 16-bit samples can be played.";
-  if (f.sampleRate < 1000 || f.sampleRate > 192000) return "The sample rate is out of range.";
-  if (f.blockAlign != f.channels * (f.bitsPerSample / 8))
+  if (f.sample_rate < 1000 || f.sample_rate > 192000) return "The sample rate is out of range.";
+  if (f.block_align != f.channels * (f.bits_per_sample / 8))
     return "The block alignment does not fit the format.";
   return {};
 }
 
 }  // namespace
 
-WaveFormat PcmFormat(std::uint16_t channels, std::uint32_t sampleRate,
-                     std::uint16_t bitsPerSample) {
+WaveFormat PcmFormat(std::uint16_t channels, std::uint32_t sample_rate,
+                     std::uint16_t bits_per_sample) {
   WaveFormat f;
-  f.formatTag = 1;
+  f.format_tag = 1;
   f.channels = channels;
-  f.sampleRate = sampleRate;
-  f.bitsPerSample = bitsPerSample;
-  f.blockAlign = static_cast<std::uint16_t>(channels * (bitsPerSample / 8));
-  f.byteRate = sampleRate * f.blockAlign;
+  f.sample_rate = sample_rate;
+  f.bits_per_sample = bits_per_sample;
+  f.block_align = static_cast<std::uint16_t>(channels * (bits_per_sample / 8));
+  f.byte_rate = sample_rate * f.block_align;
   return f;
 }
 
-WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
-  fileSize = std::max<std::uint64_t>(fileSize, head.size());
+WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t file_size) {
+  file_size = std::max<std::uint64_t>(file_size, head.size());
   if (head.size() < 12) return Refuse("The file is too short to be a wave file.");
   if (!IdIs(head, 0, "RIFF")) return Refuse("The file is not a RIFF file.");
   if (!IdIs(head, 8, "WAVE")) return Refuse("The RIFF file does not hold wave audio.");
@@ -76,7 +76,7 @@ WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t 
   std::optional<WaveFormat> format;
   std::uint64_t at = 12;
   for (;;) {
-    if (at + 8 > fileSize) {
+    if (at + 8 > file_size) {
       return Refuse(format ? "The file has no data chunk." : "The file has no format chunk.");
     }
     if (at + 8 > head.size()) return Refuse("The header is too long.");
@@ -87,28 +87,28 @@ WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t 
       // Only the first 16 bytes describe the format; the chunk is stepped over by its size, so
       // an extra-size field that does not describe the chunk (the template's 40) is harmless.
       if (size < 16) return Refuse("The format chunk is too short.");
-      if (body + 16 > fileSize) return Refuse("The file is truncated in its format chunk.");
+      if (body + 16 > file_size) return Refuse("The file is truncated in its format chunk.");
       if (body + 16 > head.size()) return Refuse("The header is too long.");
       WaveFormat f;
-      f.formatTag = U16(head, body);
+      f.format_tag = U16(head, body);
       f.channels = U16(head, body + 2);
-      f.sampleRate = U32(head, body + 4);
-      f.byteRate = U32(head, body + 8);
-      f.blockAlign = U16(head, body + 12);
-      f.bitsPerSample = U16(head, body + 14);
+      f.sample_rate = U32(head, body + 4);
+      f.byte_rate = U32(head, body + 8);
+      f.block_align = U16(head, body + 12);
+      f.bits_per_sample = U16(head, body + 14);
       if (std::string why = CheckPlayable(f); !why.empty()) return Refuse(why);
       format = f;
     } else if (IdIs(head, at, "data")) {
       if (!format) return Refuse("The data chunk comes before the format chunk.");
       // A data size past the end of the file (a recording cut off, or a streamed file) is
       // clamped to the samples that are really there, in whole frames.
-      std::uint64_t dataSize = std::min<std::uint64_t>(size, fileSize - body);
-      dataSize -= dataSize % format->blockAlign;
-      return WaveReadResult{WaveLayout{*format, body, dataSize}, {}};
+      std::uint64_t data_size = std::min<std::uint64_t>(size, file_size - body);
+      data_size -= data_size % format->block_align;
+      return WaveReadResult{WaveLayout{*format, body, data_size}, {}};
     }
     // Chunks are padded to an even size.
     const std::uint64_t next = body + size + (size & 1u);
-    if (next > fileSize) return Refuse("A chunk runs past the end of the file.");
+    if (next > file_size) return Refuse("A chunk runs past the end of the file.");
     at = next;
   }
 }
@@ -135,22 +135,22 @@ WaveReadResult ReadWaveFile(const std::string& path) {
 }
 
 std::array<std::uint8_t, kWaveHeaderSize> WaveHeaderBytes(const WaveFormat& format,
-                                                          std::uint32_t dataSize) {
-  if (dataSize > kMaxWaveDataSize) throw std::length_error("wave data too large");
+                                                          std::uint32_t data_size) {
+  if (data_size > kMaxWaveDataSize) throw std::length_error("wave data too large");
   std::array<std::uint8_t, kWaveHeaderSize> h{};
   std::uint8_t* p = h.data();
   WriteTag(p, "RIFF");
-  WriteLe32(p + 4, 36 + dataSize + (dataSize & 1u));
+  WriteLe32(p + 4, 36 + data_size + (data_size & 1u));
   WriteTag(p + 8, "WAVEfmt ");
   WriteLe32(p + 16, 16);
-  WriteLe16(p + 20, format.formatTag);
+  WriteLe16(p + 20, format.format_tag);
   WriteLe16(p + 22, format.channels);
-  WriteLe32(p + 24, format.sampleRate);
-  WriteLe32(p + 28, format.sampleRate * format.blockAlign);
-  WriteLe16(p + 32, format.blockAlign);
-  WriteLe16(p + 34, format.bitsPerSample);
+  WriteLe32(p + 24, format.sample_rate);
+  WriteLe32(p + 28, format.sample_rate * format.block_align);
+  WriteLe16(p + 32, format.block_align);
+  WriteLe16(p + 34, format.bits_per_sample);
   WriteTag(p + 36, "data");
-  WriteLe32(p + 40, dataSize);
+  WriteLe32(p + 40, data_size);
   return h;
 }
 

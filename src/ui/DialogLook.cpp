@@ -36,9 +36,9 @@ int RoomFor(const QLabel* label) {
   for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (other == label || other->isWindow()) continue;
     const QRect place = other->geometry();
-    const bool sameLine =
+    const bool same_line =
         place.top() < label->y() + label->height() && place.bottom() >= label->y();
-    if (sameLine && place.left() > label->x()) right = std::min(right, place.left() - kGap);
+    if (same_line && place.left() > label->x()) right = std::min(right, place.left() - kGap);
   }
   return right - label->x();
 }
@@ -46,10 +46,10 @@ int RoomFor(const QLabel* label) {
 // Narrower letters first, which keep the character height; a smaller size only where even the
 // narrowest are too wide. Most desktop fonts run a fifth wider than the designed one.
 void NarrowTo(QLabel* label, int width) {
-  const auto tooWide = [&] { return label->sizeHint().width() > width; };
+  const auto too_wide = [&] { return label->sizeHint().width() > width; };
   QFont font = label->font();
   int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-  if (!tooWide()) return;
+  if (!too_wide()) return;
   // Text width follows the stretch nearly in proportion: start just above the stretch that
   // should fit, so that a step or two finds it, rather than loading a font for every 2%.
   const int text = label->fontMetrics().horizontalAdvance(label->text());
@@ -62,12 +62,12 @@ void NarrowTo(QLabel* label, int width) {
       label->setFont(font);
     }
   }
-  while (tooWide() && stretch > 80) {
+  while (too_wide() && stretch > 80) {
     stretch -= 2;
     font.setStretch(stretch);
     label->setFont(font);
   }
-  while (tooWide() && font.pixelSize() > 8) {
+  while (too_wide() && font.pixelSize() > 8) {
     font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
   }

@@ -57,7 +57,7 @@ MainWindow::MainWindow(Parts parts)
     : QWidget(nullptr),
       device_(std::move(parts.device)),
       program_{ProgramState{}, *this,       parts.boxes,
-               *device_,       parts.clock, ProfileFile(std::move(parts.settingsPath)),
+               *device_,       parts.clock, ProfileFile(std::move(parts.settings_path)),
                this,           &trash_},
       keys_(std::move(parts.keys)) {
   BuildLayout();

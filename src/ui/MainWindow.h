@@ -38,7 +38,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
     std::unique_ptr<MediaDevice> device;
     MessageBoxes& boxes;
     const Clock& clock;
-    std::string settingsPath;
+    std::string settings_path;
     // The hotkey's key source; the X server's when none is given.
     std::unique_ptr<KeySource> keys = nullptr;
   };

@@ -267,8 +267,8 @@ TEST_F(EraseTest, AnEarlierEraseIsFinishedThenTheShownMemoIsErased) {
     journal.erased = File(row.earlier);
     for (int i = row.earlier; i < 4; ++i)
       journal.moves.emplace_back(File(i + 1), File(i));
-    journal.indexBefore = dir.Read("DPHONE.DAT");
-    journal.indexAfter = IndexBytes(after);
+    journal.index_before = dir.Read("DPHONE.DAT");
+    journal.index_after = IndexBytes(after);
     WriteEraseJournal(dir.Path(), journal);
     std::filesystem::remove(dir / File(row.earlier));
     for (const auto& [from, to] : journal.moves)
@@ -290,8 +290,8 @@ TEST_F(EraseTest, AnEarlierEraseOfTheShownMemoErasesNothingMore) {
   const SlotTable after = Compacted(program.state.table, 3);
   EraseJournal journal;
   journal.erased = File(3);
-  journal.indexBefore = dir.Read("DPHONE.DAT");
-  journal.indexAfter = IndexBytes(after);
+  journal.index_before = dir.Read("DPHONE.DAT");
+  journal.index_after = IndexBytes(after);
   WriteEraseJournal(dir.Path(), journal);
   std::filesystem::remove(dir / File(3));
 

@@ -199,10 +199,10 @@ TEST_F(RecoveryTest, AnInterruptedEraseIsFinishedBeforeTheRecordingIsStored) {
   after.table.dates[3].clear();
   EraseJournal journal;
   journal.erased = "memo2.wav";
-  journal.setAside = ".erased-memo2.wav";
+  journal.set_aside = ".erased-memo2.wav";
   journal.moves = {{"memo3.wav", "memo2.wav"}};
-  journal.indexBefore = Read("DPHONE.DAT");
-  journal.indexAfter = IndexBytes(after.table);
+  journal.index_before = Read("DPHONE.DAT");
+  journal.index_after = IndexBytes(after.table);
   WriteEraseJournal(data, journal);
   std::filesystem::rename(data + "/memo2.wav", data + "/.erased-memo2.wav");  // then the crash
   Write(Leftover(), CutOffRecording(0, 10));

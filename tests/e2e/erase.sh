@@ -21,8 +21,12 @@ wait_for '[ "$(index_line 5)" = "memo four" ]' || fail "the index does not show 
 [ "$(md5sum <"$data/memo4.wav")" = "$sum5" ] || fail "memo4.wav is not the old memo5.wav"
 [ ! -e "$data/memo5.wav" ] || fail "memo5.wav is still there"
 [ "$(index_line 9)" = "Empty recording slot" ] && [ -z "$(index_line 10)" ] || fail "slot 5 is not empty"
-[ "$(ls -A "$data" | grep -vc '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$')" = 0 ] ||
-  fail "stray files left: $(ls -A "$data")"
+# The erased memo goes to the desktop's trash, named by what it was, just after the index.
+stray() { ls -A "$data" | grep -vc '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$'; }
+wait_for '[ "$(stray)" = 0 ]' || fail "stray files left: $(ls -A "$data")"
+trashed="$XDG_DATA_HOME/Trash/files/memo three - 10:03 - 1 Mar 2026.wav"
+wait_for '[ -f "$trashed" ]' || fail "the erased memo is not in the trash"
+valid_wave "$trashed" || fail "the erased memo in the trash is no playable wave file"
 # The shown memo plays: the play button works on what is now slot 3.
 press play
 wait_for '[ -n "$(window_named Information)" ]' 1 && fail "play found no memo in slot 3"

@@ -47,9 +47,9 @@ class PrivateServerTest : public ::testing::Test {
       ADD_FAILURE() << wave.reason;
       return {};
     }
-    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(wave.layout->dataOffset),
-                 file.begin() +
-                     static_cast<std::ptrdiff_t>(wave.layout->dataOffset + wave.layout->dataSize));
+    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(wave.layout->data_offset),
+                 file.begin() + static_cast<std::ptrdiff_t>(wave.layout->data_offset +
+                                                            wave.layout->data_size));
   }
 
   std::string dir_;

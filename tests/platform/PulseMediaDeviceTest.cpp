@@ -1,14 +1,10 @@
-// The media device against the test desktop's PulseAudio: a pipe source as the microphone and a
-// null sink as the speaker.
-#include "platform/PulseMediaDevice.h"
-
+// The media device against the test desktop's sound server (PulseAudio, or PipeWire's
+// pipewire-pulse): opening, recording from a pipe source as the microphone, saving.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,13 +12,14 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "DeviceTest.h"
 #include "SoundTestSupport.h"
 #include "app/ProgramState.h"
 #include "app/Recovery.h"
+#include "platform/PulseMediaDevice.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/RecordingFile.h"
@@ -31,67 +28,8 @@
 namespace parlotine {
 namespace {
 
-using namespace std::chrono_literals;
 using test::Bytes;
 using test::RunUntil;
-
-const Bytes kTemplate = {0x52, 0x49, 0x46, 0x46, 0x32, 0x00, 0x00, 0x00, 0x57, 0x41, 0x56, 0x45,
-                         0x66, 0x6D, 0x74, 0x20, 0x12, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
-                         0x22, 0x56, 0x00, 0x00, 0x22, 0x56, 0x00, 0x00, 0x01, 0x00, 0x08, 0x00,
-                         0x28, 0x00, 0x66, 0x61, 0x63, 0x74, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00,
-                         0x00, 0x00, 0x64, 0x61, 0x74, 0x61, 0x00, 0x00, 0x00, 0x00};
-
-class DeviceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (test::Env("PULSE_SERVER").empty() || test::Env("PARLOTINE_TEST_MIC").empty()) {
-      GTEST_SKIP() << "needs the test desktop's PulseAudio: run under scripts/with-test-desktop";
-    }
-    dir_ = test::MakeScratchDir(test::Env("XDG_DATA_HOME"), "data-");
-    ASSERT_FALSE(dir_.empty());
-    templ_ = dir_ + "/blnk.wav";
-    test::WriteBytes(templ_, kTemplate);
-    device_ = std::make_unique<PulseMediaDevice>();
-    device_->SetOnNotify([this](NotifyResult r) { notices_.push_back(r); });
-  }
-
-  void OpenFile(const std::string& path) {
-    device_->SetFileName(path);
-    device_->Open();
-  }
-
-  // Records from the fed microphone until this many samples have arrived.
-  Bytes RecordFed(std::uint64_t samples) {
-    test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
-    EXPECT_TRUE(feeder.Ok()) << "cannot write to the test microphone";
-    OpenFile(templ_);
-    device_->StartRecording();
-    EXPECT_EQ(device_->Error(), 0) << device_->ErrorMessage();
-    EXPECT_TRUE(RunUntil([&] { return device_->RecordedBytes() >= samples; }, 10s))
-        << "recorded only " << device_->RecordedBytes() << " bytes";
-    device_->Stop();
-    feeder.Stop();
-    return feeder.Fed();
-  }
-
-  // The recording file in dir; empty when there is none.
-  static std::string RecordingFileIn(const std::string& dir) {
-    for (const auto& name : test::ListDir(dir)) {
-      if (RecordingStartOf(name)) return dir + "/" + name;
-    }
-    return {};
-  }
-  // The device's text for a recording that could not be saved and was kept.
-  static std::string NotSavedText(const std::string& reason, const std::string& kept) {
-    return "The recording could not be saved: " + reason + ". The recording is kept as \"" + kept +
-           "\", and Parlotine stores it as a memo when it next starts.";
-  }
-
-  std::string dir_;
-  std::string templ_;
-  std::unique_ptr<PulseMediaDevice> device_;
-  std::vector<NotifyResult> notices_;
-};
 
 TEST_F(DeviceTest, OpenWithoutFileFindsTheServerAndOpensNoFile) {
   device_->SetFileName("");
@@ -208,8 +146,8 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   const WaveReadResult wave = ReadWaveHeader(file, file.size());
   ASSERT_TRUE(wave.layout) << wave.reason;
   EXPECT_EQ(wave.layout->format, PcmFormat(1, 22050, 8));
-  EXPECT_EQ(wave.layout->dataOffset, kWaveHeaderSize);
-  EXPECT_EQ(wave.layout->dataSize, recorded);
+  EXPECT_EQ(wave.layout->data_offset, kWaveHeaderSize);
+  EXPECT_EQ(wave.layout->data_size, recorded);
   EXPECT_EQ(file.size(), kWaveHeaderSize + recorded + (recorded & 1u));
   const auto start = file.begin() + static_cast<std::ptrdiff_t>(kWaveHeaderSize);
   const Bytes samples(start, start + static_cast<std::ptrdiff_t>(recorded));
@@ -318,7 +256,7 @@ TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
   const Bytes file = test::ReadBytes(memo);
   const WaveReadResult wave = ReadWaveHeader(file, file.size());
   ASSERT_TRUE(wave.layout) << wave.reason;
-  EXPECT_EQ(wave.layout->dataSize, recorded);
+  EXPECT_EQ(wave.layout->data_size, recorded);
   EXPECT_GE(recorded, 4410u);
 }
 
@@ -380,7 +318,7 @@ TEST_F(DeviceTest, ARecordingWhoseSaveFailedStaysForTheNextStart) {
       const Bytes file = test::ReadBytes(kept);
       const WaveReadResult wave = ReadWaveHeader(file, file.size());
       ASSERT_TRUE(wave.layout) << kept << ": " << wave.reason;
-      EXPECT_EQ(wave.layout->dataSize, recorded);
+      EXPECT_EQ(wave.layout->data_size, recorded);
       // Unlocked: the next start takes it for what a crash left, and stores it.
       const int fd = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC);
       EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
@@ -402,192 +340,6 @@ TEST_F(DeviceTest, ARecordingWhoseSaveFailedStaysForTheNextStart) {
     }
   }
 }
-
-class PlaybackTest : public DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    if (IsSkipped()) return;
-    speaker_ = test::DefaultSink();
-    ASSERT_FALSE(speaker_.empty());
-  }
-  std::string speaker_;
-};
-
-TEST_F(PlaybackTest, NoticeSaysSuccessfulOnlyWhenTheWholeMemoHasPlayed) {
-  const std::string memo = dir_ + "/memo1.wav";
-  test::WriteBytes(memo, test::SquareWaveMemo(22050));  // one second
-  test::SpeakerCapture capture(speaker_);
-  ASSERT_TRUE(capture.Started()) << "cannot capture " << speaker_;
-  OpenFile(memo);
-  QElapsedTimer clock;
-  clock.start();
-  device_->Play();
-  ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
-  EXPECT_TRUE(notices_.empty()) << "a notice came from inside Play";
-  ASSERT_TRUE(RunUntil([&] { return !notices_.empty(); }, 10s));
-  const qint64 elapsed = clock.elapsed();
-  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Successful});
-  EXPECT_EQ(device_->NotifyValue(), NotifyResult::Successful);
-  EXPECT_GE(elapsed, 1000 - 50) << "the notice came before the memo had played";
-
-  // The speaker got the whole memo, its end included.
-  ASSERT_TRUE(RunUntil([&] { return capture.QuietAfterSound(4410); }, 5s));
-  EXPECT_GT(capture.Loud(), 22050 * 93 / 100);
-  EXPECT_LT(capture.Loud(), 22050 * 110 / 100);
-}
-
-TEST_F(PlaybackTest, PauseHoldsThePositionAndResumeGoesOn) {
-  const std::string memo = dir_ + "/memo1.wav";
-  test::WriteBytes(memo, test::SquareWaveMemo(33075));  // 1.5 seconds
-  test::SpeakerCapture capture(speaker_);
-  ASSERT_TRUE(capture.Started()) << "cannot capture " << speaker_;
-  OpenFile(memo);
-  device_->SetNotify(true);
-  device_->Play();
-  ASSERT_TRUE(RunUntil([&] { return capture.Loud() >= 6615; }, 5s)) << "nothing played";
-
-  // As the pause command does it: neither the pause nor the resume asks for a notice.
-  device_->SetNotify(false);
-  device_->Pause();
-  EXPECT_TRUE(device_->IsPaused());
-  ASSERT_TRUE(RunUntil([&] { return capture.QuietAfterSound(11025); }, 5s))
-      << "the sound went on while paused";
-  const std::size_t beforeResume = capture.Loud();
-  EXPECT_LT(beforeResume, 33075u * 3 / 4);
-  EXPECT_TRUE(notices_.empty());
-
-  device_->SetNotify(false);
-  device_->Pause();
-  EXPECT_TRUE(device_->IsPlaying());
-  // The notice that play asked for still comes at the end.
-  ASSERT_TRUE(RunUntil([&] { return !notices_.empty(); }, 10s));
-  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Successful});
-  ASSERT_TRUE(RunUntil([&] { return capture.QuietAfterSound(4410); }, 5s));
-  // Went on from where it stopped: the memo was heard once, neither cut short nor repeated.
-  EXPECT_GT(capture.Loud(), 33075u * 90 / 100);
-  EXPECT_LT(capture.Loud(), 33075u * 110 / 100);
-}
-
-// The one-shot Wait and Notify settings and the results that notices end with.
-struct NoticeCase {
-  const char* name;
-  std::function<void(PulseMediaDevice&, const std::string& memo)> steps;
-  std::vector<NotifyResult> expected;
-};
-
-void PrintTo(const NoticeCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class NoticeTest : public DeviceTest, public ::testing::WithParamInterface<NoticeCase> {};
-
-TEST_P(NoticeTest, EndsWithTheRightResults) {
-  const std::string memo = dir_ + "/memo1.wav";
-  test::WriteBytes(memo, test::SquareWaveMemo(44100));
-  OpenFile(templ_);
-  GetParam().steps(*device_, memo);
-  EXPECT_EQ(device_->Error(), 0) << device_->ErrorMessage();
-  // Notices never arrive inside the calls; they come through the event loop.
-  EXPECT_TRUE(notices_.empty()) << "a notice came from inside a call";
-  const auto& expected = GetParam().expected;
-  RunUntil([&] { return notices_.size() >= expected.size(); }, 10s);
-  // Let anything unexpected that is already on its way show up as well.
-  RunUntil([] { return false; }, 200ms);
-  EXPECT_EQ(notices_, expected);
-  if (!expected.empty()) {
-    EXPECT_EQ(device_->NotifyValue(), expected.back());
-  }
-}
-
-void PlayMemo(PulseMediaDevice& d, const std::string& memo) {
-  d.SetFileName(memo);
-  d.Open();
-  d.Play();
-  ASSERT_TRUE(d.IsPlaying());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Notices, NoticeTest,
-    ::testing::Values(NoticeCase{"StopEndsRecordingAsAborted",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.StartRecording();
-                                   d.Stop();
-                                 },
-                                 {NotifyResult::Aborted}},
-                      NoticeCase{"CloseEndsPlaybackAsAborted",
-                                 [](PulseMediaDevice& d, const std::string& memo) {
-                                   PlayMemo(d, memo);
-                                   d.Close();
-                                 },
-                                 {NotifyResult::Aborted}},
-                      NoticeCase{"OpenClosesAndAborts",
-                                 [](PulseMediaDevice& d, const std::string& memo) {
-                                   PlayMemo(d, memo);
-                                   d.Open();
-                                 },
-                                 {NotifyResult::Aborted}},
-                      NoticeCase{"StopEndsPlaybackAsAborted",
-                                 [](PulseMediaDevice& d, const std::string& memo) {
-                                   PlayMemo(d, memo);
-                                   d.Stop();
-                                   d.Rewind();
-                                 },
-                                 {NotifyResult::Aborted}},
-                      NoticeCase{"NewNoticeSupersedesThePendingOne",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.StartRecording();
-                                   d.Play();  // the empty recording: plays to its end at once
-                                 },
-                                 {NotifyResult::Superseded, NotifyResult::Successful}},
-                      NoticeCase{"NotifyFalseHoldsForOneOperationOnly",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.SetNotify(false);
-                                   d.StartRecording();
-                                   d.Stop();
-                                   d.StartRecording();
-                                   d.Stop();
-                                 },
-                                 {NotifyResult::Aborted}},
-                      NoticeCase{"RewindAndAnIdlePauseLeaveTheSettingPending",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.SetNotify(false);
-                                   d.Rewind();
-                                   d.Pause();
-                                   d.StartRecording();
-                                   d.Stop();
-                                 },
-                                 {}},
-                      NoticeCase{"NotifyTrueOnAnOperationThatWaits",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.SetNotify(true);
-                                   d.Stop();
-                                 },
-                                 {NotifyResult::Successful}},
-                      NoticeCase{"WaitTrueMakesPlayReturnWhenItHasEnded",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.SetNotify(false);
-                                   d.StartRecording();
-                                   d.Stop();
-                                   d.SetWait(true);
-                                   d.Play();  // the empty recording
-                                   EXPECT_FALSE(d.IsPlaying());
-                                 },
-                                 {NotifyResult::Successful}},
-                      NoticeCase{"WaitFalseThenClose",
-                                 [](PulseMediaDevice& d, const std::string&) {
-                                   d.SetWait(false);
-                                   d.Close();
-                                 },
-                                 {}},
-                      NoticeCase{"PauseWithNoticeSupersedesPlay",
-                                 [](PulseMediaDevice& d, const std::string& memo) {
-                                   PlayMemo(d, memo);
-                                   d.SetNotify(true);
-                                   d.Pause();
-                                 },
-                                 {NotifyResult::Superseded, NotifyResult::Successful}}),
-    [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 TEST(PulseMediaDeviceText, CodesWithoutTextReadAsUnknown) {
   EXPECT_EQ(PulseMediaDevice::TextForCode(999), kUnknownErrorCode);

@@ -81,22 +81,22 @@ class EraseJournalTest : public ::testing::Test {
 TEST_F(EraseJournalTest, ReadsBackAndAJournalCutShortReadsAsNothing) {
   EraseJournal journal;
   journal.erased = "memo2.wav";
-  journal.setAside = ".erased-memo2.wav";
+  journal.set_aside = ".erased-memo2.wav";
   journal.moves = {{"memo3.wav", "memo2.wav"}, {"memo4.wav", "memo3.wav"}};
-  journal.indexBefore = std::string("one\r\n\x1a two\r\n", 12);
-  journal.indexAfter = "one\r\n";
+  journal.index_before = std::string("one\r\n\x1a two\r\n", 12);
+  journal.index_after = "one\r\n";
   const std::string bytes = EraseJournalBytes(journal);
   const auto back = ParseEraseJournal(bytes);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->erased, journal.erased);
-  EXPECT_EQ(back->setAside, journal.setAside);
+  EXPECT_EQ(back->set_aside, journal.set_aside);
   EXPECT_EQ(back->moves, journal.moves);
-  EXPECT_EQ(back->indexBefore, journal.indexBefore);
-  EXPECT_EQ(back->indexAfter, journal.indexAfter);
+  EXPECT_EQ(back->index_before, journal.index_before);
+  EXPECT_EQ(back->index_after, journal.index_after);
   for (std::size_t cut = 0; cut < bytes.size(); ++cut)
     EXPECT_FALSE(ParseEraseJournal(bytes.substr(0, cut))) << "cut at " << cut;
-  journal.indexBefore.reset();
-  EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal))->indexBefore);
+  journal.index_before.reset();
+  EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal))->index_before);
   journal.moves = {{"../memo3.wav", "memo2.wav"}};
   EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal))) << "a name outside the folder";
 }
@@ -113,14 +113,14 @@ TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
       const SlotTable after = Erased(full, kCount, c);
       EraseJournal journal;
       journal.erased = File(c);
-      journal.setAside = ".erased-memo" + std::to_string(c) + ".wav";
+      journal.set_aside = ".erased-memo" + std::to_string(c) + ".wav";
       for (int i = c; i < kCount; ++i)
         journal.moves.emplace_back(File(i + 1), File(i));
-      journal.indexBefore = dir.Read("DPHONE.DAT");
-      journal.indexAfter = IndexBytes(after);
+      journal.index_before = dir.Read("DPHONE.DAT");
+      journal.index_after = IndexBytes(after);
       WriteEraseJournal(dir.Path(), journal);
       int done = 0;
-      if (done++ < steps) std::filesystem::rename(dir / File(c), dir / journal.setAside);
+      if (done++ < steps) std::filesystem::rename(dir / File(c), dir / journal.set_aside);
       for (const auto& [from, to] : journal.moves) {
         if (done++ < steps) std::filesystem::rename(dir / from, dir / to);
       }
@@ -132,7 +132,7 @@ TEST_F(EraseJournalTest, ACrashAfterAnyStepIsFinishedAtTheNextStart) {
       EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(after));
       ExpectFilesMatch(state);
       EXPECT_FALSE(dir.Has(".erase-journal"));
-      EXPECT_FALSE(dir.Has(journal.setAside));
+      EXPECT_FALSE(dir.Has(journal.set_aside));
       // Never deleted: kept under its description and date.
       const std::string kept =
           "Erased memos/memo " + std::to_string(c) + " - date " + std::to_string(c) + ".wav";
@@ -166,18 +166,18 @@ TEST_F(EraseJournalTest, AJournalOlderThanTheIndexChangesNothing) {
   const SlotTable full = Fill(3);
   EraseJournal journal;
   journal.erased = File(1);
-  journal.setAside = ".erased-memo1.wav";
+  journal.set_aside = ".erased-memo1.wav";
   journal.moves = {{File(2), File(1)}, {File(3), File(2)}};
-  journal.indexBefore = "an index from before";
-  journal.indexAfter = IndexBytes(Erased(full, 3, 1));
+  journal.index_before = "an index from before";
+  journal.index_after = IndexBytes(Erased(full, 3, 1));
   WriteEraseJournal(dir.Path(), journal);
-  dir.Write(journal.setAside, "the erased memo");
+  dir.Write(journal.set_aside, "the erased memo");
   const SlotTable state = Restart();
   // The index was written after the erase: it stands, and so do the files.
   EXPECT_EQ(state.descriptions, full.descriptions);
   ExpectFilesMatch(state);
   EXPECT_FALSE(dir.Has(".erase-journal"));
-  EXPECT_FALSE(dir.Has(journal.setAside));
+  EXPECT_FALSE(dir.Has(journal.set_aside));
 }
 
 TEST_F(EraseJournalTest, AJournalCutShortIsDroppedWithNothingMoved) {
@@ -228,11 +228,11 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
   const auto length = std::max(eraseInChild(std::nullopt), std::chrono::microseconds(200));
   const SlotTable full = Fill(kCount);
   const SlotTable after = Erased(full, kCount, 1);
-  int cutShort = 0;
+  int cut_short = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     eraseInChild(length * kill / kKills);
-    cutShort += dir.Has(".erase-journal");
+    cut_short += dir.Has(".erase-journal");
     const SlotTable state = Restart();
     const bool erased = state.descriptions[1] == "memo 2";
     EXPECT_EQ(state.descriptions, erased ? after.descriptions : full.descriptions);
@@ -244,9 +244,9 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
       EXPECT_FALSE(dir.Has(".erased-memo1.wav"));
     }
   }
-  RecordProperty("KillsInTheMiddle", cutShort);
-  std::printf("%d of %d kills came in the middle of the erase (it takes about %lld us)\n", cutShort,
-              kKills, static_cast<long long>(length.count()));
+  RecordProperty("KillsInTheMiddle", cut_short);
+  std::printf("%d of %d kills came in the middle of the erase (it takes about %lld us)\n",
+              cut_short, kKills, static_cast<long long>(length.count()));
 }
 
 }  // namespace

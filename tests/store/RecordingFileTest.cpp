@@ -159,7 +159,7 @@ TEST_F(RecordingFileTest, WhileRecordingTheFileIsAValidWaveOfAllButWhatCameSince
     const WaveReadResult wave = ReadWaveHeader(head, bytes.size());
     ASSERT_TRUE(wave.layout) << wave.reason;
     EXPECT_EQ(wave.layout->format, row.format);
-    EXPECT_EQ(wave.layout->dataSize, row.counted);
+    EXPECT_EQ(wave.layout->data_size, row.counted);
 
     // After the last sample the header counts them all.
     file.EndSamples();

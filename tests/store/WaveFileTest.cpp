@@ -81,8 +81,8 @@ struct ReadCase {
   const char* name;
   Bytes bytes;
   bool playable;
-  std::uint64_t dataOffset = 0;
-  std::uint64_t dataSize = 0;
+  std::uint64_t data_offset = 0;
+  std::uint64_t data_size = 0;
   WaveFormat format = {};
 };
 
@@ -101,8 +101,8 @@ TEST_P(ReadWaveHeaderTest, ReadsWhatCanBePlayedAndRefusesTheRest) {
     EXPECT_FALSE(r.reason.empty());
     return;
   }
-  EXPECT_EQ(r.layout->dataOffset, c.dataOffset);
-  EXPECT_EQ(r.layout->dataSize, c.dataSize);
+  EXPECT_EQ(r.layout->data_offset, c.data_offset);
+  EXPECT_EQ(r.layout->data_size, c.data_size);
   EXPECT_EQ(r.layout->format, c.format);
 }
 
@@ -168,7 +168,7 @@ TEST(ReadWaveHeader, ReadsFromTheFileHeadAlone) {
   const Bytes head = Cut(file, 44);
   const WaveReadResult r = ReadWaveHeader(head, file.size());
   ASSERT_TRUE(r.layout) << r.reason;
-  EXPECT_EQ(r.layout->dataSize, 100000u);
+  EXPECT_EQ(r.layout->data_size, 100000u);
 }
 
 TEST(ReadWaveHeader, RefusesAHeaderLongerThanTheHead) {
@@ -196,8 +196,8 @@ TEST(WaveHeaderBytes, ReadsBackWithSizesThatFitTheFile) {
     const WaveReadResult r = ReadWaveHeader(file, file.size());
     ASSERT_TRUE(r.layout) << r.reason;
     EXPECT_EQ(r.layout->format, kMono8);
-    EXPECT_EQ(r.layout->dataOffset, kWaveHeaderSize);
-    EXPECT_EQ(r.layout->dataSize, size);
+    EXPECT_EQ(r.layout->data_offset, kWaveHeaderSize);
+    EXPECT_EQ(r.layout->data_size, size);
   }
 }
 

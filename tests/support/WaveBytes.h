@@ -41,7 +41,7 @@ inline ::testing::AssertionResult IsWholeWave(const std::string& bytes, std::uin
                                            bytes.size());
   const WaveReadResult wave = ReadWaveHeader(head, bytes.size());
   if (!wave.layout) return ::testing::AssertionFailure() << wave.reason;
-  if (wave.layout->format != PcmFormat(1, 22050, 8) || wave.layout->dataOffset != 44) {
+  if (wave.layout->format != PcmFormat(1, 22050, 8) || wave.layout->data_offset != 44) {
     return ::testing::AssertionFailure() << "not the memo format";
   }
   const std::uint64_t whole = 44 + std::uint64_t{samples} + (samples & 1u);
