@@ -127,12 +127,12 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   bool CheckDevices(TimePoint deadline);
   void DropContext();
   // A stream for the open format, its callbacks set; null, with Error set, when there is none.
-  pa_stream* NewStream(const char* name, const pa_sample_spec& spec);
+  pa_stream* NewStream(const char* name, const pa_sample_spec& sample_format);
   // Waits until the stream is ready; false, with Error set and the stream given up, when it
   // fails or the deadline passes.
   bool AwaitStream(pa_stream*& stream, TimePoint deadline, int failure_code, int no_device_code);
   void GiveUpStream(pa_stream*& stream);
-  static bool SpecFor(const WaveFormat& format, pa_sample_spec& spec);
+  static bool SpecFor(const WaveFormat& format, pa_sample_spec& sample_format);
   // Has what libpulse's callbacks flagged handled from the event loop.
   void QueueCheck();
   void HandleEnds();

@@ -58,8 +58,8 @@ void PulseMediaDevice::Play() {
 }
 
 bool PulseMediaDevice::BeginPlayback() {
-  pa_sample_spec spec{};
-  if (!SpecFor(format_, spec)) {
+  pa_sample_spec sample_format{};
+  if (!SpecFor(format_, sample_format)) {
     SetError(kFormatNotSupported);
     return false;
   }
@@ -78,12 +78,12 @@ bool PulseMediaDevice::BeginPlayback() {
   play_length_ = contents_.data_size - position_;
   written_ = 0;
   play_read_error_ = 0;
-  play_ = NewStream("Memo", spec);
+  play_ = NewStream("Memo", sample_format);
   if (!play_) return false;
   pa_stream_set_write_callback(play_, OnWrite, this);
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
-  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kPlayTargetUsec, &spec));
+  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kPlayTargetUsec, &sample_format));
   attr.prebuf = attr.minreq = attr.fragsize = static_cast<std::uint32_t>(-1);
   const auto flags = static_cast<pa_stream_flags_t>(
       PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);

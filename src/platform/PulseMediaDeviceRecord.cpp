@@ -42,8 +42,8 @@ void PulseMediaDevice::StartRecording() {
 }
 
 bool PulseMediaDevice::BeginRecording() {
-  pa_sample_spec spec{};
-  if (!SpecFor(format_, spec)) {
+  pa_sample_spec sample_format{};
+  if (!SpecFor(format_, sample_format)) {
     SetError(kFormatNotSupported);
     return false;
   }
@@ -70,13 +70,13 @@ bool PulseMediaDevice::BeginRecording() {
   next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
   record_write_failed_ = false;
 
-  record_ = NewStream("Recording", spec);
+  record_ = NewStream("Recording", sample_format);
   if (!record_) return false;
   pa_stream_set_read_callback(record_, OnRead, this);
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
   attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
-  attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kRecordFragmentUsec, &spec));
+  attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kRecordFragmentUsec, &sample_format));
   if (pa_stream_connect_record(record_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
     GiveUpStream(record_);
     SetError(kRecordingNotStarted, pa_strerror(pa_context_errno(context_)));

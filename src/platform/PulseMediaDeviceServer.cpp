@@ -89,17 +89,17 @@ void PulseMediaDevice::DropContext() {
   context_ = nullptr;
 }
 
-bool PulseMediaDevice::SpecFor(const WaveFormat& format, pa_sample_spec& spec) {
-  spec.format = format.bits_per_sample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-  spec.rate = format.sample_rate;
-  spec.channels = static_cast<std::uint8_t>(format.channels);
+bool PulseMediaDevice::SpecFor(const WaveFormat& format, pa_sample_spec& sample_format) {
+  sample_format.format = format.bits_per_sample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+  sample_format.rate = format.sample_rate;
+  sample_format.channels = static_cast<std::uint8_t>(format.channels);
   return (format.bits_per_sample == 8 || format.bits_per_sample == 16) && format.channels > 0 &&
-         format.channels <= PA_CHANNELS_MAX && pa_sample_spec_valid(&spec) &&
-         pa_frame_size(&spec) == format.block_align;
+         format.channels <= PA_CHANNELS_MAX && pa_sample_spec_valid(&sample_format) &&
+         pa_frame_size(&sample_format) == format.block_align;
 }
 
-pa_stream* PulseMediaDevice::NewStream(const char* name, const pa_sample_spec& spec) {
-  pa_stream* stream = pa_stream_new(context_, name, &spec, nullptr);
+pa_stream* PulseMediaDevice::NewStream(const char* name, const pa_sample_spec& sample_format) {
+  pa_stream* stream = pa_stream_new(context_, name, &sample_format, nullptr);
   if (!stream) {
     SetError(kFormatNotSupported);
     return nullptr;
