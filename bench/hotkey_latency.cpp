@@ -44,6 +44,7 @@
 
 #include "BenchRow.h"
 #include "PacedFeed.h"
+#include "Processes.h"
 
 extern char** environ;
 
@@ -54,51 +55,6 @@ constexpr int kChunkMs = 5;
 constexpr std::size_t kProbe = 32;
 constexpr double kTickMs = 250;
 constexpr double kGoalMs = 300;
-
-double Ms(timespec t) {
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double NowMs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return Ms(t);
-}
-
-void SleepMs(double ms) {
-  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(ms * 1000)));
-}
-
-pid_t Spawn(const std::vector<std::string>& args, const std::string& log = "/dev/null") {
-  std::vector<char*> argv;
-  for (const auto& a : args)
-    argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  if (pid < 0) throw std::runtime_error("cannot run " + args[0]);
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool WaitFor(const auto& condition, double ms) {
-  const double end = NowMs() + ms;
-  while (!condition()) {
-    if (NowMs() > end) return condition();
-    SleepMs(20);
-  }
-  return true;
-}
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -259,7 +215,7 @@ int Run() {
   } killListener{listener};
   Feed feed(fifo);
   KeyWatch keys;
-  const pid_t app = Spawn({program}, scratch + "/app.log");
+  const pid_t app = Spawn({program}, -1, scratch + "/app.log");
   Kill killApp{app};
   if (!WaitFor(
           [] {
@@ -267,7 +223,7 @@ int Run() {
                        "xdotool search --onlyvisible --name '^Parlotine V1.20$' "
                        ">/dev/null 2>&1") == 0;
           },
-          20000)) {
+          20000, 20)) {
     throw std::runtime_error("the main window did not show");
   }
   SleepMs(1000);
@@ -281,7 +237,7 @@ int Run() {
     SleepMs(1000);
     keys.Press();
     const std::string memo = data + "/memo" + std::to_string(i) + ".wav";
-    if (!WaitFor([&] { return std::filesystem::exists(memo); }, 5000)) {
+    if (!WaitFor([&] { return std::filesystem::exists(memo); }, 5000, 20)) {
       throw std::runtime_error("press " + std::to_string(i) + " made no " + memo);
     }
   }

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "BenchRow.h"
+#include "Processes.h"
 #include "store/WaveFile.h"
 
 extern char** environ;
@@ -53,44 +54,6 @@ namespace {
 constexpr double kGoal = 1.5;
 constexpr int kRate = 22050;
 
-double NowMs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void SleepMs(double ms) {
-  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(ms * 1000)));
-}
-
-// Starts a program; its standard output goes to out (a descriptor), or to log.
-pid_t Spawn(const std::vector<std::string>& args, int out = -1,
-            const std::string& log = "/dev/null") {
-  std::vector<char*> argv;
-  for (const auto& a : args)
-    argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (out >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, out, 1);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, 2, 1);
-  }
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  if (pid < 0) throw std::runtime_error("cannot run " + args[0]);
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 struct Child {
   pid_t pid = -1;
   ~Child() {
@@ -100,15 +63,6 @@ struct Child {
     }
   }
 };
-
-bool WaitFor(const auto& condition, double ms) {
-  const double end = NowMs() + ms;
-  while (!condition()) {
-    if (NowMs() > end) return condition();
-    SleepMs(10);
-  }
-  return true;
-}
 
 // The id of the visible window whose title is exactly name; 0 while there is none.
 unsigned long WindowNamed(const std::string& name) {
