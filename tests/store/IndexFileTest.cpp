@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ struct ReadCase {
   std::string bytes;
   std::vector<std::string> lines;  // the first lines; every later one reads as ""
 };
+
+// Test names and failure messages name the case, where gtest would print its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<ReadCase> ReadCases() {
   return {
