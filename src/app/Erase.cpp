@@ -50,6 +50,8 @@ void Discard(Program& program, const std::string& file, const std::string& name)
 
 void Erase(Program& program) {
   ProgramState& state = program.state;
+  // The erase writes the index file: a damaged one is kept first.
+  KeepDamagedIndexFirst(state);
   // An earlier erase whose end could not be written is finished first; then the memo the user
   // sees is erased, wherever that one left it.
   const SlotTable shown = state.table;

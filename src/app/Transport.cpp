@@ -1,5 +1,7 @@
 #include "app/Transport.h"
 
+#include <fcntl.h>
+
 #include "app/Navigation.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
@@ -200,6 +202,11 @@ void Play(Program& program) {
     program.boxes.Information("Unable to locate audio file");
     ShowRow(program, TransportRow::Idle());
     return;
+  }
+  // A named pipe would hold the device's open until someone wrote into it.
+  if (!IsRegularFile(file)) {
+    ShowRow(program, TransportRow::Idle());
+    OpenFile(file, O_RDONLY);  // raises, naming what it is
   }
   device.SetFileName(file);
   device.Close();

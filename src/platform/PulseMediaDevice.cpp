@@ -178,7 +178,7 @@ void PulseMediaDevice::Open() {
     return;
   }
 
-  const UniqueFd fd(::open(file_name_.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd fd(::open(file_name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.Valid()) {
     SetError(kFileNotOpened);
     Raise();
