@@ -110,7 +110,6 @@ void MainWindow::Guard(Handler&& handler) {
 void MainWindow::BuildLayout() {
   setObjectName(QStringLiteral("main_window"));
   setWindowTitle(QStringLiteral("Parlotine V1.20"));
-  setAccessibleName(QStringLiteral("Parlotine"));
   // A fixed single border with minimize and close; no maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -180,8 +179,8 @@ void MainWindow::BuildLayout() {
   find_button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FitCaption(find_button_);
   date_panel_ = SunkenPanel(info_bar_, "date_panel", Qt::AlignHCenter, {312, 5, 153, 27});
-  // A screen reader reads each panel with what it holds.
-  description_panel_->setAccessibleDescription(tr("Double-click to change the description"));
+  // A screen reader reads the tip as the panel's description.
+  description_panel_->setToolTip(tr("Double-click to change the description"));
 
   // Not drawn: it carries what a screen reader should say when the state changes.
   status_label_ = new QLabel(this);
