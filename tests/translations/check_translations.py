@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Every text of src/ is translated in every language, with the markers of its English source.
+"""Every text of src/ is translated in every language, with the markers of its English source;
+and so are the menu entry's and the metainfo's texts.
 
 The committed .ts files are first brought up to date in a scratch copy with the build's own lupdate
 call, so a text added to the code but not yet to the .ts files is named too. Usage:
-check_translations.py LUPDATE SOURCE_DIR TS_FILE... -- LUPDATE_OPTION...
+check_translations.py LUPDATE SOURCE_DIR DESKTOP_FILE METAINFO_FILE TS_FILE... -- LUPDATE_OPTION...
 """
 
 import re
@@ -45,12 +46,49 @@ def Problems(ts_path):
                     yield f"{where}: the translation \"{text}\" loses a blank at an end"
 
 
+# The menu entry's keys that a desktop shows in the user's language.
+DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def DesktopProblems(path, languages):
+    group, keys = None, {}
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        if line.startswith("["):
+            group = line
+        elif "=" in line and group is not None:
+            keys.setdefault(group, set()).add(line.split("=", 1)[0])
+    for group, names in keys.items():
+        for key in DESKTOP_KEYS:
+            if key not in names:
+                continue
+            for language in languages:
+                if f"{key}[{language}]" not in names:
+                    yield f"{group} {key}: no {key}[{language}]"
+
+
+def MetainfoProblems(path, languages):
+    root = ET.parse(path).getroot()
+    english = [e for e in root.iter("summary") if XML_LANG not in e.attrib]
+    paragraphs = [e for e in root.find("description") if XML_LANG not in e.attrib]
+    for language in languages:
+        summaries = [e for e in root.iter("summary") if e.get(XML_LANG) == language]
+        if len(summaries) != len(english):
+            yield f"summary: no translation to {language}"
+        translated = [e for e in root.find("description") if e.get(XML_LANG) == language]
+        if len(translated) != len(paragraphs):
+            yield (f"description: {len(translated)} paragraphs in {language}, "
+                   f"{len(paragraphs)} in English")
+
+
 def main(argv):
     split = argv.index("--")
-    if split < 4:
+    if split < 6:
         print("no .ts files given")
         return 1
-    lupdate, source_dir, ts_files = argv[1], argv[2], argv[3:split]
+    lupdate, source_dir = argv[1], argv[2]
+    desktop, metainfo, ts_files = argv[3], argv[4], argv[5:split]
     options = argv[split + 1:]
     failures = 0
     with tempfile.TemporaryDirectory() as scratch:
@@ -72,6 +110,10 @@ def main(argv):
                 print("  no texts found: lupdate found nothing in the sources")
                 failures += 1
             failures += len(problems)
+    languages = [ET.parse(ts).getroot().get("language") for ts in ts_files]
+    for problem in [*DesktopProblems(desktop, languages), *MetainfoProblems(metainfo, languages)]:
+        print(f"packaging: {problem}")
+        failures += 1
     if failures:
         print(f"{failures} entries to finish: build the target update_translations, translate "
               "them in translations/*.ts (Qt Linguist, or by hand) and drop type=\"unfinished\"")
