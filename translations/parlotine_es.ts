@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>change memo description</source>
-        <translation>cambiar la descripción de la nota</translation>
+        <translation>cambiar la descripción</translation>
     </message>
     <message>
         <source>from</source>

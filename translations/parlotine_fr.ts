@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>change memo description</source>
-        <translation>modifier la description du mémo</translation>
+        <translation>changer la description</translation>
     </message>
     <message>
         <source>from</source>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>select function key to start</source>
-        <translation>touche de fonction pour démarrer</translation>
+        <translation>touche pour démarrer</translation>
     </message>
     <message>
         <source>and stop recording</source>
