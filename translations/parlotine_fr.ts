@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>find</source>
-        <translation>chercher</translation>
+        <translation>trouver</translation>
     </message>
     <message>
         <source>Find</source>
