@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -22,12 +23,18 @@
 namespace parlotine::testing {
 namespace {
 
-const char* const kLanguages[] = {"de", "fr", "es"};
+// Every language the windows embed, so a language added later is tested as well.
+QStringList Languages() {
+  QStringList codes;
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"parlotine_*.qm"}))
+    codes.append(file.mid(10, file.size() - 13));
+  return codes;
+}
 
 // The translation of one language, for as long as it lives.
 class Language {
  public:
-  explicit Language(const char* code) {
+  explicit Language(const QString& code) {
     loaded_ = translator_.load(QStringLiteral(":/i18n/parlotine_%1.qm").arg(code));
     if (loaded_) QCoreApplication::installTranslator(&translator_);
   }
@@ -136,10 +143,11 @@ TEST_F(TranslatedLayoutTest, DialogsKeepTheirPlacesAndWholeTextsInEveryLanguage)
             ? english->findChild<QAbstractButton*>(QStringLiteral("cancel_button"))->text()
             : QString();
     english->hide();
-    for (const char* code : kLanguages) {
-      SCOPED_TRACE(code);
+    ASSERT_GE(Languages().size(), 3);
+    for (const QString& code : Languages()) {
+      SCOPED_TRACE(code.toStdString());
       Language language(code);
-      ASSERT_TRUE(language.loaded()) << "no :/i18n/parlotine_" << code << ".qm";
+      ASSERT_TRUE(language.loaded()) << "no :/i18n/parlotine_" << code.toStdString() << ".qm";
       std::unique_ptr<QDialog> dialog = design.make(program);
       dialog->show();
       ExpectLaidOutAs(*dialog, places);
@@ -186,8 +194,8 @@ TEST_F(TranslatedMainWindowTest, KeepsItsPlacesAndWholeCaptionsInEveryLanguage) 
     english->show();
     places = PlacesOf(*english);
   }
-  for (const char* code : kLanguages) {
-    SCOPED_TRACE(code);
+  for (const QString& code : Languages()) {
+    SCOPED_TRACE(code.toStdString());
     Language language(code);
     ASSERT_TRUE(language.loaded());
     std::unique_ptr<MainWindow> window = Make();
