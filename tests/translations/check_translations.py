@@ -97,8 +97,14 @@ def main(argv):
             copy = f"{scratch}/{ts.rsplit('/', 1)[-1]}"
             shutil.copy(ts, copy)
             copies.append(copy)
-        subprocess.run([lupdate, *options, source_dir, "-ts", *copies], check=True,
-                       stdout=subprocess.DEVNULL)
+        run = subprocess.run([lupdate, *options, source_dir, "-ts", *copies], check=True,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        # Each of lupdate's complaints is a text found under the wrong context (a class without
+        # Q_OBJECT translates as "QObject" at run time) or not found at all.
+        for line in run.stderr.splitlines():
+            if line.strip():
+                print(f"lupdate: {line}")
+                failures += 1
         for copy in copies:
             language = ET.parse(copy).getroot().get("language")
             count = sum(1 for _ in ET.parse(copy).getroot().iter("message"))
