@@ -22,6 +22,7 @@
 #include "store/IndexFile.h"
 #include "store/IoError.h"
 #include "store/RecordingFile.h"
+#include "store/Translate.h"
 #include "store/UniqueFd.h"
 #include "store/WaveFile.h"
 
@@ -116,9 +117,10 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
         FreeFileName(state.data_dir,
                      std::string(kRecoveredName) + " " + FileNameStamp(leftover.started), ".wav");
     MoveFile(path, kept);
-    return "The recording that was under way when Parlotine last ended has been kept as the file "
-           "\"" +
-           kept + "\", since all " + std::to_string(kSlotCount) + " slots hold memos.";
+    return FillIn(PARLOTINE_TR("Recovery",
+                               "The recording that was under way when Parlotine last ended has "
+                               "been kept as the file \"%1\", since all %2 slots hold memos."),
+                  {kept, std::to_string(kSlotCount)});
   }
 
   const std::string memo = state.MemoFileName(k);
@@ -134,12 +136,15 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   state.table.dates[k] = DateStamp(leftover.started);
   SaveIndex(state);
   unlink(path.c_str());
-  std::string text =
-      "The recording that was under way when Parlotine last ended has been stored "
-      "as memo " +
-      std::to_string(k) + ", \"" + kRecoveredName + "\".";
+  // The memo's name is shown as stored: it is the same in every language.
+  std::string text = FillIn(PARLOTINE_TR("Recovery",
+                                         "The recording that was under way when Parlotine last "
+                                         "ended has been stored as memo %1, \"%2\"."),
+                            {std::to_string(k), kRecoveredName});
   if (!kept_as.empty()) {
-    text += " The file that had that memo's name was kept as \"" + kept_as + "\".";
+    text +=
+        FillIn(PARLOTINE_TR("Recovery", " The file that had that memo's name was kept as \"%1\"."),
+               {kept_as});
   }
   return text;
 }
@@ -164,9 +169,10 @@ void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
     state.table.descriptions[k] = kRecoveredName;
     state.table.dates[k] = DateStamp(st.st_mtime);
     SaveIndex(state);
-    told.push_back("The memo file \"" + BaseName(file) +
-                   "\" was not in the index; it is listed again as memo " + std::to_string(k) +
-                   ", \"" + kRecoveredName + "\".");
+    told.push_back(FillIn(PARLOTINE_TR("Recovery",
+                                       "The memo file \"%1\" was not in the index; it is listed "
+                                       "again as memo %2, \"%3\"."),
+                          {BaseName(file), std::to_string(k), kRecoveredName}));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "store/IndexFile.h"
 #include "store/Settings.h"
 #include "store/Template.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -39,11 +40,13 @@ std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDir
   lock = DataDirLock::Take(dir);
   if (lock->state() != DataDirLock::State::kInUse) return {};
   const std::string who = lock->holder() > 0
-                              ? "Another Parlotine (process " + std::to_string(lock->holder()) + ")"
-                              : "Another Parlotine";
-  return who + " is using the memos in " + dir +
-         ". Only one Parlotine at a time can use them, so this one ends without changing "
-         "anything.";
+                              ? FillIn(PARLOTINE_TR("Startup", "Another Parlotine (process %1)"),
+                                       {std::to_string(lock->holder())})
+                              : PARLOTINE_TR("Startup", "Another Parlotine");
+  return FillIn(PARLOTINE_TR("Startup",
+                             "%1 is using the memos in %2. Only one Parlotine at a time can use "
+                             "them, so this one ends without changing anything."),
+                {who, dir});
 }
 
 void StartUp(Program& program) {
