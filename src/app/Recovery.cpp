@@ -192,9 +192,10 @@ void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
     }
   }
   if (!others.empty()) {
-    std::string text =
+    std::string text = PARLOTINE_TR(
+        "Recovery",
         "These entries in the data directory have the names of Parlotine's own files but are not "
-        "files Parlotine made, so they are left as they are:";
+        "files Parlotine made, so they are left as they are:");
     for (std::size_t i = 0; i < others.size(); ++i)
       text += (i == 0 ? " " : ", ") + others[i];
     told.push_back(text + ".");

@@ -76,10 +76,11 @@ void StartUp(Program& program) {
       state.index_damaged = !ReadIndex(state.data_dir, state.table);
       // Before anything writes over it, recovery included.
       if (const std::string kept = KeepDamagedIndexFirst(state); !kept.empty()) {
-        told.push_back("The index file " + state.IndexFileName() +
-                       " was damaged: the memos are listed as far as it could be read, and the "
-                       "original is kept as \"" +
-                       kept + "\".");
+        told.push_back(FillIn(
+            PARLOTINE_TR("Startup",
+                         "The index file %1 was damaged: the memos are listed as far as it could "
+                         "be read, and the original is kept as \"%2\"."),
+            {state.IndexFileName(), kept}));
         rewrite_index = true;
       }
     } else {

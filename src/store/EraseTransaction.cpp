@@ -14,6 +14,7 @@
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/IoError.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -47,7 +48,8 @@ class Moves {
 };
 
 Failure NothingErased(const std::string& path, mode_t mode) {
-  return Failure("\"" + path + "\" is " + EntryKind(mode) + ", not a file, so nothing was erased.");
+  return Failure(FillIn(PARLOTINE_TR("Erase", "\"%1\" is %2, not a file, so nothing was erased."),
+                        {path, EntryKind(mode)}));
 }
 
 // Erase moves plain files only (a link to one moves as the link): a folder, a named pipe or a

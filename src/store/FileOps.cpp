@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "store/IoError.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -125,17 +126,18 @@ bool IsFileItself(const std::string& path) {
 }
 
 std::string EntryKind(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISLNK(mode)) return "a symbolic link";
-  return "no plain file";
+  if (S_ISDIR(mode)) return PARLOTINE_TR("Files", "a folder");
+  if (S_ISFIFO(mode)) return PARLOTINE_TR("Files", "a named pipe");
+  if (S_ISSOCK(mode)) return PARLOTINE_TR("Files", "a socket");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return PARLOTINE_TR("Files", "a device");
+  if (S_ISLNK(mode)) return PARLOTINE_TR("Files", "a symbolic link");
+  return PARLOTINE_TR("Files", "no plain file");
 }
 
 IoError NotAFile(const std::string& path, mode_t mode) {
-  return IoError(
-      "\"" + path + "\" is " + EntryKind(mode) + ", not a file: Parlotine cannot use it.", EINVAL);
+  return IoError(FillIn(PARLOTINE_TR("Files", "\"%1\" is %2, not a file: Parlotine cannot use it."),
+                        {path, EntryKind(mode)}),
+                 EINVAL);
 }
 
 std::string LinkTarget(const std::string& path) {
