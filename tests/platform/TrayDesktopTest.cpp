@@ -35,8 +35,9 @@ class RealTray : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return InClientList(id); }, kDeadline))
         << "no window manager lists the window";
     tray.emplace(window, boxes, normal, recording);
+    ASSERT_NE(tray->Icon(), nullptr) << "no icon made with trayer running";
     // The clicks as the icon reports them, after the tray has handled them.
-    QObject::connect(&tray->Icon(), &QSystemTrayIcon::activated, &window,
+    QObject::connect(tray->Icon(), &QSystemTrayIcon::activated, &window,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                        if (reason == QSystemTrayIcon::Trigger) ++clicks;
                        if (reason == QSystemTrayIcon::Context) rightClick = QCursor::pos();
@@ -79,7 +80,7 @@ TEST_F(RealTray, MinimizingMovesTheWindowIntoTheTrayAndAClickBringsItBack) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !InClientList(id); }, kDeadline))
       << "the window is still in the taskbar";
-  EXPECT_EQ(tray->Icon().toolTip(), QStringLiteral("Parlotine"));
+  EXPECT_EQ(tray->Icon()->toolTip(), QStringLiteral("Parlotine"));
 
   ClickAt(place.center(), "1");
   ASSERT_TRUE(QTest::qWaitFor(
@@ -109,11 +110,11 @@ TEST_F(RealTray, ARightClickOnTheIconComesAtTheCursorAndRestoresNothing) {
 }
 
 TEST_F(RealTray, TheIconShowsTheRecordingLookWhileARecordingIsUnderWay) {
-  EXPECT_EQ(tray->Icon().icon().cacheKey(), normal.cacheKey());
+  EXPECT_EQ(tray->Icon()->icon().cacheKey(), normal.cacheKey());
   tray->tray().ShowRecording(true);
-  EXPECT_EQ(tray->Icon().icon().cacheKey(), recording.cacheKey());
+  EXPECT_EQ(tray->Icon()->icon().cacheKey(), recording.cacheKey());
   tray->tray().ShowRecording(false);
-  EXPECT_EQ(tray->Icon().icon().cacheKey(), normal.cacheKey());
+  EXPECT_EQ(tray->Icon()->icon().cacheKey(), normal.cacheKey());
 }
 
 TEST_F(RealTray, AMinimizeAfterTheTrayIsGoneLeavesTheWindowAlone) {

@@ -27,3 +27,18 @@ add_test(NAME tray_no_tray
                  $<TARGET_FILE:tray_no_tray_tests>)
 set_tests_properties(tray_no_tray PROPERTIES TIMEOUT 60
                                  ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env}")
+
+# Notification areas that start after the program: each test on a desktop of its own that has
+# none at first, and in a process of its own, since Qt looks for a StatusNotifier host only once.
+add_executable(tray_late_tray_tests ${CMAKE_CURRENT_LIST_DIR}/LateTrayTest.cpp)
+target_link_libraries(tray_late_tray_tests PRIVATE tray_desktop_support)
+foreach(case AnXEmbedTrayStartedLaterTakesTheMinimizedWindow
+             AStatusNotifierHostStartedLaterGetsTheIconAndItsActivate
+             WithoutMinimizeTheIconIsThereWhileATrayIsAndActivateShowsTheWindow
+             TheMenuOverTheBusOffersAndRunsWhatTheStateAllows)
+  add_test(NAME LateTray.${case}
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-test-desktop --no-tray --no-sound --
+                   $<TARGET_FILE:tray_late_tray_tests> --gtest_filter=LateTray.${case})
+  set_tests_properties(LateTray.${case} PROPERTIES TIMEOUT 90
+                       ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env}")
+endforeach()
