@@ -317,7 +317,10 @@ void MainWindow::RepaintNow() {
 }
 
 void MainWindow::CloseWindow() {
-  close();
+  // Closing a window that is in the tray, hidden, is not the last window closing: the program
+  // ends all the same, as it does when the window is shown.
+  const bool in_tray = isHidden();
+  if (close() && in_tray) QCoreApplication::quit();
 }
 
 bool MainWindow::event(QEvent* event) {
