@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -278,6 +280,13 @@ TEST_F(LateTray, WithoutMinimizeTheIconIsThereWhileATrayIsAndActivateShowsTheWin
            {QStringLiteral("0"), QStringLiteral("0")});
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, kDeadline));
   EXPECT_TRUE(tray.Icon()->isVisible()) << "the icon went with the click";
+
+  // The close box still ends the program: the icon does not keep it running.
+  // Qt tells of the last window closing only from inside its main loop.
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &window, [] { qApp->exit(0); });
+  QTimer::singleShot(0, &window, [&] { window.close(); });
+  QTimer::singleShot(kDeadline, &window, [] { qApp->exit(1); });
+  EXPECT_EQ(qApp->exec(), 0) << "closing the window with the icon shown is not the program's end";
 
   host.bar.reset();
   host.watcher.Stop();
