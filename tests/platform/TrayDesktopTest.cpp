@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -107,6 +108,60 @@ TEST_F(RealTray, ARightClickOnTheIconComesAtTheCursorAndRestoresNothing) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(tray->restores, 0);
+}
+
+// On an XEmbed tray Qt opens the menu itself at a right click: its entries are real widgets.
+TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheCommands) {
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
+  int records = 0;
+  tray.reset();
+  tray.emplace(window, boxes, normal, recording, Tray::Commands{[&] { ++records; }, {}, {}, {}});
+  Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+  QRect place;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !(place = IconPlace()).isEmpty(); }, kDeadline));
+
+  auto open_menu = [&]() -> QMenu* {
+    ClickAt(place.center(), "3");
+    QMenu* menu = nullptr;
+    const bool open = QTest::qWaitFor(
+        [&] {
+          menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          return menu != nullptr && QTest::qWaitForWindowExposed(menu, 100);
+        },
+        kDeadline);
+    return open ? menu : nullptr;
+  };
+  auto texts = [](const QMenu& menu) {
+    QStringList list;
+    for (const QAction* action : menu.actions())
+      list << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return list.join(QStringLiteral(", "));
+  };
+  auto choose = [&](QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() != text) continue;
+      const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+      ClickAt(at, "1");
+      return true;
+    }
+    return false;
+  };
+
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr) << "no menu at the right click";
+  EXPECT_EQ(texts(*menu), QStringLiteral("Record, Show Parlotine, Open memo folder, Quit"));
+  ASSERT_TRUE(choose(menu, QStringLiteral("Record")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return records == 1; }, kDeadline)) << "Record did not run";
+  EXPECT_FALSE(window.isVisible()) << "recording from the tray brings the window back";
+
+  tray->tray().ShowTransport(TransportRow::Recording());
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(texts(*menu), QStringLiteral("Stop, Show Parlotine, Open memo folder, Quit (off)"));
+  ASSERT_TRUE(choose(menu, QStringLiteral("Show Parlotine")));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return window.isVisible() && !Minimized() && InClientList(id); }, kDeadline))
+      << "Show Parlotine did not bring the window back";
 }
 
 TEST_F(RealTray, TheIconShowsTheRecordingLookWhileARecordingIsUnderWay) {
