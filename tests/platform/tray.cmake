@@ -5,6 +5,10 @@
 # not zero-terminated (legal: strndup stops at the length); strict string checks take that for an
 # overflow, so they are turned off for these tests.
 set(xcb_sanitizer_env "ASAN_OPTIONS=string_append::strict_string_checks=0")
+# Qt's StatusNotifier icon keeps a few objects to the end (scripts/lsan.supp names them): the
+# suppressions hold also when ctest runs without the test command.
+set(qt_dbus_leaks_env
+    "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_library(tray_desktop_support STATIC ${CMAKE_CURRENT_LIST_DIR}/DesktopSupport.cpp
                                         ${CMAKE_CURRENT_LIST_DIR}/DesktopTestMain.cpp)
@@ -41,5 +45,5 @@ foreach(case AnXEmbedTrayStartedLaterTakesTheMinimizedWindow
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-test-desktop --no-tray --no-sound --
                    $<TARGET_FILE:tray_late_tray_tests> --gtest_filter=LateTray.${case})
   set_tests_properties(LateTray.${case} PROPERTIES TIMEOUT 90
-                       ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env}")
+                       ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
 endforeach()
