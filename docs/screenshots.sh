@@ -195,7 +195,7 @@ tray_shot() {
   local x y w h
   read -r x y w h <<<"$(tray_icon_place)"
   # The panel's corner of the screen, with room to the left of it and below it for the tip.
-  import -window root -crop "$((1280 - x + 80))x$((h + 24 * scale))+$((x - 80))+0" +repage "$out/$1"
+  import -window root -crop "$((1280 - x + 170 * scale))x$((h + 24 * scale))+$((x - 170 * scale))+0" +repage "$out/$1"
   echo "$out/$1"
 }
 xdotool windowminimize "$main"
@@ -208,9 +208,15 @@ xdotool mousemove $((x + w / 2)) $((y + h / 2))
 sleep 1.5
 tray_shot tray.png
 park_pointer
+# Recording: the red dot over the cassette, and the tip with the running length.
 xdotool key F5
-sleep 1
+sleep 2.2
+xdotool mousemove $((x + w / 2 - 2)) $((y + h / 2 - 2))
+sleep 0.3
+xdotool mousemove $((x + w / 2)) $((y + h / 2))
+sleep 1.5
 tray_shot tray-recording.png
+park_pointer
 xdotool key F5
 wait_for '[ "$(sed -n 13p "$data/DPHONE.DAT" | tr -d "\r")" = "untitled quickMemo" ]'
 

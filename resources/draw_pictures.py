@@ -176,6 +176,14 @@ def cassette(reel):
         '<circle cx="19" cy="25" r="1" fill="#1a1a1a"/>\n' + screws)
 
 
+def recording_dot():
+    """The recording look: a red dot with a white ring over the cassette's upper right corner,
+    large enough to be told at once at 16 and 22 pixels, where the reels are a pixel or two."""
+    return ('<circle cx="24" cy="9" r="7.2" fill="#ffffff"/>\n'
+            '<circle cx="24" cy="9" r="5.8" fill="#e81010" stroke="#5a0000" '
+            'stroke-width="0.8"/>\n')
+
+
 # --- the prompt's balloon, 51 x 50 ----------------------------------------------------------
 
 def balloon():
@@ -199,7 +207,7 @@ def main():
         files[f"{name}.svg"] = svg(16, 16, draw())
         files[f"{name}-disabled.svg"] = svg(16, 16, disabled(draw()))
     files["cassette.svg"] = svg(32, 32, cassette("#8e1414"))
-    files["cassette-recording.svg"] = svg(32, 32, cassette("#ff2a2a"))
+    files["cassette-recording.svg"] = svg(32, 32, cassette("#ff2a2a") + recording_dot())
     files["balloon.svg"] = svg(51, 50, balloon())
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w") as f:

@@ -11,9 +11,12 @@ class AppWindow {
   // The program's name.
   virtual std::string Title() const = 0;
   virtual bool IsMinimized() const = 0;
+  // Whether the desktop tells the program when its window is minimized: a native Wayland
+  // window's state is never reported.
+  virtual bool MinimizeSeen() const { return true; }
   // Takes the window and its taskbar entry away.
   virtual void HideFromTaskbar() = 0;
-  // Shows the window again, in its normal state and active; it is no longer minimized.
+  // Shows the window again, in its normal state, raised and active; it is no longer minimized.
   virtual void Restore() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Tray.h"
 
 #include <string>
+#include <utility>
 
 #include "store/Failure.h"
 #include "store/Translate.h"
@@ -10,11 +11,23 @@ namespace parlotine {
 namespace {
 // The notification area takes tips of at most 63 bytes.
 constexpr std::size_t kTipBytes = 63;
+
+// "m:ss"
+std::string Elapsed(std::chrono::steady_clock::duration elapsed) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+  const long long whole = seconds < 0 ? 0 : seconds;
+  const long long rest = whole % 60;
+  return std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
 }  // namespace
 
-Tray::Tray(AppWindow& window, TrayIcon& icon)
-    : window_(window), icon_(icon), available_(icon.Available()) {
-  icon_.SetTip(window_.Title().substr(0, kTipBytes));
+Tray::Tray(AppWindow& window, TrayIcon& icon, Commands commands, Now now)
+    : window_(window),
+      icon_(icon),
+      commands_(std::move(commands)),
+      now_(std::move(now)),
+      available_(icon.Available()) {
+  Refresh();
 }
 
 Tray::~Tray() {
@@ -22,7 +35,7 @@ Tray::~Tray() {
 }
 
 void Tray::Start() {
-  if (window_.IsMinimized()) ShowIcon();
+  if (!window_.MinimizeSeen() || window_.IsMinimized()) ShowIcon();
 }
 
 void Tray::Minimized() {
@@ -31,17 +44,47 @@ void Tray::Minimized() {
   if (!available_) return;
   ShowIcon();
   window_.HideFromTaskbar();
+  in_tray_ = true;
 }
 
 void Tray::Restored() {
   window_.Restore();
-  HideIcon();
+  in_tray_ = false;
+  // Where minimizing cannot be seen, the icon is the way back at any time.
+  if (window_.MinimizeSeen()) HideIcon();
 }
 
 void Tray::Clicked(TrayClick click) {
   // Only a left click means anything. A click that comes after the window is back (from the
   // taskbar, before the tray heard of it) finds nothing to restore.
-  if (click == TrayClick::kLeft && window_.IsMinimized()) Restored();
+  if (click != TrayClick::kLeft) return;
+  if (window_.IsMinimized()) {
+    Restored();
+  } else if (!window_.MinimizeSeen()) {
+    // The window may be behind others or on another workspace: it comes to the front.
+    window_.Restore();
+  }
+}
+
+void Tray::AvailabilityChanged() {
+  const bool available = icon_.Available();
+  if (available == available_) return;
+  available_ = available;
+  if (available_) {
+    if (!window_.MinimizeSeen()) {
+      ShowIcon();
+    } else if (window_.IsMinimized() && !in_tray_) {
+      Minimized();
+    }
+    return;
+  }
+  // The icon went with the notification area; a window that was in it would be out of reach.
+  const bool was_in_tray = in_tray_;
+  HideIcon();
+  if (was_in_tray) {
+    in_tray_ = false;
+    window_.Restore();
+  }
 }
 
 void Tray::ShowRecording(bool recording) {
@@ -49,18 +92,104 @@ void Tray::ShowRecording(bool recording) {
   // The same look again would only repeat the change.
   if (look == look_) return;
   look_ = look;
+  if (recording) recording_since_ = now_();
   icon_.SetLook(look);
+  Refresh();
+}
+
+void Tray::ShowTransport(const TransportRow& row) {
+  // A row that leaves exit as it is keeps the menu's "Quit" as it is.
+  const std::optional<bool> exit = row_.exit;
+  row_ = row;
+  if (!row_.exit) row_.exit = exit;
+  Refresh();
+}
+
+void Tray::Chosen(TrayCommand command) {
+  // A menu opened before the state changed may offer what is no longer allowed.
+  auto run = [](const std::function<void()>& what) {
+    if (what) what();
+  };
+  switch (command) {
+    case TrayCommand::kRecord:
+      if (row_.record) run(commands_.record);
+      break;
+    case TrayCommand::kStop:
+      if (row_.stop) run(commands_.stop);
+      break;
+    case TrayCommand::kShow:
+      if (window_.IsMinimized()) {
+        Restored();
+      } else {
+        window_.Restore();
+      }
+      break;
+    case TrayCommand::kOpenFolder:
+      run(commands_.open_folder);
+      break;
+    case TrayCommand::kQuit:
+      if (row_.exit.value_or(true)) run(commands_.quit);
+      break;
+  }
+}
+
+void Tray::Tick() {
+  Refresh();
+}
+
+std::vector<TrayMenuEntry> Tray::MenuEntries() const {
+  std::vector<TrayMenuEntry> entries;
+  if (row_.stop) {
+    entries.push_back({TrayCommand::kStop, "Stop", true});
+  } else {
+    entries.push_back({TrayCommand::kRecord, "Record", row_.record});
+  }
+  entries.push_back({TrayCommand::kShow, "Show Parlotine", true});
+  entries.push_back({TrayCommand::kOpenFolder, "Open memo folder", true});
+  entries.push_back({TrayCommand::kQuit, "Quit", row_.exit.value_or(true)});
+  return entries;
+}
+
+std::string Tray::Tip() const {
+  const std::string title = window_.Title();
+  std::string tip = title;
+  if (look_ == TrayLook::kRecording) {
+    const std::string running = "recording " + Elapsed(now_() - recording_since_);
+    tip = title.empty() ? running : title + ": " + running;
+  }
+  return tip.substr(0, kTipBytes);
+}
+
+void Tray::Refresh() {
+  const bool recording = look_ == TrayLook::kRecording;
+  // The running length is kept up to date only where it can be seen.
+  if (!recording || shown_) {
+    if (std::string tip = Tip(); tip != tip_) {
+      tip_ = tip;
+      icon_.SetTip(tip);
+    }
+  }
+  if (std::vector<TrayMenuEntry> menu = MenuEntries(); menu != menu_) {
+    menu_ = std::move(menu);
+    icon_.SetMenu(menu_);
+  }
+  if (const bool ticking = recording && shown_; ticking != ticking_) {
+    ticking_ = ticking;
+    icon_.SetTicking(ticking);
+  }
 }
 
 void Tray::ShowIcon() {
   if (!available_ || shown_) return;
   if (!icon_.Show()) throw Failure(PARLOTINE_TR("Tray", "Cannot create shell notification icon"));
   shown_ = true;
+  Refresh();
 }
 
 void Tray::HideIcon() {
-  if (available_) icon_.Hide();
+  if (available_ || shown_) icon_.Hide();
   shown_ = false;
+  Refresh();
 }
 
 }  // namespace parlotine

@@ -1,8 +1,10 @@
 #include "platform/QtTray.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "app/ErrorBox.h"
@@ -10,15 +12,28 @@
 
 namespace parlotine {
 
-QtTray::QtTray(QWidget& window, MessageBoxes& boxes, const QIcon& normal, const QIcon& recording)
+namespace {
+
+// Qt never reports a native Wayland window as minimized.
+bool PlatformShowsMinimize() {
+  return QGuiApplication::platformName() != QStringLiteral("wayland");
+}
+
+}  // namespace
+
+QtTray::QtTray(QWidget& window, MessageBoxes& boxes, const QIcon& normal, const QIcon& recording,
+               Tray::Commands commands, std::optional<bool> minimize_seen)
     : window_(window),
       boxes_(boxes),
       normal_(normal),
       recording_(recording),
-      icon_(normal, this),
+      minimize_seen_(minimize_seen.value_or(PlatformShowsMinimize())),
       minimized_((window.windowState() & Qt::WindowMinimized) != 0),
-      tray_(*this, *this) {
-  connect(&icon_, &QSystemTrayIcon::activated, this, &QtTray::Activated);
+      presence_([this] { PresenceChanged(); }),
+      tray_(*this, *this, std::move(commands)) {
+  tick_.setInterval(1000);
+  connect(&tick_, &QTimer::timeout, this, [this] { tray_.Tick(); });
+  if (QtTray::Available()) MakeIcon();
   window_.installEventFilter(this);
   Guarded(boxes_, [this] { tray_.Start(); });
 }
@@ -27,30 +42,79 @@ QtTray::~QtTray() {
   window_.removeEventFilter(this);
 }
 
+void QtTray::MakeIcon() {
+  on_status_notifier_ = presence_.StatusNotifierHost();
+  icon_ = std::make_unique<QSystemTrayIcon>(look_ == TrayLook::kRecording ? recording_ : normal_);
+  icon_->setToolTip(tip_);
+  icon_->setContextMenu(&menu_);
+  connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTray::Activated);
+}
+
+void QtTray::PresenceChanged() {
+  if (!icon_ && Available()) MakeIcon();
+  Guarded(boxes_, [this] { tray_.AvailabilityChanged(); });
+}
+
 bool QtTray::Available() const {
-  return QSystemTrayIcon::isSystemTrayAvailable();
+  // Before the icon is made either kind will do; after, only the kind Qt chose for it.
+  if (!icon_) return presence_.StatusNotifierHost() || presence_.XEmbedTray();
+  return on_status_notifier_ ? presence_.StatusNotifierHost() : presence_.XEmbedTray();
 }
 
 bool QtTray::Show() {
   // The one icon is there already, or there is no notification area (left) to put it in.
-  if (shown_ || !Available()) return false;
-  icon_.show();
+  if (shown_ || !icon_ || !Available()) return false;
+  icon_->show();
   shown_ = true;
   return true;
 }
 
 void QtTray::Hide() {
   if (!shown_) return;
-  icon_.hide();
+  icon_->hide();
   shown_ = false;
 }
 
 void QtTray::SetTip(const std::string& tip) {
-  icon_.setToolTip(ShowText(tip));
+  tip_ = ShowText(tip);
+  if (icon_) icon_->setToolTip(tip_);
 }
 
 void QtTray::SetLook(TrayLook look) {
-  icon_.setIcon(look == TrayLook::kRecording ? recording_ : normal_);
+  look_ = look;
+  if (icon_) icon_->setIcon(look == TrayLook::kRecording ? recording_ : normal_);
+}
+
+void QtTray::SetMenu(const std::vector<TrayMenuEntry>& entries) {
+  // The entries are changed in place: a menu open on the desktop (over D-Bus) keeps its items.
+  while (actions_.size() > entries.size()) {
+    delete actions_.back();
+    actions_.pop_back();
+  }
+  while (actions_.size() < entries.size()) {
+    QAction* action = menu_.addAction(QString());
+    connect(action, &QAction::triggered, this, [this, action] {
+      const auto command = static_cast<TrayCommand>(action->data().toInt());
+      // Run once the menu has closed: a command may open a dialog or end the program.
+      QMetaObject::invokeMethod(
+          this, [this, command] { Guarded(boxes_, [&] { tray_.Chosen(command); }); },
+          Qt::QueuedConnection);
+    });
+    actions_.push_back(action);
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    actions_[i]->setText(ShowText(entries[i].text));
+    actions_[i]->setEnabled(entries[i].enabled);
+    actions_[i]->setData(static_cast<int>(entries[i].command));
+  }
+}
+
+void QtTray::SetTicking(bool on) {
+  if (on) {
+    tick_.start();
+  } else {
+    tick_.stop();
+  }
 }
 
 std::string QtTray::Title() const {

@@ -15,6 +15,7 @@
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
+#include "platform/QtFolderOpener.h"
 #include "platform/QtTray.h"
 #include "platform/Text.h"
 #include "platform/X11KeySource.h"
@@ -60,6 +61,8 @@ MainWindow::MainWindow(Parts parts)
       program_{ProgramState{}, *this,       parts.boxes,
                *device_,       parts.clock, ProfileFile(std::move(parts.settings_path)),
                this,           &trash_},
+      folder_opener_(parts.folder_opener ? std::move(parts.folder_opener)
+                                         : std::make_unique<QtFolderOpener>()),
       keys_(std::move(parts.keys)) {
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
@@ -199,7 +202,12 @@ void MainWindow::BuildLayout() {
   connect(find_button_, &QToolButton::clicked, this, &MainWindow::Search);
   connect(setup_button_, &QToolButton::clicked, this, &MainWindow::ChooseHotkey);
 
-  tray_ = std::make_unique<QtTray>(*this, program_.boxes, MainIcon(), RecordingIcon());
+  // The menu's entries run the commands themselves, as the buttons' handlers do.
+  tray_ = std::make_unique<QtTray>(
+      *this, program_.boxes, MainIcon(), RecordingIcon(),
+      Tray::Commands{[this] { parlotine::Record(program_); }, [this] { parlotine::Stop(program_); },
+                     [this] { OpenMemoFolder(program_.state.data_dir, *folder_opener_); },
+                     [this] { parlotine::Exit(program_); }});
 
   hotkey_timer_ = new QTimer(this);
   hotkey_timer_->setInterval(250);
@@ -344,6 +352,7 @@ void MainWindow::SetTransport(const TransportRow& row) {
   stop_button_->setEnabled(row.stop);
   record_button_->setEnabled(row.record);
   if (row.exit) exit_button_->setEnabled(*row.exit);
+  tray_->tray().ShowTransport(row);
 }
 
 void MainWindow::RepaintNow() {
@@ -351,7 +360,10 @@ void MainWindow::RepaintNow() {
 }
 
 void MainWindow::CloseWindow() {
-  close();
+  // Closing a window that is in the tray, hidden, is not the last window closing: the program
+  // ends all the same, as it does when the window is shown.
+  const bool in_tray = isHidden();
+  if (close() && in_tray) QCoreApplication::quit();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Clock.h"
+#include "app/FolderOpener.h"
 #include "app/KeySource.h"
 #include "app/MainView.h"
 #include "app/MessageBoxes.h"
@@ -41,6 +42,8 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
     std::string settings_path;
     // The hotkey's key source; the X server's when none is given.
     std::unique_ptr<KeySource> keys = nullptr;
+    // Where "Open memo folder" goes; the desktop's file manager when none is given.
+    std::unique_ptr<FolderOpener> folder_opener = nullptr;
   };
 
   // Builds the layout, opens the device with no file (an DeviceError escapes: the program
@@ -129,6 +132,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
 
   // The notification-area icon over this window, and the hotkey poller with its tick. Declared
   // in this order so that the poller goes before what it uses.
+  std::unique_ptr<FolderOpener> folder_opener_;
   std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
   std::unique_ptr<HotkeyPoller> poller_;

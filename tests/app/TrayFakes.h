@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/AppWindow.h"
 #include "app/Tray.h"
@@ -46,6 +47,9 @@ class FakeTrayIcon : public TrayIcon {
     look = value;
     log_.Add("modify" + Describe());
   }
+  // Not logged: kept as the desktop would show them.
+  void SetMenu(const std::vector<TrayMenuEntry>& entries) override { menu = entries; }
+  void SetTicking(bool on) override { ticking = on; }
 
   // [look|tip]: what the icon shows, "-" for no tip.
   std::string Describe() const {
@@ -57,6 +61,8 @@ class FakeTrayIcon : public TrayIcon {
   bool present = false;  // the icon is in the tray
   TrayLook look = TrayLook::kNormal;
   std::string tip;
+  std::vector<TrayMenuEntry> menu;
+  bool ticking = false;
 
  private:
   TrayLog& log_;
@@ -68,6 +74,7 @@ class FakeWindow : public AppWindow {
 
   std::string Title() const override { return title; }
   bool IsMinimized() const override { return minimized; }
+  bool MinimizeSeen() const override { return minimize_seen; }
   void HideFromTaskbar() override {
     log_.Add("hide");
     visible = false;
@@ -97,9 +104,10 @@ class FakeWindow : public AppWindow {
   bool Reachable(const FakeTrayIcon& icon) const { return visible || icon.present; }
 
   std::string title = "Parlotine";
-  bool visible = true;     // in the taskbar (minimized or not)
-  bool minimized = false;  // the window's own idea
-  Tray* tray = nullptr;    // where the minimize and the restore are reported; none when null
+  bool visible = true;        // in the taskbar (minimized or not)
+  bool minimized = false;     // the window's own idea
+  bool minimize_seen = true;  // false as on Wayland
+  Tray* tray = nullptr;       // where the minimize and the restore are reported; none when null
 
  private:
   // As the top-level handler does: a failure is shown, and the program goes on. False when the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TrayFakes.h"
+#include "app/FolderOpener.h"
 #include "store/Failure.h"
 
 namespace parlotine::testing {
@@ -213,6 +214,221 @@ TEST(TrayLifetime, DestructionRemovesTheIcon) {
   ASSERT_TRUE(e.icon.present);
   e.Drop();
   EXPECT_FALSE(e.icon.present);
+}
+
+}  // namespace
+}  // namespace parlotine::testing
+
+namespace parlotine::testing {
+namespace {
+
+std::string MenuText(const std::vector<TrayMenuEntry>& menu) {
+  std::string text;
+  for (const TrayMenuEntry& entry : menu)
+    text += (text.empty() ? "" : ", ") + entry.text + (entry.enabled ? "" : " (off)");
+  return text;
+}
+
+TEST(TrayMenu, TheEntriesFollowTheTransportButtons) {
+  const struct {
+    const char* name;
+    std::vector<TransportRow> rows;  // shown in this order
+    std::string menu;
+  } cases[] = {
+      {"idle", {TransportRow::Idle()}, "Record, Show Parlotine, Open memo folder, Quit"},
+      {"recording",
+       {TransportRow::Recording()},
+       "Stop, Show Parlotine, Open memo folder, Quit (off)"},
+      {"playing", {TransportRow::Playing()}, "Stop, Show Parlotine, Open memo folder, Quit (off)"},
+      {"paused after playing: exit stays as it was",
+       {TransportRow::Playing(), TransportRow::Paused()},
+       "Stop, Show Parlotine, Open memo folder, Quit (off)"},
+      {"the first activation keeps the designed exit",
+       {TransportRow::Activated()},
+       "Record, Show Parlotine, Open memo folder, Quit"},
+      {"record and stop both off",
+       {TransportRow{true, false, false, false, true}},
+       "Record (off), Show Parlotine, Open memo folder, Quit"},
+      {"back to idle after a recording",
+       {TransportRow::Recording(), TransportRow::Idle()},
+       "Record, Show Parlotine, Open memo folder, Quit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Env e;
+    e.Make();
+    for (const TransportRow& row : c.rows)
+      e.tray->ShowTransport(row);
+    EXPECT_EQ(MenuText(e.icon.menu), c.menu);
+    EXPECT_EQ(e.icon.menu, e.tray->MenuEntries());
+  }
+}
+
+TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
+  std::string ran;
+  TrayLog log;
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  Tray tray(window, icon,
+            Tray::Commands{[&] { ran += "record "; }, [&] { ran += "stop "; },
+                           [&] { ran += "folder "; }, [&] { ran += "quit "; }});
+  tray.Chosen(TrayCommand::kRecord);
+  tray.Chosen(TrayCommand::kStop);  // off while idle
+  tray.ShowTransport(TransportRow::Recording());
+  tray.Chosen(TrayCommand::kRecord);  // off while recording
+  tray.Chosen(TrayCommand::kQuit);    // off as the exit button is
+  tray.Chosen(TrayCommand::kStop);
+  tray.Chosen(TrayCommand::kOpenFolder);
+  tray.ShowTransport(TransportRow::Idle());
+  tray.Chosen(TrayCommand::kQuit);
+  EXPECT_EQ(ran, "record stop folder quit ");
+}
+
+TEST(TrayMenu, ShowParlotineBringsTheWindowBackFromTheTrayOrToTheFront) {
+  Env e;
+  e.Make();
+  e.window.Minimize();
+  e.log.Clear();
+  e.tray->Chosen(TrayCommand::kShow);
+  EXPECT_EQ(e.log.Text(), "show delete");
+  e.log.Clear();
+  e.tray->Chosen(TrayCommand::kShow);
+  EXPECT_EQ(e.log.Text(), "show");
+}
+
+// A clock the test moves by hand.
+struct FakeNow {
+  std::chrono::steady_clock::time_point now{};
+  Tray::Now Function() {
+    return [this] { return now; };
+  }
+};
+
+TEST(TrayTip, WhileRecordingInTheTrayTheTipRunsWithTheLength) {
+  TrayLog log;
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  FakeNow clock;
+  Tray tray(window, icon, {}, clock.Function());
+  window.tray = &tray;
+  tray.ShowRecording(true);
+  EXPECT_FALSE(icon.ticking) << "nothing to update with no icon shown";
+  EXPECT_EQ(icon.tip, "Parlotine");
+  clock.now += std::chrono::milliseconds(3500);
+  window.Minimize();
+  EXPECT_TRUE(icon.ticking);
+  EXPECT_EQ(icon.tip, "Parlotine: recording 0:03");
+  clock.now += std::chrono::seconds(4);
+  tray.Tick();
+  EXPECT_EQ(icon.tip, "Parlotine: recording 0:07");
+  clock.now += std::chrono::seconds(60 * 12 + 2);
+  tray.Tick();
+  EXPECT_EQ(icon.tip, "Parlotine: recording 12:09");
+  tray.ShowRecording(false);
+  EXPECT_FALSE(icon.ticking) << "no ticks when idle";
+  EXPECT_EQ(icon.tip, "Parlotine");
+  // A new recording counts from its own start.
+  tray.ShowRecording(true);
+  EXPECT_EQ(icon.tip, "Parlotine: recording 0:00");
+  window.RestoreFromTaskbar();
+  EXPECT_FALSE(icon.ticking) << "no ticks while the icon is not shown";
+}
+
+TEST(TrayPresence, ATrayThatAppearsLaterIsUsedAndOneThatGoesGivesTheWindowBack) {
+  const struct {
+    const char* name;
+    bool minimize_seen;
+    bool minimized_before;  // the window is minimized (in the taskbar) when the tray appears
+    std::string appears;    // the log when the tray appears
+    std::string goes;       // then when it goes
+  } cases[] = {
+      {"shown window: nothing until the next minimize", true, false, "", ""},
+      {"minimized window moves into the tray, and back when it goes", true, true,
+       "add[normal|Parlotine] hide", "delete show"},
+      {"where minimizing cannot be seen the icon is always there", false, false,
+       "add[normal|Parlotine]", "delete"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Env e;
+    e.icon.available = false;
+    e.window.minimize_seen = c.minimize_seen;
+    e.Make();
+    if (c.minimized_before) e.window.Minimize();
+    EXPECT_TRUE(e.window.visible);
+    e.log.Clear();
+    e.icon.available = true;
+    e.tray->AvailabilityChanged();
+    EXPECT_EQ(e.log.Text(), c.appears);
+    e.tray->AvailabilityChanged();  // told twice: nothing more
+    EXPECT_EQ(e.log.Text(), c.appears);
+    e.log.Clear();
+    e.icon.available = false;
+    e.icon.present = false;  // gone with the tray
+    e.tray->AvailabilityChanged();
+    EXPECT_EQ(e.log.Text(), c.goes);
+    EXPECT_TRUE(e.window.Reachable(e.icon));
+  }
+}
+
+TEST(TrayPresence, AfterALateTrayAMinimizeGoesIntoIt) {
+  Env e;
+  e.icon.available = false;
+  e.Make();
+  e.icon.available = true;
+  e.tray->AvailabilityChanged();
+  e.window.Minimize();
+  EXPECT_EQ(e.log.Text(), "add[normal|Parlotine] hide minimized");
+}
+
+TEST(TrayWithoutMinimize, TheIconIsShownFromTheStartAndAClickRaisesTheWindow) {
+  Env e;
+  e.window.minimize_seen = false;
+  e.Make();
+  EXPECT_EQ(e.log.Text(), "add[normal|Parlotine]");
+  e.log.Clear();
+  e.Click(TrayClick::kLeft);
+  EXPECT_EQ(e.log.Text(), "show") << "the window comes to the front; the icon stays";
+  e.log.Clear();
+  e.Click(TrayClick::kRight);
+  EXPECT_EQ(e.log.Text(), "");
+  // A minimize the desktop did report still goes into the tray, and a click brings it back
+  // without taking the icon away.
+  e.window.Minimize();
+  e.Click(TrayClick::kLeft);
+  EXPECT_EQ(e.log.Text(), "hide minimized show");
+  EXPECT_TRUE(e.icon.present);
+}
+
+}  // namespace
+}  // namespace parlotine::testing
+
+namespace parlotine::testing {
+namespace {
+
+class FakeOpener : public FolderOpener {
+ public:
+  bool Open(const std::string& folder) override {
+    opened = folder;
+    return answer;
+  }
+  bool answer = true;
+  std::string opened;
+};
+
+TEST(OpenMemoFolder, OpensTheDataDirectoryOrSaysWhyNot) {
+  FakeOpener opener;
+  OpenMemoFolder("/home/u/.local/share/parlotine", opener);
+  EXPECT_EQ(opener.opened, "/home/u/.local/share/parlotine");
+  opener.answer = false;
+  try {
+    OpenMemoFolder("/home/u/memos", opener);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "Cannot open the memo folder /home/u/memos in a file manager: the desktop has "
+                 "none for folders");
+  }
 }
 
 }  // namespace

@@ -196,3 +196,59 @@ stop_accessibility_bus() {
   a11y_pid=""
 }
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+# A StatusNotifier host as a desktop has one: the watcher, then a bar that registers with it as
+# its host. Exits 77 (skipped) when the tools are missing.
+start_sni_host() {
+  local tool
+  for tool in status-notifier-watcher gtk-sni-tray-standalone gdbus; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED PART: $tool is not installed"; exit 77; }
+  done
+  status-notifier-watcher >/dev/null 2>&1 &
+  watcher_pid=$!
+  wait_for 'gdbus introspect --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher >/dev/null 2>&1' ||
+    fail "the watcher did not start"
+  gtk-sni-tray-standalone >/dev/null 2>&1 &
+  bar_pid=$!
+  trap 'kill "$bar_pid" "$watcher_pid" 2>/dev/null || true; cleanup_e2e' EXIT
+  wait_for 'watcher_get IsStatusNotifierHostRegistered | grep -q true' ||
+    fail "the bar did not register as the host"
+}
+watcher_get() {
+  gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher "$1" 2>/dev/null
+}
+# The items registered with the watcher: bus names, with an object path after a slash if any.
+watcher_items() { watcher_get RegisteredStatusNotifierItems | grep -o "':[0-9.]*[^']*'" | tr -d "'"; }
+# Waits for the program's item and sets service, item_path and menu to its address.
+find_sni_item() {
+  local item
+  wait_for '[ -n "$(watcher_items)" ]' || fail "no item on the StatusNotifier host"
+  item=$(watcher_items | head -n 1)
+  service=${item%%/*}
+  item_path=/StatusNotifierItem
+  [[ "$item" == */* ]] && item_path=/${item#*/}
+  menu=$(item_get Menu | grep -o "objectpath '[^']*'" | cut -d"'" -f2)
+}
+item_get() {
+  gdbus call --session --dest "$service" --object-path "$item_path" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"
+}
+# A left click on the icon in the bar, as the host passes it on.
+item_activate() {
+  gdbus call --session --dest "$service" --object-path "$item_path" \
+    --method org.kde.StatusNotifierItem.Activate 0 0 >/dev/null
+}
+# The menu's id of the entry labelled $1, as GetLayout of com.canonical.dbusmenu lists it.
+entry_id() {
+  gdbus call --session --dest "$service" --object-path "$menu" \
+    --method com.canonical.dbusmenu.GetLayout 0 10 '[]' |
+    grep -o "<([0-9]*, {[^}]*'label': <'$1'>" | grep -o '^<([0-9]*' | tr -d '<('
+}
+# A click on the menu's entry labelled $1.
+choose() {
+  local id
+  id=$(entry_id "$1")
+  [ -n "$id" ] || fail "the menu has no \"$1\" entry"
+  gdbus call --session --dest "$service" --object-path "$menu" \
+    --method com.canonical.dbusmenu.Event "$id" clicked '<0>' 0 >/dev/null
+}

@@ -39,7 +39,7 @@ TEST(NoTray, MinimizingKeepsTheWindowInTheTaskbar) {
   EXPECT_EQ(tray.hides, 0);
   EXPECT_TRUE(InClientList(id)) << "the window left the taskbar with nowhere to come back from";
   EXPECT_TRUE(QTest::qWaitFor([&] { return ShownMinimized(id); }, kDeadline));
-  EXPECT_FALSE(tray.Icon().isVisible());
+  EXPECT_EQ(tray.Icon(), nullptr) << "an icon made with no notification area to go to";
 
   // Back from the taskbar: its button asks the window manager to activate the window.
   Xdotool({QStringLiteral("windowactivate"), QString::number(id)});

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -35,8 +36,9 @@ class RealTray : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return InClientList(id); }, kDeadline))
         << "no window manager lists the window";
     tray.emplace(window, boxes, normal, recording);
+    ASSERT_NE(tray->Icon(), nullptr) << "no icon made with trayer running";
     // The clicks as the icon reports them, after the tray has handled them.
-    QObject::connect(&tray->Icon(), &QSystemTrayIcon::activated, &window,
+    QObject::connect(tray->Icon(), &QSystemTrayIcon::activated, &window,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                        if (reason == QSystemTrayIcon::Trigger) ++clicks;
                        if (reason == QSystemTrayIcon::Context) rightClick = QCursor::pos();
@@ -79,7 +81,7 @@ TEST_F(RealTray, MinimizingMovesTheWindowIntoTheTrayAndAClickBringsItBack) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !InClientList(id); }, kDeadline))
       << "the window is still in the taskbar";
-  EXPECT_EQ(tray->Icon().toolTip(), QStringLiteral("Parlotine"));
+  EXPECT_EQ(tray->Icon()->toolTip(), QStringLiteral("Parlotine"));
 
   ClickAt(place.center(), "1");
   ASSERT_TRUE(QTest::qWaitFor(
@@ -108,12 +110,66 @@ TEST_F(RealTray, ARightClickOnTheIconComesAtTheCursorAndRestoresNothing) {
   EXPECT_EQ(tray->restores, 0);
 }
 
+// On an XEmbed tray Qt opens the menu itself at a right click: its entries are real widgets.
+TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheCommands) {
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
+  int records = 0;
+  tray.reset();
+  tray.emplace(window, boxes, normal, recording, Tray::Commands{[&] { ++records; }, {}, {}, {}});
+  Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+  QRect place;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !(place = IconPlace()).isEmpty(); }, kDeadline));
+
+  auto open_menu = [&]() -> QMenu* {
+    ClickAt(place.center(), "3");
+    QMenu* menu = nullptr;
+    const bool open = QTest::qWaitFor(
+        [&] {
+          menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          return menu != nullptr && QTest::qWaitForWindowExposed(menu, 100);
+        },
+        kDeadline);
+    return open ? menu : nullptr;
+  };
+  auto texts = [](const QMenu& menu) {
+    QStringList list;
+    for (const QAction* action : menu.actions())
+      list << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return list.join(QStringLiteral(", "));
+  };
+  auto choose = [&](QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() != text) continue;
+      const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+      ClickAt(at, "1");
+      return true;
+    }
+    return false;
+  };
+
+  QMenu* menu = open_menu();
+  ASSERT_NE(menu, nullptr) << "no menu at the right click";
+  EXPECT_EQ(texts(*menu), QStringLiteral("Record, Show Parlotine, Open memo folder, Quit"));
+  ASSERT_TRUE(choose(menu, QStringLiteral("Record")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return records == 1; }, kDeadline)) << "Record did not run";
+  EXPECT_FALSE(window.isVisible()) << "recording from the tray brings the window back";
+
+  tray->tray().ShowTransport(TransportRow::Recording());
+  menu = open_menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(texts(*menu), QStringLiteral("Stop, Show Parlotine, Open memo folder, Quit (off)"));
+  ASSERT_TRUE(choose(menu, QStringLiteral("Show Parlotine")));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return window.isVisible() && !Minimized() && InClientList(id); }, kDeadline))
+      << "Show Parlotine did not bring the window back";
+}
+
 TEST_F(RealTray, TheIconShowsTheRecordingLookWhileARecordingIsUnderWay) {
-  EXPECT_EQ(tray->Icon().icon().cacheKey(), normal.cacheKey());
+  EXPECT_EQ(tray->Icon()->icon().cacheKey(), normal.cacheKey());
   tray->tray().ShowRecording(true);
-  EXPECT_EQ(tray->Icon().icon().cacheKey(), recording.cacheKey());
+  EXPECT_EQ(tray->Icon()->icon().cacheKey(), recording.cacheKey());
   tray->tray().ShowRecording(false);
-  EXPECT_EQ(tray->Icon().icon().cacheKey(), normal.cacheKey());
+  EXPECT_EQ(tray->Icon()->icon().cacheKey(), normal.cacheKey());
 }
 
 TEST_F(RealTray, AMinimizeAfterTheTrayIsGoneLeavesTheWindowAlone) {

@@ -5,6 +5,10 @@
 # not zero-terminated (legal: strndup stops at the length); strict string checks take that for an
 # overflow, so they are turned off for these tests.
 set(xcb_sanitizer_env "ASAN_OPTIONS=string_append::strict_string_checks=0")
+# Qt's StatusNotifier icon keeps a few objects to the end (scripts/lsan.supp names them): the
+# suppressions hold also when ctest runs without the test command.
+set(qt_dbus_leaks_env
+    "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_library(tray_desktop_support STATIC ${CMAKE_CURRENT_LIST_DIR}/DesktopSupport.cpp
                                         ${CMAKE_CURRENT_LIST_DIR}/DesktopTestMain.cpp)
@@ -13,7 +17,8 @@ target_link_libraries(tray_desktop_support PUBLIC parlotine_ui Qt6::Test GTest::
 set_target_properties(tray_desktop_support PROPERTIES AUTOMOC OFF)
 
 add_executable(tray_desktop_tests ${CMAKE_CURRENT_LIST_DIR}/TrayDesktopTest.cpp
-                                  ${CMAKE_CURRENT_LIST_DIR}/X11KeySourceTest.cpp)
+                                  ${CMAKE_CURRENT_LIST_DIR}/X11KeySourceTest.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/QtFolderOpenerTest.cpp)
 target_link_libraries(tray_desktop_tests PRIVATE tray_desktop_support)
 gtest_discover_tests(tray_desktop_tests DISCOVERY_TIMEOUT 30
                      PROPERTIES TIMEOUT 60 RESOURCE_LOCK test_input
@@ -27,3 +32,18 @@ add_test(NAME tray_no_tray
                  $<TARGET_FILE:tray_no_tray_tests>)
 set_tests_properties(tray_no_tray PROPERTIES TIMEOUT 60
                                  ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env}")
+
+# Notification areas that start after the program: each test on a desktop of its own that has
+# none at first, and in a process of its own, since Qt looks for a StatusNotifier host only once.
+add_executable(tray_late_tray_tests ${CMAKE_CURRENT_LIST_DIR}/LateTrayTest.cpp)
+target_link_libraries(tray_late_tray_tests PRIVATE tray_desktop_support)
+foreach(case AnXEmbedTrayStartedLaterTakesTheMinimizedWindow
+             AStatusNotifierHostStartedLaterGetsTheIconAndItsActivate
+             WithoutMinimizeTheIconIsThereWhileATrayIsAndActivateShowsTheWindow
+             TheMenuOverTheBusOffersAndRunsWhatTheStateAllows)
+  add_test(NAME LateTray.${case}
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-test-desktop --no-tray --no-sound --
+                   $<TARGET_FILE:tray_late_tray_tests> --gtest_filter=LateTray.${case})
+  set_tests_properties(LateTray.${case} PROPERTIES TIMEOUT 90
+                       ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
+endforeach()

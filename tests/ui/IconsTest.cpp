@@ -48,6 +48,40 @@ TEST(Icons, TheTwoCassettesDifferOnlyInTheirLook) {
   EXPECT_NE(main, recording);
 }
 
+// A pixel of the recording dot's red: no part of the normal cassette is this red.
+bool DotRed(QRgb pixel) {
+  return qAlpha(pixel) > 200 && qRed(pixel) >= 215 && qGreen(pixel) < 50 && qBlue(pixel) < 50;
+}
+
+int DotRedShare(const QImage& image) {
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      red += DotRed(image.pixel(x, y));
+  return 100 * red / (image.width() * image.height());
+}
+
+// At the tray's sizes the reels are a pixel or two: the recording look is told by a red dot over
+// the cassette's upper right corner, a solid patch of red where the normal icon has none.
+TEST(Icons, TheRecordingLookHasARedDotAtTheTraysSizes) {
+  for (const int size : {16, 22, 32}) {
+    SCOPED_TRACE(size);
+    const QImage main = MainIcon().pixmap(size, size).toImage();
+    const QImage recording = RecordingIcon().pixmap(size, size).toImage();
+    ASSERT_EQ(recording.size(), QSize(size, size));
+    const int cx = size * 24 / 32;
+    const int cy = size * 9 / 32;
+    const int r = size * 3 / 32;  // well inside the dot
+    for (const QPoint at : {QPoint(cx, cy), QPoint(cx - r, cy), QPoint(cx + r, cy),
+                            QPoint(cx, cy - r), QPoint(cx, cy + r)}) {
+      EXPECT_TRUE(DotRed(recording.pixel(at))) << at.x() << "," << at.y();
+      EXPECT_FALSE(DotRed(main.pixel(at))) << at.x() << "," << at.y();
+    }
+    EXPECT_GE(DotRedShare(recording), 5);
+    EXPECT_LE(DotRedShare(main), 2);
+  }
+}
+
 TEST(Icons, TheBalloonFillsItsPicture) {
   const QImage balloon = BalloonPixmap().toImage();
   EXPECT_EQ(balloon.size(), QSize(51, 50));
