@@ -1,6 +1,7 @@
 #include "app/Transport.h"
 
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
@@ -19,6 +20,7 @@ enum class Naming { Ask, Untitled };
 void ShowRow(Program& program, const TransportRow& row) {
   program.state.playing = row == TransportRow::Playing() || row == TransportRow::Paused();
   program.view.SetTransport(row);
+  FollowTransport(program);
 }
 
 // Keeps a slot out of reach of other recordings while its stop command waits for its name.
@@ -116,6 +118,9 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
     } catch (const Failure&) {
     }
   }
+  // The window shows the memo kept, "Untitled memo " until it is named, while a box waits: a
+  // prompt cancelled leaves it so.
+  if (asking || !cut_short.empty()) ShowSlot(program, k);
   if (!cut_short.empty()) program.boxes.Warning(cut_short);
   if (asking) SetDescription(state, k, AskForName(program, k));
   // A recording made while the prompt was up may have moved the current slot on.
@@ -176,6 +181,8 @@ void Record(Program& program) {
     throw DeviceError(text);
   }
   program.view.SetRecordingLook(true);
+  state.running_figure = true;
+  FollowTransport(program);
 }
 
 void Stop(Program& program) {
@@ -216,12 +223,16 @@ void Play(Program& program) {
     ShowRow(program, TransportRow::Idle());
     throw DeviceError(text);
   }
+  state.playing_length = MemoLength(file).value_or(std::chrono::milliseconds(0));
+  state.running_figure = true;
+  FollowTransport(program);
 }
 
 void Pause(Program& program) {
   program.device.SetNotify(false);
   ShowRow(program, TransportRow::Paused());
   program.device.Pause();
+  FollowTransport(program);
 }
 
 void OnDeviceNotice(Program& program, NotifyResult result) {
