@@ -163,6 +163,7 @@ void Record(Program& program) {
   state.recording_stamp = DateStamp(program.clock.Now());
   program.view.SetDatePanel(state.recording_stamp);
   program.view.SetDescriptionPanel("Untitled recording");
+  program.view.SetDateTip("");  // the tip would give the length of the slot shown before
   state.recording_started = true;
   state.quick_recording = state.quick_memo;
   device.Close();

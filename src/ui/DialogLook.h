@@ -34,7 +34,8 @@ QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QR
 void GiveOkCancelGlyphs(QPushButton* ok, QPushButton* cancel);
 
 // A label whose place is fixed: its letters are made narrower, then smaller, until its text fits.
-void FitInPlace(QLabel* label);
+// With smaller false only narrower: a text that still does not fit is the caller's to shorten.
+void FitInPlace(QLabel* label, bool smaller = true);
 
 // Enter presses the push button that has the focus and does nothing elsewhere; Escape does
 // nothing. True when the key was one of these and has been dealt with.

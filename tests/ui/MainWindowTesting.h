@@ -29,6 +29,7 @@ class QuietDevice : public MediaDevice {
     double level = 0.0;
     bool paused = false;
     int pauses = 0;
+    int stops = 0;
   };
   explicit QuietDevice(Seen& seen, bool failOpen = false) : seen_(seen), failOpen_(failOpen) {}
 
@@ -38,7 +39,7 @@ class QuietDevice : public MediaDevice {
   }
   void Close() override {}
   void StartRecording() override {}
-  void Stop() override {}
+  void Stop() override { ++seen_.stops; }
   void Save() override {}
   void Play() override {}
   void Pause() override { ++seen_.pauses; }
