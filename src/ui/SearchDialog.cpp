@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "app/Search.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
@@ -75,6 +76,9 @@ void SearchDialog::RunSearch() {
                          ShowText(found.date) + QString::fromLatin1(kAfterDate) +
                          ShowText(found.description);
     auto* item = new QListWidgetItem(line, results_list_);
+    // The length from the memo's wave header alone; none for a file that is no wave.
+    if (const auto length = MemoLength(program_.state.MemoFileName(SlotOfLine(found.Line()))))
+      item->setToolTip(ShowText(LengthTip(*length)));
     item->setSizeHint({results_list_->fontMetrics().horizontalAdvance(item->text()) + 6, 13});
   }
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "DialogTesting.h"
+#include "store/WaveFile.h"
 
 namespace parlotine::testing {
 namespace {
@@ -159,6 +160,22 @@ TEST_F(SearchDialogTest, EachFieldOfALineIsDecodedOnItsOwn) {
   });
   EXPECT_EQ(Lines(),
             QStringList{QString::fromUtf8("07    09:05 - 3 f\u00e9vr. 2004     caf\u00e9 bill")});
+}
+
+TEST_F(SearchDialogTest, EachResultsTooltipGivesTheMemosLength) {
+  program.state.data_dir = dir.Path();
+  const auto header = WaveHeaderBytes(kRecordingFormat, 22050u * 2 + 100);
+  dir.Write("memo5.wav", std::string(header.begin(), header.end()) + std::string(44200, 'x'));
+  dir.Write("memo12.wav", "no wave");
+  QStringList tips;
+  WhileShown(form, [&] {
+    Search("bank");
+    for (int row = 0; row < List()->count(); ++row)
+      tips << List()->item(row)->toolTip();
+    form.close();
+  });
+  // Slots 5, 12 and 99: a wave of two seconds, a file that is no wave, no file.
+  EXPECT_EQ(tips, (QStringList{QStringLiteral("Length 0:02"), QString(), QString()}));
 }
 
 TEST_F(SearchDialogTest, ReturnInTheSearchBoxSearchesAndEscapeDoesNothing) {
