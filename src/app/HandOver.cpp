@@ -63,8 +63,9 @@ std::string HandOverName(const std::string& description, const std::string& date
       name += '-';
     } else if (c == ':') {
       name += '.';  // the date's "09:12", as other systems take ':' for a separator
-    } else if (c < 0x20 || c == 0x7F) {
-      name += ' ';
+    } else if (c == ' ' || c < 0x20 || c == 0x7F) {
+      // Blanks and control characters as one blank: "Untitled memo " and its date take one.
+      if (name.empty() || name.back() != ' ') name += ' ';
     } else {
       name += static_cast<char>(c);
     }

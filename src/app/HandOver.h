@@ -9,8 +9,8 @@
 namespace parlotine {
 
 // "<description> <date>.wav" made safe as a file name: no path separator, no control character,
-// no byte that is not UTF-8, no leading dot or blank, at most a few hundred bytes; "memo N.wav"
-// when the description leaves nothing.
+// no byte that is not UTF-8, no run of blanks, no leading dot or blank, at most a few hundred
+// bytes; "memo N.wav" when the description leaves nothing.
 std::string HandOverName(const std::string& description, const std::string& date, int slot);
 
 // Copies the memo of the slot into dir (made when missing) under its hand-over name and returns

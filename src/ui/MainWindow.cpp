@@ -280,12 +280,12 @@ void MainWindow::HandOver() {
   Guard([this] {
     std::unique_ptr<QMimeData> data = HandOverData();
     if (!data) return;
-    // Deleted by its parent, the window, should the drag outlive this call.
+    // Not deleted here: the receiver asks for the data after the drop, when this call has
+    // returned. The platform lets it go when its drop is over, the window at the latest.
     auto* drag = new QDrag(this);
     drag->setMimeData(data.release());
     drag->setPixmap(MainIcon().pixmap(32, 32));
     drag->exec(Qt::CopyAction, Qt::CopyAction);
-    drag->deleteLater();
   });
 }
 

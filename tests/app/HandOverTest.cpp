@@ -20,7 +20,9 @@ TEST(HandOverName, SafeFileNamesFromDescriptionAndDate) {
   } rows[] = {
       {"plain", "call the bank", "09:12 - 14 Dec 2026", "call the bank 09.12 - 14 Dec 2026.wav"},
       {"separators", "a/b\\c", "", "a-b-c.wav"},
-      {"control characters", "one\r\ntwo\x1b", "", "one  two.wav"},
+      {"control characters and blanks", "one\r\ntwo\x1b", "", "one two.wav"},
+      {"a trailing blank before the date", "Untitled memo ", "10:17 - 22 Dec 2026",
+       "Untitled memo 10.17 - 22 Dec 2026.wav"},
       {"climbing out", "../../etc/passwd", "", "etc-passwd.wav"},
       {"hidden", ".profile", "", "profile.wav"},
       {"option-like", "-rf", "", "rf.wav"},
