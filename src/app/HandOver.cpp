@@ -87,7 +87,7 @@ std::string HandOverCopy(const ProgramState& state, int slot, const std::string&
   const std::string bytes = ReadWholeFile(memo);
   MakeDirectories(dir);
   ClearOldCopies(dir);
-  const std::string copy =
+  std::string copy =
       dir + "/" + HandOverName(state.table.descriptions.at(slot), state.table.dates.at(slot), slot);
   WriteFileAtomically(copy, bytes);
   return copy;

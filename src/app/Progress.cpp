@@ -1,6 +1,6 @@
 #include "app/Progress.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "store/WaveFile.h"
 
@@ -27,13 +27,10 @@ std::string Duration(milliseconds length) {
   const long long hours = total / 3600;
   const long long minutes = total / 60 % 60;
   const long long seconds = total % 60;
-  char text[32];
-  if (hours > 0) {
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, seconds);
-  } else {
-    std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
-  }
-  return text;
+  const auto two_digits = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  if (hours > 0)
+    return std::to_string(hours) + ":" + two_digits(minutes) + ":" + two_digits(seconds);
+  return std::to_string(minutes) + ":" + two_digits(seconds);
 }
 
 std::string RecordingFigure(const std::string& stamp, milliseconds length) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/DialogLook.h"
 
@@ -32,12 +33,19 @@ QString ElideAtWord(const QString& text, const QFontMetrics& metrics, int width)
   if (metrics.horizontalAdvance(text) <= width) return text;
   const QString ellipsis(QChar(0x2026));
   const int room = width - metrics.horizontalAdvance(ellipsis);
-  // The longest start that fits, then back to the last word boundary when that keeps most of it.
-  int fits = 0;
-  while (fits < text.size() && metrics.horizontalAdvance(text.left(fits + 1)) <= room)
-    ++fits;
+  // The longest start that fits (found by halving: a start is never narrower than a shorter
+  // one), then back to the last word boundary when that keeps most of it.
+  qsizetype fits = 0;
+  for (qsizetype wider = text.size(); fits + 1 < wider;) {
+    const qsizetype middle = fits + (wider - fits) / 2;
+    if (metrics.horizontalAdvance(text.left(middle)) <= room) {
+      fits = middle;
+    } else {
+      wider = middle;
+    }
+  }
   if (fits < text.size() && text.at(fits).isSpace()) return text.left(fits).trimmed() + ellipsis;
-  const int blank = text.left(fits).lastIndexOf(QLatin1Char(' '));
+  const qsizetype blank = text.left(fits).lastIndexOf(QLatin1Char(' '));
   if (blank > 0 && blank * 3 >= fits * 2) return text.left(blank).trimmed() + ellipsis;
   // A surrogate pair is not cut in two.
   if (fits > 0 && text.at(fits - 1).isHighSurrogate()) --fits;
@@ -77,7 +85,7 @@ void DescriptionPanel::SetLevel(std::optional<double> level) {
   // Along the lower edge, inside the sunken frame.
   const QRect inside = contentsRect();
   const int full = inside.width();
-  const int length = static_cast<int>(std::clamp(*level, 0.0, 1.0) * full + 0.5);
+  const int length = static_cast<int>(std::lround(std::clamp(*level, 0.0, 1.0) * full));
   level_bar_->setGeometry(inside.left(), inside.bottom() + 1 - kLevelBarHeight, std::max(length, 1),
                           kLevelBarHeight);
   level_bar_->show();

@@ -35,7 +35,8 @@ class ProgressTest : public TransportTest {
     const auto header = WaveHeaderBytes(kRecordingFormat, 22050u * seconds);
     for (int n = 1; n <= count; ++n) {
       dir.Write("memo" + std::to_string(n) + ".wav",
-                std::string(header.begin(), header.end()) + std::string(22050u * seconds, 'x'));
+                std::string(header.begin(), header.end()) +
+                    std::string(std::size_t{22050} * seconds, 'x'));
     }
   }
 };

@@ -27,9 +27,9 @@ class MainWindowFeedbackTest : public MainWindowTest {
     WriteIndex(filled);
     const auto header = WaveHeaderBytes(kRecordingFormat, 22050u * seconds);
     for (int n : filled) {
-      ScratchDir::WriteTo(
-          DataDir() + "/memo" + std::to_string(n) + ".wav",
-          std::string(header.begin(), header.end()) + std::string(22050u * seconds, '\x80'));
+      ScratchDir::WriteTo(DataDir() + "/memo" + std::to_string(n) + ".wav",
+                          std::string(header.begin(), header.end()) +
+                              std::string(std::size_t{22050} * seconds, '\x80'));
     }
   }
   static QString Tip(MainWindow& form, const char* name) { return Find(form, name)->toolTip(); }
@@ -79,7 +79,7 @@ TEST_F(MainWindowFeedbackTest, PanelsInEachState) {
   QWidget* bar = Find(*form, "level_bar");
   QWidget* panel = Find(*form, "description_panel");
   EXPECT_TRUE(bar->isVisibleTo(form.get()));
-  EXPECT_NEAR(bar->width(), panel->contentsRect().width() / 2, 1);
+  EXPECT_NEAR(bar->width(), panel->contentsRect().width() / 2.0, 1);
   EXPECT_LE(bar->height(), 3);
   EXPECT_EQ(bar->geometry().bottom(), panel->contentsRect().bottom());
   // The whole figure fits the panel, as the other labels do.
