@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the pictures of docs/: the main window, each dialog, a recording under way and the icon in
-# the tray, from the real program on the private test desktop (started here when not inside one).
+# Takes the pictures of docs/: the main window, each dialog, a recording and a playback under way
+# with their running figures, and the icon in the tray, from the real program on the private test desktop (started here when not inside one).
 #
 #   docs/screenshots.sh [--scale N] [--lang CODE] [--out DIR] [PROGRAM]
 #
@@ -79,8 +79,12 @@ memos=("Call the bank about the loan" "09:12 - 14 $dec 2026"
   printf '%s\r\n' "${memos[@]}"
   for _ in $(seq $((99 - ${#memos[@]} / 2))); do printf 'Empty recording slot\r\n\r\n'; done
 } >"$data/DPHONE.DAT"
+# The first memo long enough to be seen playing.
 for n in $(seq $((${#memos[@]} / 2))); do
-  sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$data/memo$n.wav" synth 1 sine 440 2>/dev/null
+  seconds=1
+  [ "$n" = 1 ] && seconds=7
+  sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$data/memo$n.wav" synth "$seconds" sine 440 \
+    2>/dev/null
 done
 
 wait_for() {
@@ -131,11 +135,17 @@ shoot "$search" search.png
 click "$search" 157 252
 wait_for '[ -z "$(window_named "$search_title")" ]'
 
-# The edit-description dialog, a new text typed.
+# A playback under way, three seconds into the memo.
+click "$main" 27 26
+sleep 4.6
+shoot "$main" playing.png
+click "$main" 128 26
+sleep 0.3
+
+# The edit-description dialog, a new text typed over the current one, which it starts with.
 double_click "$main" 128 74
 edit_title=$(title parlotine::EditDescriptionDialog "edit description")
 edit=$(wait_window "$edit_title")
-click "$edit" 156 62
 keys_to "$edit" type --delay 20 "Call the bank about the mortgage"
 shoot "$edit" edit-description.png
 click "$edit" 197 92
@@ -154,7 +164,7 @@ sox -n -r 22050 -c 1 -b 8 -e unsigned-integer -t raw "$scratch/tone.u8" synth 0.
 (while :; do cat "$scratch/tone.u8"; sleep 0.18; done) >"$PARLOTINE_TEST_MIC" &
 feeder_pid=$!
 click "$main" 178 26
-sleep 1.5
+sleep 3.0
 shoot "$main" recording.png
 click "$main" 128 26
 prompt_title=$(title parlotine::MemoPrompt Memo)

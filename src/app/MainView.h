@@ -1,6 +1,7 @@
 #pragma once
 // What the commands see of the main window: its panels, slot label and buttons.
 
+#include <optional>
 #include <string>
 
 #include "app/TransportRow.h"
@@ -23,6 +24,12 @@ class MainView {
   virtual void CloseWindow() = 0;
   // The tray icon's look: the recording look exactly while a recording is under way.
   virtual void SetRecordingLook(bool /*recording*/) {}
+  // The date panel's tooltip: the shown memo's length, or nothing.
+  virtual void SetDateTip(const std::string& /*text*/) {}
+  // The input level bar, 0 to 1; none hides it.
+  virtual void SetInputLevel(std::optional<double> /*level*/) {}
+  // The tick that runs ShowProgress a few times a second, only while something moves.
+  virtual void SetProgressTicking(bool /*on*/) {}
 };
 
 }  // namespace parlotine

@@ -3,19 +3,29 @@
 #include <string>
 
 #include "app/ErrorBox.h"
+#include "app/Progress.h"
 #include "store/Failure.h"
 #include "store/Translate.h"
 
 namespace parlotine {
 
 void ShowSlot(Program& program, int n) {
-  const ProgramState& state = program.state;
+  ProgramState& state = program.state;
   MainView& view = program.view;
   view.SetDescriptionPanel(state.table.descriptions.at(n));
   view.SetDatePanel(state.table.dates.at(n));
+  // The length comes from the wave header alone: showing a slot never reads its sound.
+  std::string length_tip;
+  if (!state.table.IsEmpty(n)) {
+    if (const auto length = MemoLength(state.MemoFileName(n))) length_tip = LengthTip(*length);
+  }
+  view.SetDateTip(length_tip);
   view.SetSlotLabel(std::to_string(n));
   view.SetPrevEnabled(n != 1);
   view.SetNextEnabled(n != kSlotCount && !state.table.IsEmpty(n + 1));
+  // The date panel shows this slot's date now, not the figure of what runs.
+  state.running_figure = false;
+  FollowTransport(program);
   view.RepaintNow();
 }
 

@@ -2,6 +2,7 @@
 // The program state every command reads and writes, with the slot-table rules.
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "store/DataFiles.h"
@@ -31,6 +32,10 @@ struct ProgramState {
   // the panels and from quick_memo so that each recording is stored with its own.
   std::string recording_stamp;
   bool quick_recording = false;
+  // The date panel shows the running figure of the recording or the playback under way; showing a
+  // slot ends that. And the length of the memo playing.
+  bool running_figure = false;
+  std::chrono::milliseconds playing_length{0};
   // Slots that a stop command is still naming: no other recording may take them meanwhile.
   std::array<bool, kSlotCount + 1> reserved{};
   // The index file did not read as a whole one and has not been kept yet: it must be, before it

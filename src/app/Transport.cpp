@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
@@ -22,6 +23,7 @@ enum class Naming { Ask, Untitled };
 void ShowRow(Program& program, const TransportRow& row) {
   program.state.playing = row == TransportRow::Playing() || row == TransportRow::Paused();
   program.view.SetTransport(row);
+  FollowTransport(program);
 }
 
 // Keeps a slot out of reach of other recordings while its stop command waits for its name.
@@ -121,6 +123,9 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
     } catch (const Failure&) {
     }
   }
+  // The window shows the memo kept, "Untitled memo " until it is named, while a box waits: a
+  // prompt cancelled leaves it so.
+  if (asking || !cut_short.empty()) ShowSlot(program, k);
   if (!cut_short.empty()) program.boxes.Warning(cut_short);
   if (asking) SetDescription(state, k, AskForName(program, k));
   // A recording made while the prompt was up may have moved the current slot on.
@@ -165,6 +170,7 @@ void Record(Program& program) {
   program.view.SetDatePanel(state.recording_stamp);
   // Only shown, never stored: the stored names stay English.
   program.view.SetDescriptionPanel(PARLOTINE_TR("Transport", "Untitled recording"));
+  program.view.SetDateTip("");  // the tip would give the length of the slot shown before
   state.recording_started = true;
   state.quick_recording = state.quick_memo;
   device.Close();
@@ -183,6 +189,8 @@ void Record(Program& program) {
     throw DeviceError(text);
   }
   program.view.SetRecordingLook(true);
+  state.running_figure = true;
+  FollowTransport(program);
 }
 
 void Stop(Program& program) {
@@ -228,12 +236,16 @@ void Play(Program& program) {
     ShowRow(program, TransportRow::Idle());
     throw DeviceError(text);
   }
+  state.playing_length = MemoLength(file).value_or(std::chrono::milliseconds(0));
+  state.running_figure = true;
+  FollowTransport(program);
 }
 
 void Pause(Program& program) {
   program.device.SetNotify(false);
   ShowRow(program, TransportRow::Paused());
   program.device.Pause();
+  FollowTransport(program);
 }
 
 void OnDeviceNotice(Program& program, NotifyResult result) {

@@ -1,6 +1,7 @@
 #pragma once
 // The wave-audio recorder and player that the transport commands drive. At most one file is open.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,15 @@ class MediaDevice {
   virtual void Pause() = 0;
   // Back to the start of the open file. Leaves Error and the one-shot settings alone.
   virtual void Rewind() = 0;
+
+  // How far a recording or a playback has got into the open contents: the length recorded so far,
+  // or the place playback has reached (where it stands while paused).
+  virtual std::chrono::milliseconds Position() const = 0;
+  // While recording, the loudest sample of what came in last, 0 (silence) to 1 (full scale);
+  // otherwise 0. Worked out as the samples arrive, so asking costs nothing.
+  virtual double InputLevel() const = 0;
+  // A playback is paused.
+  virtual bool IsPaused() const = 0;
 
   virtual void SetFileName(const std::string& name) = 0;
   virtual std::string FileName() const = 0;

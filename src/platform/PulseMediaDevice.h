@@ -69,6 +69,10 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   void Pause() override;
   void Rewind() override;
 
+  std::chrono::milliseconds Position() const override;
+  double InputLevel() const override { return IsRecording() ? input_level_ : 0.0; }
+  bool IsPaused() const override { return activity_ == Activity::kPaused; }
+
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
   int Error() const override { return error_; }
@@ -86,7 +90,6 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::uint64_t RecordedBytes() const { return recorded_bytes_; }
   bool IsRecording() const { return activity_ == Activity::kRecording; }
   bool IsPlaying() const { return activity_ == Activity::kPlaying; }
-  bool IsPaused() const { return activity_ == Activity::kPaused; }
 
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -197,6 +200,9 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   pa_stream* record_ = nullptr;
   std::uint64_t recorded_bytes_ = 0;
   bool record_write_failed_ = false;
+  // The input level: the peak of the pieces that came in since level_since_.
+  double input_level_ = 0.0;
+  TimePoint level_since_;
   // The file a recording goes to; it holds one while the contents are a recording, and while a
   // saved one still has its own name beside the memo's.
   RecordingFile recording_;

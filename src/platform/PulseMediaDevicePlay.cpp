@@ -146,6 +146,13 @@ void PulseMediaDevice::OnDrained(pa_stream*, int success, void* userdata) {
   device->QueueCheck();
 }
 
+std::chrono::milliseconds PulseMediaDevice::Position() const {
+  std::uint64_t bytes = position_;
+  if (activity_ == Activity::kRecording) bytes = recorded_bytes_;
+  if (activity_ == Activity::kPlaying) bytes = play_start_ + PlayedBytes();
+  return std::chrono::milliseconds(PlayingMilliseconds(bytes, format_));
+}
+
 std::uint64_t PulseMediaDevice::PlayedBytes() const {
   if (!play_) return 0;
   pa_usec_t usec = 0;

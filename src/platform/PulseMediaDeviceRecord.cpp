@@ -23,6 +23,8 @@ constexpr auto kSyncInterval = 1000ms;
 // How much sound the server gathers before it hands it over: small, so that the first samples
 // reach the file at once, and a stop finds little left on the way.
 constexpr pa_usec_t kRecordFragmentUsec = 10000;
+// How long the input level holds its peak: about as long as the window takes to show it.
+constexpr auto kLevelHold = 200ms;
 
 std::string ErrnoText(int errnum) {
   return std::strerror(errnum);
@@ -68,6 +70,8 @@ bool PulseMediaDevice::BeginRecording() {
   contents_ = Contents{recording_.Path(), kWaveHeaderSize, 0, true};
   position_ = 0;
   recorded_bytes_ = 0;
+  input_level_ = 0.0;
+  level_since_ = std::chrono::steady_clock::now();
   next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
   record_write_failed_ = false;
 
@@ -95,6 +99,12 @@ void PulseMediaDevice::OnRead(pa_stream*, std::size_t, void* userdata) {
 
 void PulseMediaDevice::DrainRecordStream() {
   if (!record_ || pa_stream_get_state(record_) != PA_STREAM_READY) return;
+  // The level holds the peak for a while, so that a tick between two pieces still sees it.
+  const TimePoint now = std::chrono::steady_clock::now();
+  if (now - level_since_ >= kLevelHold) {
+    input_level_ = 0.0;
+    level_since_ = now;
+  }
   for (;;) {
     const void* data = nullptr;
     std::size_t size = 0;
@@ -103,6 +113,8 @@ void PulseMediaDevice::DrainRecordStream() {
       int err = 0;
       if (data) {
         err = recording_.Append(data, size);
+        input_level_ = std::max(input_level_,
+                                PeakLevel({static_cast<const std::uint8_t*>(data), size}, format_));
       } else {
         // A hole the server left: silence keeps what follows in its place.
         std::array<std::uint8_t, 4096> silence;
@@ -126,8 +138,7 @@ void PulseMediaDevice::DrainRecordStream() {
   // never while all are flushed: nothing runs when idle. A power cut then leaves all but the
   // last second.
   if (!record_write_failed_ && recording_.NeedsSync() && !sync_timer_.isActive()) {
-    const auto wait =
-        std::chrono::ceil<std::chrono::milliseconds>(next_sync_ - std::chrono::steady_clock::now());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next_sync_ - now);
     sync_timer_.start(std::max(wait, std::chrono::milliseconds(0)));
   }
 }

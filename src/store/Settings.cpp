@@ -34,6 +34,10 @@ std::string DefaultDataDir() {
   return BaseDir("XDG_DATA_HOME", ".local/share") + "/parlotine";
 }
 
+std::string HandOverDir() {
+  return BaseDir("XDG_CACHE_HOME", ".cache") + "/parlotine/handed-over";
+}
+
 std::string ReadHotkeySetting(const ProfileFile& settings) {
   return settings.Read(kSetupSection, kHotkeyKey, kHotkeyDefault);
 }

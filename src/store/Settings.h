@@ -17,6 +17,9 @@ inline constexpr const char* kDataDirKey = "INSTALL";
 std::string SettingsFilePath();
 // $XDG_DATA_HOME/parlotine, ~/.local/share/parlotine when unset.
 std::string DefaultDataDir();
+// $XDG_CACHE_HOME/parlotine/handed-over, ~/.cache/parlotine/handed-over when unset: the copies of
+// memos dragged out of the window.
+std::string HandOverDir();
 
 // SETUP/HOTKEY as stored; "disabled" when missing.
 std::string ReadHotkeySetting(const ProfileFile& settings);

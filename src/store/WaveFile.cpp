@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -152,6 +153,27 @@ std::array<std::uint8_t, kWaveHeaderSize> WaveHeaderBytes(const WaveFormat& form
   WriteTag(p + 36, "data");
   WriteLe32(p + 40, data_size);
   return h;
+}
+
+double PeakLevel(std::span<const std::uint8_t> samples, const WaveFormat& format) {
+  int peak = 0;
+  if (format.bits_per_sample == 8) {
+    // Unsigned, silence at 128.
+    for (const std::uint8_t sample : samples)
+      peak = std::max(peak, std::abs(int{sample} - 128));
+    return std::min(1.0, peak / 128.0);
+  }
+  // Signed little-endian 16 bits.
+  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const auto sample = static_cast<std::int16_t>(samples[i] | (samples[i + 1] << 8));
+    peak = std::max(peak, std::abs(int{sample}));
+  }
+  return std::min(1.0, peak / 32768.0);
+}
+
+std::uint64_t PlayingMilliseconds(std::uint64_t data_size, const WaveFormat& format) {
+  if (format.byte_rate == 0) return 0;
+  return data_size * 1000 / format.byte_rate;
 }
 
 }  // namespace parlotine

@@ -58,6 +58,13 @@ WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t 
 // cannot be read gives the reason, as one that is no playable wave does.
 WaveReadResult ReadWaveFile(const std::string& path);
 
+// The loudest sample of a piece of PCM samples, 0 (silence) to 1 (full scale): the input level a
+// recording shows. A trailing part of a sample is left out.
+double PeakLevel(std::span<const std::uint8_t> samples, const WaveFormat& format);
+
+// How long samples of this many bytes play, in milliseconds; 0 for a format without a byte rate.
+std::uint64_t PlayingMilliseconds(std::uint64_t data_size, const WaveFormat& format);
+
 // The 44-byte header of a wave file with a 16-byte format chunk and data_size bytes of samples.
 // The RIFF size counts the pad byte that must follow an odd number of samples. data_size must not
 // exceed kMaxWaveDataSize.

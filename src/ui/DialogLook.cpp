@@ -46,7 +46,7 @@ int RoomFor(const QLabel* label) {
 
 // Narrower letters first, which keep the character height; a smaller size only where even the
 // narrowest are too wide. Most desktop fonts run a fifth wider than the designed one.
-void NarrowTo(QLabel* label, int width) {
+void NarrowTo(QLabel* label, int width, bool smaller = true) {
   const auto too_wide = [&] { return label->sizeHint().width() > width; };
   QFont font = label->font();
   int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
@@ -68,7 +68,7 @@ void NarrowTo(QLabel* label, int width) {
     font.setStretch(stretch);
     label->setFont(font);
   }
-  while (too_wide() && font.pixelSize() > 8) {
+  while (smaller && too_wide() && font.pixelSize() > 8) {
     font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
   }
@@ -86,8 +86,8 @@ void FitLabels(QWidget* window) {
   }
 }
 
-void FitInPlace(QLabel* label) {
-  NarrowTo(label, label->width());
+void FitInPlace(QLabel* label, bool smaller) {
+  NarrowTo(label, label->width(), smaller);
 }
 
 void FitCaption(QAbstractButton* button) {

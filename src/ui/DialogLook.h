@@ -36,7 +36,8 @@ QPushButton* PlainButton(QWidget* parent, const char* name, const QString& text,
 void GiveOkCancelGlyphs(QPushButton* ok, QPushButton* cancel);
 
 // A label whose place is fixed: its letters are made narrower, then smaller, until its text fits.
-void FitInPlace(QLabel* label);
+// With smaller false only narrower: a text that still does not fit is the caller's to shorten.
+void FitInPlace(QLabel* label, bool smaller = true);
 
 // A button whose caption (a translation, or a wider desktop font) does not fit its fixed place
 // gets narrower letters, then smaller ones, as labels do: never a cut word.

@@ -67,7 +67,6 @@ void EditDescriptionDialog::showEvent(QShowEvent* event) {
 }
 
 void EditDescriptionDialog::LoadShownSlot() {
-  new_description_edit_->clear();
   // The slot is the one the label shows, which is not always CurrentSlot.
   const std::string label = program_.view.SlotLabel();
   int slot = 0;
@@ -78,9 +77,12 @@ void EditDescriptionDialog::LoadShownSlot() {
           : program_.state.current_slot;
   old_description_edit_->setText(ShowText(program_.state.table.descriptions.at(slot_)));
   old_description_edit_->setCursorPosition(0);
-  // Later showings give the focus back to where it was when the dialog last closed.
-  if (!opened_before_) ok_button_->setFocus();
-  opened_before_ = true;
+  // Typing goes into the new description at once: it starts as the current one, selected, so
+  // that a key replaces it and an arrow key edits it.
+  shown_description_ = old_description_edit_->text();
+  new_description_edit_->setText(shown_description_);
+  new_description_edit_->selectAll();
+  new_description_edit_->setFocus();
 }
 
 void EditDescriptionDialog::Ok() {
@@ -88,7 +90,9 @@ void EditDescriptionDialog::Ok() {
     program_.boxes.Plain(tr("enter a new description").toStdString());
     return;
   }
-  SetDescription(program_.state, slot_, StoreText(new_description_edit_->text()));
+  // A description read as Windows-1252 and left as it was is not turned into UTF-8.
+  if (new_description_edit_->text() != shown_description_)
+    SetDescription(program_.state, slot_, StoreText(new_description_edit_->text()));
   accept();
 }
 

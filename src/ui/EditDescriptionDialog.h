@@ -30,7 +30,8 @@ class EditDescriptionDialog : public QDialog {
   Program& program_;
   // The slot being changed, taken from the main window's label at each showing.
   int slot_ = 1;
-  bool opened_before_ = false;
+  // The description as the dialog showed it: kept unchanged, its stored bytes stay as they were.
+  QString shown_description_;
 
   QLabel* title_label_;
   QLabel* from_label_;

@@ -3,22 +3,30 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "app/Erase.h"
 #include "app/ErrorBox.h"
+#include "app/HandOver.h"
 #include "app/HotkeyPoller.h"
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/QtFolderOpener.h"
 #include "platform/QtTray.h"
 #include "platform/Text.h"
 #include "platform/X11KeySource.h"
+#include "store/Settings.h"
+#include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
 #include "ui/Icons.h"
@@ -31,13 +39,16 @@ namespace parlotine {
 namespace {
 
 // A panel with a sunken edge that shows one line of text.
-QLabel* SunkenPanel(QWidget* parent, const char* name, Qt::Alignment alignment, QRect place) {
-  auto* panel = new QLabel(parent);
+template <class Label = QLabel>
+Label* SunkenPanel(QWidget* parent, const char* name, Qt::Alignment alignment, QRect place) {
+  auto* panel = new Label(parent);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
   panel->setAlignment(alignment | Qt::AlignVCenter);
   panel->setIndent(2);
+  // A description is text, even one that looks like markup.
+  panel->setTextFormat(Qt::PlainText);
   panel->setGeometry(place);
   return panel;
 }
@@ -175,15 +186,17 @@ void MainWindow::BuildLayout() {
   info_bar_->setLineWidth(1);
   info_bar_->setGeometry(-1, 56, 470, 38);
 
-  description_panel_ = SunkenPanel(info_bar_, "description_panel", Qt::AlignLeft, {4, 5, 249, 27});
+  description_panel_ =
+      SunkenPanel<DescriptionPanel>(info_bar_, "description_panel", Qt::AlignLeft, {4, 5, 249, 27});
   description_panel_->installEventFilter(this);
+  connect(description_panel_, &DescriptionPanel::DragStarted, this, &MainWindow::HandOver);
   find_button_ = FlatButton(info_bar_, "find_button", tr("find"), tr("Find"), {256, 4, 53, 29});
   find_button_->setIcon(FindIcon());
   find_button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FitCaption(find_button_);
   date_panel_ = SunkenPanel(info_bar_, "date_panel", Qt::AlignHCenter, {312, 5, 153, 27});
-  // A screen reader reads the tip as the panel's description.
-  description_panel_->setToolTip(tr("Double-click to change the description"));
+  date_font_ = date_panel_->font();
+  GiveTips();
 
   // Not drawn: it carries what a screen reader should say when the state changes.
   status_label_ = new QLabel(this);
@@ -208,6 +221,11 @@ void MainWindow::BuildLayout() {
       Tray::Commands{[this] { parlotine::Record(program_); }, [this] { parlotine::Stop(program_); },
                      [this] { OpenMemoFolder(program_.state.data_dir, *folder_opener_); },
                      [this] { parlotine::Exit(program_); }});
+
+  progress_timer_ = new QTimer(this);
+  progress_timer_->setObjectName(QStringLiteral("progress_timer"));
+  progress_timer_->setInterval(250);
+  connect(progress_timer_, &QTimer::timeout, this, &MainWindow::OnProgressTick);
 
   hotkey_timer_ = new QTimer(this);
   hotkey_timer_->setInterval(250);
@@ -297,6 +315,35 @@ void MainWindow::EditDescription() {
   });
 }
 
+void MainWindow::HandOver() {
+  Guard([this] {
+    std::unique_ptr<QMimeData> data = HandOverData();
+    if (!data) return;
+    // Not deleted here: the receiver asks for the data after the drop, when this call has
+    // returned. The platform lets it go when its drop is over, the window at the latest.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data.release());
+    drag->setPixmap(MainIcon().pixmap(32, 32));
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+  });
+}
+
+std::unique_ptr<QMimeData> MainWindow::HandOverData() {
+  const ProgramState& state = program_.state;
+  const int slot = state.current_slot;
+  // The panel shows "Untitled recording", or an empty slot: there is nothing to hand over.
+  const bool shows_recording = state.recording && state.recording_started && state.running_figure;
+  if (shows_recording || slot < 1 || slot > kSlotCount || state.table.IsEmpty(slot)) return {};
+  const std::string copy = HandOverCopy(state, slot, HandOverDir());
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls({QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(copy)))});
+  return data;
+}
+
+void MainWindow::OnProgressTick() {
+  Guard([this] { ShowProgress(program_); });
+}
+
 void MainWindow::OnDeviceNotice(NotifyResult result) {
   Guard([this, result] { parlotine::OnDeviceNotice(program_, result); });
 }
@@ -318,13 +365,30 @@ void MainWindow::SetRecordingLook(bool recording) {
 }
 
 void MainWindow::SetDescriptionPanel(const std::string& text) {
-  description_panel_->setText(ShowText(text));
-  description_panel_->setAccessibleName(tr("Description: %1").arg(description_panel_->text()));
+  description_panel_->SetDescription(ShowText(text));
+  description_panel_->setAccessibleName(
+      tr("Description: %1").arg(description_panel_->Description()));
 }
 void MainWindow::SetDatePanel(const std::string& text) {
-  date_panel_->setText(ShowText(text));
-  date_panel_->setAccessibleName(text.empty() ? tr("Not recorded")
-                                              : tr("Recorded %1").arg(date_panel_->text()));
+  const QString shown = ShowText(text);
+  // A figure that only counts on keeps its fitted letters; another text starts afresh.
+  if (shown.size() != date_panel_->text().size()) date_panel_->setFont(date_font_);
+  date_panel_->setText(shown);
+  FitInPlace(date_panel_);
+  date_panel_->setAccessibleName(text.empty() ? tr("Not recorded") : tr("Recorded %1").arg(shown));
+}
+void MainWindow::SetDateTip(const std::string& text) {
+  date_panel_->setToolTip(ShowText(text));
+}
+void MainWindow::SetInputLevel(std::optional<double> level) {
+  description_panel_->SetLevel(level);
+}
+void MainWindow::SetProgressTicking(bool on) {
+  if (!on) {
+    progress_timer_->stop();
+  } else if (!progress_timer_->isActive()) {
+    progress_timer_->start();
+  }
 }
 void MainWindow::SetSlotLabel(const std::string& text) {
   slot_label_->setText(ShowText(text));

@@ -1,9 +1,12 @@
 #pragma once
 // The main window: one slot's number, description and date, and the buttons that drive it.
 
+#include <QFont>
+#include <QKeyCombination>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Clock.h"
 #include "app/FolderOpener.h"
@@ -17,12 +20,15 @@
 class QEvent;
 class QCloseEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
+class QMimeData;
 class QToolButton;
 class QTimer;
 
 namespace parlotine {
 
+class DescriptionPanel;
 class MemoPrompt;
 class EditDescriptionDialog;
 class SearchDialog;
@@ -34,6 +40,17 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   Q_OBJECT
 
  public:
+  // A key of the main window: it runs its command only while its button is enabled.
+  struct KeyBinding {
+    QKeyCombination key;
+    const char* button;  // the button's object name; none: the key always works
+    void (MainWindow::*command)();
+    bool repeats;  // held down, the key goes on running the command
+  };
+  // Every key of the main window, in the order they are tried: the first row of a key whose
+  // button is enabled runs.
+  static const std::vector<KeyBinding>& KeyBindings();
+
   // What the window is made from; the window owns the device.
   struct Parts {
     std::unique_ptr<MediaDevice> device;
@@ -67,6 +84,10 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void Search();           // find
   void ChooseHotkey();     // setup
   void EditDescription();  // edit the description
+  void HandOver();         // drag the description panel out: the memo as a file
+  // What a drag of the description panel offers: the shown memo's file, copied under a name made
+  // of its description and date; null when the panel shows no memo. Raises IoError.
+  std::unique_ptr<QMimeData> HandOverData();
   void OnDeviceNotice(NotifyResult result);
   void Activate();
   void OnHotkeyTick();
@@ -88,14 +109,21 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void RepaintNow() override;
   void CloseWindow() override;
   void SetRecordingLook(bool recording) override;
+  void SetDateTip(const std::string& text) override;
+  void SetInputLevel(std::optional<double> level) override;
+  void SetProgressTicking(bool on) override;
 
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildLayout();
+  // The tooltips of the buttons and the slot number, each with its keys.
+  void GiveTips();
+  void OnProgressTick();
   // The poller ticks only while a hotkey is set, so that without one nothing wakes the program.
   void WatchHotkey();
   KeySource& Keys();
@@ -125,10 +153,13 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   QFrame* right_separator_ = nullptr;
   QToolButton* setup_button_ = nullptr;
   QFrame* info_bar_ = nullptr;
-  QLabel* description_panel_ = nullptr;
+  DescriptionPanel* description_panel_ = nullptr;
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
   QLabel* status_label_ = nullptr;
+  QFont date_font_;  // before a long figure narrowed it
+  // Runs only while a recording or a playback moves: idle, nothing wakes the program.
+  QTimer* progress_timer_ = nullptr;
 
   // The notification-area icon over this window, and the hotkey poller with its tick. Declared
   // in this order so that the poller goes before what it uses.

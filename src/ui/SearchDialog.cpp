@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "app/Search.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
@@ -77,6 +79,9 @@ void SearchDialog::RunSearch() {
                          ShowText(found.date) + QString::fromLatin1(kAfterDate) +
                          ShowText(found.description);
     auto* item = new QListWidgetItem(line, results_list_);
+    // The length from the memo's wave header alone; none for a file that is no wave.
+    if (const auto length = MemoLength(program_.state.MemoFileName(SlotOfLine(found.Line()))))
+      item->setToolTip(ShowText(LengthTip(*length)));
     item->setSizeHint({results_list_->fontMetrics().horizontalAdvance(item->text()) + 6, 13});
   }
 }
@@ -109,12 +114,51 @@ void SearchDialog::PlaySearchResult() {
 
 void SearchDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Later showings give the focus back to where it was when the dialog last closed.
-  if (!event->spontaneous() && !opened_before_) results_list_->setFocus();
-  opened_before_ = true;
+  // Each opening is for typing a search: the text box has the focus, its text selected.
+  if (!event->spontaneous()) {
+    search_edit_->setFocus();
+    search_edit_->selectAll();
+  }
+}
+
+void SearchDialog::StepResults(int step) {
+  const int count = results_list_->count();
+  if (count == 0) return;
+  const int row = results_list_->selectedItems().isEmpty()
+                      ? (step > 0 ? 0 : count - 1)
+                      : std::clamp(results_list_->currentRow() + step, 0, count - 1);
+  if (results_list_->item(row)->isSelected()) return;
+  // Selecting a line plays it, as a click does.
+  results_list_->setCurrentRow(row);
+}
+
+void SearchDialog::PickCurrentResult() {
+  QListWidgetItem* item = results_list_->currentItem();
+  if (!item) return;
+  if (item->isSelected()) {
+    PlaySearchResult();  // picked again: it plays again
+  } else {
+    results_list_->setCurrentItem(item);  // the selection plays it
+  }
 }
 
 void SearchDialog::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (plain && focusWidget() == search_edit_) {
+    if (enter) {
+      RunSearch();
+      return;
+    }
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+      StepResults(event->key() == Qt::Key_Down ? 1 : -1);
+      return;
+    }
+  }
+  if (plain && enter && focusWidget() == results_list_) {
+    PickCurrentResult();
+    return;
+  }
   if (!ButtonKeysOnly(this, event)) QDialog::keyPressEvent(event);
 }
 

@@ -31,9 +31,12 @@ class SearchDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Up and Down from the search box move through the results; Return picks the current one.
+  void StepResults(int step);
+  void PickCurrentResult();
+
   Program& program_;
   std::function<void()> play_;
-  bool opened_before_ = false;
 
   QLabel* title_label_;
   QGroupBox* search_box_;

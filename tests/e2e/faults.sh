@@ -81,7 +81,7 @@ if read_only "$data"; then
   stop_mic
   double_click "$main" 60 73
   edit=$(wait_window "edit description")
-  click "$edit" 150 62
+  # The new description starts as the current one, selected: typing replaces it.
   type_to "$edit" "new name"
   click "$edit" 108 92
   answer Parlotine  # the index cannot be written

@@ -26,7 +26,7 @@ expect_exit 0
 start_app
 double_click "$main" 60 73
 edit=$(wait_window "edit description")
-click "$edit" 150 62
+# The new description starts as the current one, selected: typing replaces it.
 type_to "$edit" "Call Anna"
 click "$edit" 108 92
 wait_for '[ "$(index_line 1)" = "Call Anna" ]' || fail "the new description was not written"

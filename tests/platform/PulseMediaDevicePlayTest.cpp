@@ -66,8 +66,12 @@ TEST_F(PlaybackTest, PauseHoldsThePositionAndResumeGoesOn) {
   device_->SetNotify(false);
   device_->Pause();
   EXPECT_TRUE(device_->IsPaused());
+  const auto paused_at = device_->Position();
+  EXPECT_GT(paused_at, 250ms);
+  EXPECT_LT(paused_at, 1500ms);
   ASSERT_TRUE(RunUntil([&] { return capture.QuietAfterSound(11025); }, 5s))
       << "the sound went on while paused";
+  EXPECT_EQ(device_->Position(), paused_at) << "the place stands still while paused";
   const std::size_t beforeResume = capture.Loud();
   EXPECT_LT(beforeResume, 33075u * 3 / 4);
   EXPECT_TRUE(notices_.empty());

@@ -112,6 +112,9 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
   ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
   ASSERT_TRUE(RunUntil([&] { return device_->RecordedBytes() >= 22050; }, 10s))
       << "recorded only " << device_->RecordedBytes() << " bytes";
+  // The running figures: the length recorded, and the input's level as the feeder drives it.
+  EXPECT_GE(device_->Position(), std::chrono::milliseconds(1000));
+  EXPECT_GT(device_->InputLevel(), 0.1);
 
   // The samples are on disk as they come, beside the template, not piling up in memory.
   std::string temp;
@@ -130,6 +133,7 @@ TEST_F(DeviceTest, RecordsTheMicrophoneIntoAMemoOfTheTemplatesFormat) {
 
   device_->Stop();
   feeder.Stop();
+  EXPECT_EQ(device_->InputLevel(), 0.0) << "no level once stopped";
   const std::uint64_t recorded = device_->RecordedBytes();
   const std::string memo = dir_ + "/memo1.wav";
   device_->SetFileName(memo);

@@ -206,5 +206,27 @@ TEST(WaveHeaderBytes, RefusesASizeThatCannotBeCounted) {
   EXPECT_THROW(WaveHeaderBytes(kMono8, kMaxWaveDataSize + 1), std::length_error);
 }
 
+TEST(PeakLevel, LoudestSampleOfEachFormat) {
+  const WaveFormat mono16 = PcmFormat(1, 22050, 16);
+  const struct {
+    const char* name;
+    Bytes samples;
+    WaveFormat format;
+    double level;
+  } rows[] = {
+      {"8-bit silence", {0x80, 0x80}, kMono8, 0.0},
+      {"8-bit half up", {0x80, 0xC0, 0x80}, kMono8, 0.5},
+      {"8-bit full down", {0x90, 0x00}, kMono8, 1.0},
+      {"16-bit quarter down", {0x00, 0xE0, 0x10, 0x00}, mono16, 0.25},
+      {"16-bit full down", {0x00, 0x80}, mono16, 1.0},
+      {"16-bit half sample left out", {0x00, 0x10, 0xFF}, mono16, 4096 / 32768.0},
+      {"nothing", {}, kMono8, 0.0},
+  };
+  for (const auto& row : rows)
+    EXPECT_DOUBLE_EQ(PeakLevel(row.samples, row.format), row.level) << row.name;
+  EXPECT_EQ(PlayingMilliseconds(22050 * 7 + 11025, kMono8), 7500u);
+  EXPECT_EQ(PlayingMilliseconds(100, WaveFormat{1, 1, 0, 0, 1, 8}), 0u);
+}
+
 }  // namespace
 }  // namespace parlotine

@@ -24,8 +24,13 @@ class FakeMainView : public MainView {
   }
   void RepaintNow() override { ++repaints; }
   void CloseWindow() override { closed = true; }
+  void SetDateTip(const std::string& text) override { date_tip = text; }
+  void SetInputLevel(std::optional<double> value) override { level = value; }
+  void SetProgressTicking(bool on) override { ticking = on; }
 
-  std::string description, date, label = "01";
+  std::string description, date, label = "01", date_tip;
+  std::optional<double> level;
+  bool ticking = false;
   bool next = true, prev = true, closed = false;
   int repaints = 0;
   // The buttons as shown: exit starts enabled, as designed.

@@ -27,6 +27,7 @@ class FakeMediaDevice : public MediaDevice {
     Log("Close");
     open = false;
     recording = false;
+    paused = false;
   }
   void StartRecording() override {
     Need("StartRecording");
@@ -37,6 +38,7 @@ class FakeMediaDevice : public MediaDevice {
   void Stop() override {
     Need("Stop");
     recording = false;
+    paused = false;
     error = 0;
   }
   void Save() override {
@@ -54,8 +56,14 @@ class FakeMediaDevice : public MediaDevice {
     Need("Play");
     error = failPlay ? 4 : 0;
   }
-  void Pause() override { Need("Pause"); }
+  void Pause() override {
+    Need("Pause");
+    paused = !paused;
+  }
   void Rewind() override { Need("Rewind"); }
+  std::chrono::milliseconds Position() const override { return position; }
+  double InputLevel() const override { return recording ? level : 0.0; }
+  bool IsPaused() const override { return paused; }
   void SetFileName(const std::string& name) override { fileName = name; }
   std::string FileName() const override { return fileName; }
   int Error() const override { return error; }
@@ -82,7 +90,10 @@ class FakeMediaDevice : public MediaDevice {
 
   std::string fileName, openFile;
   std::string savedContent = "recorded sound";
-  bool open = false, recording = false;
+  bool open = false, recording = false, paused = false;
+  // What the running figures read: set by a test.
+  std::chrono::milliseconds position{0};
+  double level = 0.0;
   bool failOpen = false, failStart = false, failSave = false, failPlay = false;
   // Set by a test to play a device that ends a recording or playback by itself (5: the server
   // went away).

@@ -1,5 +1,6 @@
 #include "ui/EditDescriptionDialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -46,7 +47,8 @@ TEST_F(EditDescriptionDialogTest, OkStoresTheNewTextAndKeepsTheDate) {
 TEST_F(EditDescriptionDialogTest, OkWithNothingTypedAsksForTextAndStaysOpen) {
   bool stillOpen = false;
   WhileShown(form, [&] {
-    Key(Qt::Key_Return);  // the first opening has the focus on "ok"
+    Key(Qt::Key_Delete);  // the current description, selected, goes
+    Button("ok_button")->click();
     stillOpen = form.isVisible();
     Button("cancel_button")->click();
   });
@@ -141,26 +143,40 @@ TEST_F(EditDescriptionDialogTest, AnEmptySlotShowsTheEmptySlotText) {
   EXPECT_EQ(shown, kEmptySlotText);
 }
 
-TEST_F(EditDescriptionDialogTest, FirstOpeningFocusesOkLaterOpeningsRestoreTheFocus) {
-  QWidget* first = nullptr;
+TEST_F(EditDescriptionDialogTest, EachOpeningStartsInTheNewTextHoldingTheCurrentOneSelected) {
+  struct Opening {
+    QWidget* focus = nullptr;
+    QString text, selected;
+  } first, second;
+  const auto look = [&](Opening& seen) {
+    seen.focus = QApplication::focusWidget();
+    seen.text = Edit("new_description_edit")->text();
+    seen.selected = Edit("new_description_edit")->selectedText();
+  };
   WhileShown(form, [&] {
-    first = QApplication::focusWidget();
-    Key(Qt::Key_Tab);  // cancel
-    Key(Qt::Key_Tab);  // old_description_edit_
-    Key(Qt::Key_Tab);  // new_description_edit_
-    Type("left behind");
+    look(first);
+    Type("left behind");  // replaces the selection
+    Key(Qt::Key_Tab);
     form.close();
   });
-  QWidget* second = nullptr;
-  std::string edit2;
+  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank") << "closed: nothing stored";
   WhileShown(form, [&] {
-    second = QApplication::focusWidget();
-    edit2 = Edit("new_description_edit")->text().toStdString();
-    form.close();
+    look(second);
+    Type("Call the bank at 9");
+    Button("ok_button")->click();
   });
-  EXPECT_EQ(first, Button("ok_button"));
-  EXPECT_EQ(second, Edit("new_description_edit"));
-  EXPECT_EQ(edit2, "") << "each showing empties the new text";
+  for (const Opening* seen : {&first, &second}) {
+    EXPECT_EQ(seen->focus, Edit("new_description_edit"));
+    EXPECT_EQ(seen->text, QStringLiteral("Call the bank"));
+    EXPECT_EQ(seen->selected, QStringLiteral("Call the bank"));
+  }
+  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank at 9");
+}
+
+TEST_F(EditDescriptionDialogTest, AnUnchangedTextKeepsItsStoredBytes) {
+  Memo(3, "caf\xE9", "10:15 - 3 Mar 2024");  // Windows-1252, shown as "café"
+  WhileShown(form, [&] { Button("ok_button")->click(); });
+  EXPECT_EQ(program.state.table.descriptions[3], "caf\xE9");
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ class QuietDevice : public MediaDevice {
     int opens = 0;
     std::string firstOpenedName = "(never)";
     NotifyHandler onNotify;
+    // What the running figures read: set by a test.
+    std::chrono::milliseconds position{0};
+    double level = 0.0;
+    bool paused = false;
+    int pauses = 0;
+    int stops = 0;
   };
   explicit QuietDevice(Seen& seen, bool failOpen = false) : seen_(seen), failOpen_(failOpen) {}
 
@@ -33,11 +39,14 @@ class QuietDevice : public MediaDevice {
   }
   void Close() override {}
   void StartRecording() override {}
-  void Stop() override {}
+  void Stop() override { ++seen_.stops; }
   void Save() override {}
   void Play() override {}
-  void Pause() override {}
+  void Pause() override { ++seen_.pauses; }
   void Rewind() override {}
+  std::chrono::milliseconds Position() const override { return seen_.position; }
+  double InputLevel() const override { return seen_.level; }
+  bool IsPaused() const override { return seen_.paused; }
   void SetFileName(const std::string& name) override { fileName_ = name; }
   std::string FileName() const override { return fileName_; }
   int Error() const override { return 0; }

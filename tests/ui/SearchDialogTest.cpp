@@ -1,10 +1,12 @@
 #include "ui/SearchDialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "DialogTesting.h"
+#include "store/WaveFile.h"
 
 namespace parlotine::testing {
 namespace {
@@ -160,12 +162,27 @@ TEST_F(SearchDialogTest, EachFieldOfALineIsDecodedOnItsOwn) {
             QStringList{QString::fromUtf8("07    09:05 - 3 f\u00e9vr. 2004     caf\u00e9 bill")});
 }
 
-TEST_F(SearchDialogTest, EnterInTheSearchBoxAndEscapeDoNothing) {
+TEST_F(SearchDialogTest, EachResultsTooltipGivesTheMemosLength) {
+  program.state.data_dir = dir.Path();
+  const auto header = WaveHeaderBytes(kRecordingFormat, 22050u * 2 + 100);
+  dir.Write("memo5.wav", std::string(header.begin(), header.end()) + std::string(44200, 'x'));
+  dir.Write("memo12.wav", "no wave");
+  QStringList tips;
+  WhileShown(form, [&] {
+    Search("bank");
+    for (int row = 0; row < List()->count(); ++row)
+      tips << List()->item(row)->toolTip();
+    form.close();
+  });
+  // Slots 5, 12 and 99: a wave of two seconds, a file that is no wave, no file.
+  EXPECT_EQ(tips, (QStringList{QStringLiteral("Length 0:02"), QString(), QString()}));
+}
+
+TEST_F(SearchDialogTest, ReturnInTheSearchBoxSearchesAndEscapeDoesNothing) {
   bool stillOpen = false;
   QStringList lines;
   WhileShown(form, [&] {
-    SearchEdit()->setFocus(Qt::TabFocusReason);
-    Type("bank");
+    Type("bank");  // the text box has the focus from the start
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
     lines = Lines();
@@ -173,7 +190,30 @@ TEST_F(SearchDialogTest, EnterInTheSearchBoxAndEscapeDoNothing) {
     form.close();
   });
   EXPECT_TRUE(stillOpen);
-  EXPECT_TRUE(lines.isEmpty());
+  EXPECT_EQ(lines.size(), 3);
+  EXPECT_EQ(plays, 0);
+}
+
+TEST_F(SearchDialogTest, UpDownAndReturnPickAResult) {
+  std::vector<int> picked;
+  WhileShown(form, [&] {
+    Type("bank");
+    Key(Qt::Key_Return);
+    const auto pick = [&](Qt::Key key) {
+      Key(key);
+      picked.push_back(plays == 0 ? 0 : program.state.current_slot);
+    };
+    pick(Qt::Key_Down);  // the first line: slot 5
+    pick(Qt::Key_Down);  // slot 12
+    pick(Qt::Key_Down);  // slot 99
+    pick(Qt::Key_Down);  // the last line stays
+    pick(Qt::Key_Up);    // slot 12
+    List()->setFocus(Qt::TabFocusReason);
+    pick(Qt::Key_Return);  // slot 12 again
+    form.close();
+  });
+  EXPECT_EQ(picked, (std::vector<int>{5, 12, 99, 99, 12, 12}));
+  EXPECT_EQ(plays, 5) << "each pick plays once; a step past the end picks nothing";
 }
 
 TEST_F(SearchDialogTest, EnterOnSearchSearchesAndCloseCloses) {
@@ -190,7 +230,7 @@ TEST_F(SearchDialogTest, EnterOnSearchSearchesAndCloseCloses) {
   EXPECT_EQ(lines.size(), 1);
 }
 
-TEST_F(SearchDialogTest, ReopeningShowsTheLastSearchAndRestoresTheFocus) {
+TEST_F(SearchDialogTest, ReopeningShowsTheLastSearchWithTheFocusInTheTextBox) {
   QWidget* first = nullptr;
   WhileShown(form, [&] {
     first = QApplication::focusWidget();
@@ -199,17 +239,19 @@ TEST_F(SearchDialogTest, ReopeningShowsTheLastSearchAndRestoresTheFocus) {
   });
   Memo(12, kEmptySlotText, "");  // the list is not refreshed by changes in between
   QWidget* second = nullptr;
-  QString text;
+  QString text, selected;
   QStringList lines;
   WhileShown(form, [&] {
     second = QApplication::focusWidget();
     text = SearchEdit()->text();
+    selected = SearchEdit()->selectedText();
     lines = Lines();
     form.close();
   });
-  EXPECT_EQ(first, List());
-  EXPECT_EQ(second, Button("search_button"));
+  EXPECT_EQ(first, SearchEdit());
+  EXPECT_EQ(second, SearchEdit());
   EXPECT_EQ(text, "bank");
+  EXPECT_EQ(selected, "bank") << "typing replaces the last search";
   EXPECT_EQ(lines.size(), 3);
   EXPECT_EQ(plays, 0);
 }

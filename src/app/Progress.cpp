@@ -1,0 +1,89 @@
+#include "app/Progress.h"
+
+#include <algorithm>
+
+#include "store/WaveFile.h"
+
+namespace parlotine {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The texts of the running figures, each once.
+constexpr const char* kFigureSeparator = " \u00b7 ";
+constexpr const char* kPositionSeparator = " / ";
+constexpr const char* kPausedText = "paused";
+constexpr const char* kLengthTipText = "Length ";
+
+bool RecordingRuns(const ProgramState& state) {
+  return state.recording && state.recording_started;
+}
+
+}  // namespace
+
+std::string Duration(milliseconds length) {
+  const long long total = std::max<long long>(0, length.count() / 1000);
+  const long long hours = total / 3600;
+  const long long minutes = total / 60 % 60;
+  const long long seconds = total % 60;
+  const auto two_digits = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  if (hours > 0)
+    return std::to_string(hours) + ":" + two_digits(minutes) + ":" + two_digits(seconds);
+  return std::to_string(minutes) + ":" + two_digits(seconds);
+}
+
+std::string RecordingFigure(const std::string& stamp, milliseconds length) {
+  return stamp + kFigureSeparator + Duration(length);
+}
+
+std::string PlayingFigure(milliseconds position, milliseconds length, bool paused) {
+  std::string figure = Duration(position) + kPositionSeparator + Duration(length);
+  if (paused) figure += std::string(kFigureSeparator) + kPausedText;
+  return figure;
+}
+
+std::string LengthTip(milliseconds length) {
+  return kLengthTipText + Duration(length);
+}
+
+std::optional<milliseconds> MemoLength(const std::string& path) {
+  const WaveReadResult read = ReadWaveFile(path);
+  if (!read.layout) return std::nullopt;
+  return milliseconds(PlayingMilliseconds(read.layout->data_size, read.layout->format));
+}
+
+void FollowTransport(Program& program) {
+  ProgramState& state = program.state;
+  MainView& view = program.view;
+  const bool recording = RecordingRuns(state);
+  const bool playing = state.playing && !recording;
+  if (!recording && !playing && state.running_figure) {
+    // What the panel showed before the figure: the recording's stamp until it is stored, else
+    // the shown slot's date.
+    state.running_figure = false;
+    view.SetDatePanel(state.recording_started ? state.recording_stamp
+                                              : state.table.dates.at(state.current_slot));
+  }
+  if (!recording) view.SetInputLevel(std::nullopt);
+  // Paused, the figure stands still: nothing to wake up for.
+  const bool moving = playing && state.running_figure && !program.device.IsPaused();
+  view.SetProgressTicking(recording || moving);
+  if (recording || playing) ShowProgress(program);
+}
+
+void ShowProgress(Program& program) {
+  const ProgramState& state = program.state;
+  const MediaDevice& device = program.device;
+  MainView& view = program.view;
+  if (RecordingRuns(state)) {
+    view.SetInputLevel(device.InputLevel());
+    if (state.running_figure)
+      view.SetDatePanel(RecordingFigure(state.recording_stamp, device.Position()));
+    return;
+  }
+  if (state.playing && state.running_figure)
+    view.SetDatePanel(PlayingFigure(device.Position(), state.playing_length, device.IsPaused()));
+}
+
+}  // namespace parlotine

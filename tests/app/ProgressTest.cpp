@@ -1,0 +1,156 @@
+// The running figures of the date panel and the input level, state by state, and a memo's length
+// from its wave header.
+#include "app/Progress.h"
+
+#include <gtest/gtest.h>
+
+#include "TransportTesting.h"
+#include "app/Transport.h"
+#include "store/WaveFile.h"
+
+namespace parlotine {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(DurationTest, WholeSecondsCutNotRounded) {
+  const struct {
+    std::chrono::milliseconds length;
+    const char* shown;
+  } rows[] = {{0ms, "0:00"},        {999ms, "0:00"},          {7'000ms, "0:07"}, {59'999ms, "0:59"},
+              {723'000ms, "12:03"}, {3'723'000ms, "1:02:03"}, {-5ms, "0:00"}};
+  for (const auto& row : rows)
+    EXPECT_EQ(Duration(row.length), row.shown) << row.length.count();
+  EXPECT_EQ(RecordingFigure("09:12 - 14 Dec 2026", 7'400ms), "09:12 - 14 Dec 2026 \u00b7 0:07");
+  EXPECT_EQ(PlayingFigure(3'100ms, 7'900ms, false), "0:03 / 0:07");
+  EXPECT_EQ(PlayingFigure(3'100ms, 7'900ms, true), "0:03 / 0:07 \u00b7 paused");
+  EXPECT_EQ(LengthTip(7'000ms), "Length 0:07");
+}
+
+class ProgressTest : public TransportTest {
+ protected:
+  // Slots 1..count hold memos whose files are wave files of seconds * 22050 samples each.
+  void FillWaves(int count, int seconds) {
+    Fill(count);
+    const auto header = WaveHeaderBytes(kRecordingFormat, 22050u * seconds);
+    for (int n = 1; n <= count; ++n) {
+      dir.Write("memo" + std::to_string(n) + ".wav",
+                std::string(header.begin(), header.end()) +
+                    std::string(std::size_t{22050} * seconds, 'x'));
+    }
+  }
+};
+
+TEST_F(ProgressTest, DatePanelAndLevelInEachState) {
+  FillWaves(2, 7);
+  Show(1);
+  // Idle: the slot's date, its length in the tooltip, nothing ticking.
+  EXPECT_EQ(view.date, "date 1");
+  EXPECT_EQ(view.date_tip, "Length 0:07");
+  EXPECT_FALSE(view.ticking);
+  EXPECT_FALSE(view.level);
+
+  // Playing: position and length, ticking.
+  Run(Play);
+  EXPECT_EQ(view.date, "0:00 / 0:07");
+  EXPECT_TRUE(view.ticking);
+  device.position = 3'200ms;
+  ShowProgress(program);
+  EXPECT_EQ(view.date, "0:03 / 0:07");
+  EXPECT_FALSE(view.level) << "no level bar while playing";
+
+  // Paused: still, says so, no tick; resumed: ticking again.
+  Run(Pause);
+  EXPECT_EQ(view.date, "0:03 / 0:07 \u00b7 paused");
+  EXPECT_FALSE(view.ticking);
+  Run(Pause);
+  EXPECT_EQ(view.date, "0:03 / 0:07");
+  EXPECT_TRUE(view.ticking);
+
+  // The end of the memo: the date again, the tick stops.
+  device.onNotify = nullptr;
+  OnDeviceNotice(program, NotifyResult::Successful);
+  EXPECT_EQ(view.date, "date 1");
+  EXPECT_FALSE(view.ticking);
+
+  // Recording: the stamp and the length so far, the level bar moving with the input.
+  device.position = 0ms;
+  Run(Record);
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 0:00");
+  EXPECT_TRUE(view.ticking);
+  EXPECT_EQ(view.level, 0.0);
+  device.position = 7'300ms;
+  device.level = 0.5;
+  ShowProgress(program);
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 0:07");
+  EXPECT_EQ(view.level, 0.5);
+
+  // Stepping to another slot shows its date; the level bar goes on.
+  Run(NextSlot);
+  EXPECT_EQ(view.date, "date 2");
+  device.level = 0.25;
+  ShowProgress(program);
+  EXPECT_EQ(view.date, "date 2");
+  EXPECT_EQ(view.level, 0.25);
+  EXPECT_TRUE(view.ticking);
+
+  // Stop: the memo is shown with its date; nothing ticks.
+  Run(Stop);
+  EXPECT_EQ(view.date, Stamp());
+  EXPECT_FALSE(view.ticking);
+  EXPECT_FALSE(view.level);
+}
+
+TEST_F(ProgressTest, StopDuringPlayGivesTheDateBack) {
+  FillWaves(1, 2);
+  Show(1);
+  Run(Play);
+  device.position = 1'500ms;
+  ShowProgress(program);
+  EXPECT_EQ(view.date, "0:01 / 0:02");
+  Run(Stop);
+  EXPECT_EQ(view.date, "date 1");
+  EXPECT_FALSE(view.ticking);
+}
+
+TEST_F(ProgressTest, LengthTipOnlyForAPlayableMemo) {
+  Fill(2);  // memo files that are no wave files
+  FillWaves(1, 3);
+  Show(1);
+  EXPECT_EQ(view.date_tip, "Length 0:03");
+  Show(2);
+  EXPECT_EQ(view.date_tip, "");
+  Show(3);  // empty
+  EXPECT_EQ(view.date_tip, "");
+  EXPECT_EQ(MemoLength(dir / "memo1.wav"), 3'000ms);
+  EXPECT_EQ(MemoLength(dir / "missing.wav"), std::nullopt);
+}
+
+TEST_F(ProgressTest, CancelledPromptLeavesTheKeptMemoShown) {
+  Fill(2);
+  Show(1);
+  Run(Record);
+  // While the prompt waits, the window already shows the memo kept in slot 3.
+  std::string shown_while_asking;
+  prompt.whileAsking = [&] { shown_while_asking = view.label + " " + view.description; };
+  prompt.answer = {false, "typed"};
+  Run(Stop);
+  EXPECT_EQ(shown_while_asking, "3 Untitled memo ");
+  EXPECT_EQ(view.label, "3");
+  EXPECT_EQ(view.description, "Untitled memo ");
+  EXPECT_EQ(view.date, Stamp());
+}
+
+TEST_F(ProgressTest, CloseBoxDuringARecordingShowsTheKeptMemo) {
+  Fill(2);
+  Show(1);
+  Run(Record);
+  StoreRecordingOnClose(program);
+  EXPECT_EQ(view.label, "3");
+  EXPECT_EQ(view.description, "Untitled memo ");
+  EXPECT_EQ(view.date, Stamp());
+  EXPECT_EQ(prompt.asked, 0);
+}
+
+}  // namespace
+}  // namespace parlotine

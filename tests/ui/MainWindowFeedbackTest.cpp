@@ -1,0 +1,281 @@
+// What the main window shows while it records and plays, its tooltips, its keys, and the memo a
+// drag of the description panel offers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+
+#include "MainWindowTesting.h"
+#include "app/Navigation.h"
+#include "store/WaveFile.h"
+
+namespace parlotine::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainWindowFeedbackTest : public MainWindowTest {
+ protected:
+  // Memos in the given slots, each a wave file of seconds * 22050 samples.
+  void WriteMemos(const std::set<int>& filled, int seconds) {
+    WriteIndex(filled);
+    const auto header = WaveHeaderBytes(kRecordingFormat, 22050u * seconds);
+    for (int n : filled) {
+      ScratchDir::WriteTo(DataDir() + "/memo" + std::to_string(n) + ".wav",
+                          std::string(header.begin(), header.end()) +
+                              std::string(std::size_t{22050} * seconds, '\x80'));
+    }
+  }
+  static QString Tip(MainWindow& form, const char* name) { return Find(form, name)->toolTip(); }
+  static bool Ticking(MainWindow& form) { return Find<QTimer>(form, "progress_timer")->isActive(); }
+  // Lets the tick run once or twice.
+  static void Tick() { QTest::qWait(300); }
+};
+
+TEST_F(MainWindowFeedbackTest, PanelsInEachState) {
+  WriteMemos({1}, 7);
+  auto form = Make();
+  // Idle: the date, the length in its tooltip, no tick, no level bar.
+  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
+  EXPECT_EQ(Tip(*form, "date_panel"), QStringLiteral("Length 0:07"));
+  EXPECT_FALSE(Ticking(*form));
+  EXPECT_FALSE(Find(*form, "level_bar")->isVisible());
+
+  // Playing: position and length, moving.
+  form->Play();
+  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("0:00 / 0:07"));
+  device.position = 3'400ms;
+  Tick();
+  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("0:03 / 0:07"));
+  EXPECT_TRUE(Ticking(*form));
+
+  // Paused: still, and says so.
+  device.paused = true;
+  form->Pause();
+  EXPECT_EQ(Text(*form, "date_panel"), QString::fromUtf8("0:03 / 0:07 \u00b7 paused"));
+  EXPECT_FALSE(Ticking(*form));
+  device.paused = false;
+  form->Stop();
+  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
+  EXPECT_FALSE(Ticking(*form));
+
+  // Recording: the stamp and the length so far, the level bar along the description's edge.
+  form->program().state.quick_memo = true;  // stored without the prompt
+  device.position = 0ms;
+  form->Record();
+  const QString stamp = QString::fromStdString(DateStamp(clock.Now()));
+  EXPECT_EQ(Text(*form, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:00"));
+  EXPECT_EQ(Tip(*form, "date_panel"), QString());
+  device.position = 7'200ms;
+  device.level = 0.5;
+  Tick();
+  EXPECT_EQ(Text(*form, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:07"));
+  QWidget* bar = Find(*form, "level_bar");
+  QWidget* panel = Find(*form, "description_panel");
+  EXPECT_TRUE(bar->isVisibleTo(form.get()));
+  EXPECT_NEAR(bar->width(), panel->contentsRect().width() / 2.0, 1);
+  EXPECT_LE(bar->height(), 3);
+  EXPECT_EQ(bar->geometry().bottom(), panel->contentsRect().bottom());
+  // The whole figure fits the panel, as the other labels do.
+  auto* date = Find<QLabel>(*form, "date_panel");
+  EXPECT_LE(date->sizeHint().width(), date->width());
+
+  form->Stop();
+  EXPECT_FALSE(Ticking(*form));
+  EXPECT_FALSE(bar->isVisibleTo(form.get()));
+  EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("untitled quickMemo"));
+  EXPECT_EQ(Text(*form, "date_panel"), stamp);
+}
+
+TEST_F(MainWindowFeedbackTest, EveryButtonAndTheSlotNumberHaveTips) {
+  auto form = Make();
+  for (QToolButton* button : form->findChildren<QToolButton*>())
+    EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+  const struct {
+    const char* control;
+    const char* holds;
+  } rows[] = {
+      {"play_button", "(Space)"},
+      {"pause_button", "(Space)"},
+      {"record_button", "(R)"},
+      {"stop_button", "(S)"},
+      {"erase_button", "(Del)"},
+      {"next_button", "(Right or PgDown)"},
+      {"prev_button", "(Left or PgUp)"},
+      {"find_button", "(Ctrl+F)"},
+      {"slot_label", "Right"},
+      {"description_panel", "Double-click to change the description"},
+  };
+  for (const auto& row : rows)
+    EXPECT_TRUE(Tip(*form, row.control).contains(QString::fromUtf8(row.holds)))
+        << row.control << ": " << Tip(*form, row.control).toStdString();
+}
+
+TEST_F(MainWindowFeedbackTest, ALongDescriptionEndsInAnEllipsisAtAWord) {
+  WriteIndex({1});
+  auto form = Make();
+  ProgramState& state = form->program().state;
+  const std::string whole =
+      "Call the bank about the standing order for the flat, and ask for the new card <b>today</b>";
+  state.table.descriptions[1] = whole;
+  ShowSlot(form->program(), 1);
+  auto* panel = Find<QLabel>(*form, "description_panel");
+  const QString shown = panel->text();
+  ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  const QString kept = shown.chopped(1);
+  EXPECT_TRUE(QString::fromStdString(whole).startsWith(kept));
+  EXPECT_EQ(QString::fromStdString(whole).at(kept.size()), QLatin1Char(' ')) << "cut at a word";
+  EXPECT_LE(panel->sizeHint().width(), panel->width());
+  // The whole text in the tooltip, shown as text, not markup.
+  EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("&lt;b&gt;today&lt;/b&gt;")));
+  // A short one is shown whole, and its tooltip only says how to change it.
+  state.table.descriptions[1] = "Dentist";
+  ShowSlot(form->program(), 1);
+  EXPECT_EQ(panel->text(), QStringLiteral("Dentist"));
+  EXPECT_FALSE(panel->toolTip().contains(QStringLiteral("Dentist")));
+}
+
+// The modal dialog that comes up next, closed at once; its object name.
+std::string CloseNextModal(const std::function<void()>& open) {
+  std::string seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      seen = modal->objectName().toStdString();
+      modal->close();
+    }
+  });
+  poll.start(5);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  watchdog.start(5000);
+  open();
+  return seen;
+}
+
+TEST_F(MainWindowFeedbackTest, KeysRunTheirCommandOnlyWhileTheirButtonIsEnabled) {
+  enum class Before { kIdle, kRecording, kPlaying, kAtSlot2, kAtLastMemo };
+  const struct Row {
+    const char* name;
+    QKeyCombination key;
+    Before before;
+    bool runs;
+    std::function<bool(const QuietDevice::Seen&, MainWindow&)> ran;
+  } rows[] = {
+      {"Space plays", Qt::Key_Space, Before::kIdle, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.playing; }},
+      {"Space pauses a playback", Qt::Key_Space, Before::kPlaying, true,
+       [](const QuietDevice::Seen& d, MainWindow&) { return d.pauses == 1; }},
+      {"Space does nothing while recording", Qt::Key_Space, Before::kRecording, false,
+       [](const QuietDevice::Seen& d, MainWindow& f) {
+         return f.program().state.playing || d.pauses > 0;
+       }},
+      {"R records", Qt::Key_R, Before::kIdle, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.recording; }},
+      {"R does nothing while playing", Qt::Key_R, Before::kPlaying, false,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.recording; }},
+      {"S stops a recording", Qt::Key_S, Before::kRecording, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return !f.program().state.recording; }},
+      {"S does nothing when idle", Qt::Key_S, Before::kIdle, false,
+       [](const QuietDevice::Seen& d, MainWindow&) { return d.stops > 0; }},
+      {"Right steps on", Qt::Key_Right, Before::kIdle, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.current_slot == 2; }},
+      {"Page Down steps on", Qt::Key_PageDown, Before::kIdle, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.current_slot == 2; }},
+      {"Right does nothing at the last memo", Qt::Key_Right, Before::kAtLastMemo, false,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.current_slot != 3; }},
+      {"Left steps back", Qt::Key_Left, Before::kAtSlot2, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.current_slot == 1; }},
+      {"Page Up steps back", Qt::Key_PageUp, Before::kAtSlot2, true,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.current_slot == 1; }},
+      {"Left does nothing at slot 1", Qt::Key_Left, Before::kIdle, false,
+       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.current_slot != 1; }},
+      {"Delete erases", Qt::Key_Delete, Before::kIdle, true,
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.table.descriptions[1] == "memo 2";
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(DataDir());
+    std::filesystem::create_directory(DataDir());
+    WriteMemos({1, 2, 3}, 1);
+    device = {};
+    auto form = Make();
+    form->Activate();
+    form->program().state.quick_memo = true;  // stop stores without the prompt
+    switch (row.before) {
+      case Before::kRecording:
+        form->Record();
+        break;
+      case Before::kPlaying:
+        form->Play();
+        break;
+      case Before::kAtSlot2:
+        form->NextSlot();
+        break;
+      case Before::kAtLastMemo:
+        form->NextSlot();
+        form->NextSlot();
+        break;
+      case Before::kIdle:
+        break;
+    }
+    device.stops = 0;
+    QTest::keyClick(form.get(), row.key.key(), row.key.keyboardModifiers());
+    EXPECT_EQ(row.ran(device, *form), row.runs);
+    EXPECT_TRUE(boxes.shown.empty());
+    form->Stop();
+  }
+}
+
+TEST_F(MainWindowFeedbackTest, F2AndCtrlFOpenTheirDialogsAndAHeldKeyRecordsOnce) {
+  WriteMemos({1}, 1);
+  auto form = Make();
+  form->Activate();
+  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(form.get(), Qt::Key_F2); }),
+            "edit_description_dialog");
+  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier); }),
+            "search_dialog");
+  // A repeat of a held R does not record: only the first press counts.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), true);
+  QApplication::sendEvent(form.get(), &repeat);
+  EXPECT_FALSE(form->program().state.recording);
+}
+
+TEST_F(MainWindowFeedbackTest, ADragOffersACopyOfTheShownMemoNamedAfterIt) {
+  WriteMemos({1}, 1);
+  auto form = Make();
+  const std::unique_ptr<QMimeData> data = form->HandOverData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasFormat(QStringLiteral("text/uri-list")));
+  ASSERT_EQ(data->urls().size(), 1);
+  const QString path = data->urls().front().toLocalFile();
+  EXPECT_TRUE(path.endsWith(QStringLiteral("/parlotine/handed-over/memo 1 09.05 - 3 Mar 2004.wav")))
+      << path.toStdString();
+  QFile copy(path), memo(QString::fromStdString(DataDir() + "/memo1.wav"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), memo.readAll());
+
+  // An empty slot, or the panel showing a recording, offers nothing.
+  form->NextSlot();
+  form->PreviousSlot();
+  form->program().state.current_slot = 2;
+  EXPECT_EQ(form->HandOverData(), nullptr);
+  form->program().state.current_slot = 1;
+  form->Record();
+  EXPECT_EQ(form->HandOverData(), nullptr);
+}
+
+}  // namespace
+}  // namespace parlotine::testing
