@@ -18,7 +18,6 @@ class QCloseEvent;
 class QFrame;
 class QLabel;
 class QToolButton;
-class QTimer;
 
 namespace parlotine {
 
@@ -27,7 +26,7 @@ class EditDescriptionDialog;
 class SearchDialog;
 class SetupDialog;
 class QtTray;
-class HotkeyPoller;
+class Hotkey;
 
 class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   Q_OBJECT
@@ -39,7 +38,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
     MessageBoxes& boxes;
     const Clock& clock;
     std::string settings_path;
-    // The hotkey's key source; the X server's when none is given.
+    // The hotkey's key source; the desktop's when none is given.
     std::unique_ptr<KeySource> keys = nullptr;
   };
 
@@ -66,7 +65,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void EditDescription();  // edit the description
   void OnDeviceNotice(NotifyResult result);
   void Activate();
-  void OnHotkeyTick();
+  void OnHotkeyPress();
   // The desktop session ends (logout, shutdown): a recording under way is stored as the close box
   // stores it, and the program ends with status 0, whatever dialog is open.
   void EndSession();
@@ -93,8 +92,10 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
 
  private:
   void BuildLayout();
-  // The poller ticks only while a hotkey is set, so that without one nothing wakes the program.
+  // Points the key source at the hotkey set now; made at the first hotkey set.
   void WatchHotkey();
+  // Says once per run, when a hotkey is set, that this desktop cannot show its presses.
+  void TellKeyProblem();
   KeySource& Keys();
   QToolButton* FlatButton(QWidget* parent, const char* name, const char* caption, QRect place);
   template <class Handler>
@@ -122,12 +123,12 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
 
-  // The notification-area icon over this window, and the hotkey poller with its tick. Declared
-  // in this order so that the poller goes before what it uses.
+  // The notification-area icon over this window, and the hotkey with its key source. Declared
+  // in this order so that the hotkey goes before what it uses.
   std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
-  std::unique_ptr<HotkeyPoller> poller_;
-  QTimer* hotkey_timer_ = nullptr;
+  std::unique_ptr<Hotkey> hotkey_;
+  bool key_problem_told_ = false;
 
   // The dialogs, each made at its first showing: start-up shows only this window. Declared
   // after the program they use, so that they go first.

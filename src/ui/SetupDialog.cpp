@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "app/ErrorBox.h"
+#include "app/Hotkey.h"
 #include "platform/Text.h"
 #include "store/Settings.h"
 #include "ui/DialogLook.h"
@@ -108,8 +109,7 @@ void SetupDialog::TellKeyProblem() {
   const std::string problem = key_problem_();
   if (problem.empty()) return;
   key_problem_told_ = true;
-  program_.boxes.Information("The hotkey " + program_.state.hotkey_name +
-                             " cannot start recordings on this desktop: " + problem);
+  program_.boxes.Information(HotkeyProblemText(program_.state.hotkey_name, problem));
 }
 
 }  // namespace parlotine
