@@ -13,7 +13,7 @@
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
-#include "platform/X11KeySource.h"
+#include "platform/DesktopKeySource.h"
 #include "platform/QtTray.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
@@ -84,7 +84,7 @@ DescriptionPrompt::Result MainWindow::Ask() {
 }
 
 KeySource& MainWindow::Keys() {
-  if (!keys_) keys_ = std::make_unique<X11KeySource>();
+  if (!keys_) keys_ = MakeDesktopKeySource();
   return *keys_;
 }
 
