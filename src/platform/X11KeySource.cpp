@@ -3,6 +3,7 @@
 // Qt's headers before X11's, whose macros (Status, Bool, None) clash with Qt's names.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +25,18 @@ bool KeyBit(const char (&keys)[32], unsigned keycode) {
 // event type, device and time.
 constexpr std::size_t kRawEventDetail = 16;
 
+// Xwayland names its outputs XWAYLAND0, XWAYLAND1, ...; from version 23.1 it also offers an
+// extension of that name.
+bool OnXwayland(Display* display) {
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  if (XQueryExtension(display, "XWAYLAND", &opcode, &event, &error)) return true;
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->name().startsWith(QLatin1String("XWAYLAND"))) return true;
+  return false;
+}
+
 }  // namespace
 
 X11KeySource::X11KeySource() {
@@ -36,8 +49,7 @@ X11KeySource::X11KeySource() {
   }
   int event = 0;
   int error = 0;
-  int xwayland_opcode = 0;
-  if (XQueryExtension(display, "XWAYLAND", &xwayland_opcode, &event, &error)) {
+  if (OnXwayland(display)) {
     why_ =
         "this is a Wayland desktop, where Parlotine sees keys only while one of its own windows "
         "has the focus.";

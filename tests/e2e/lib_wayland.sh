@@ -1,18 +1,27 @@
 # shellcheck shell=bash
 # Helpers for the program on the test desktop's Wayland compositor (with-test-desktop --wayland),
 # after lib.sh: the windows weston shows, and the real xdg-desktop-portal with our test backend.
+# Sourced with the argument xwayland, the program runs on weston's Xwayland instead of natively.
 
 [ -n "${WAYLAND_DISPLAY:-}" ] ||
   { echo "SKIP: no Wayland compositor (run inside scripts/with-test-desktop --wayland)"; exit 77; }
-export QT_QPA_PLATFORM=wayland
+if [ "${1:-}" = xwayland ]; then
+  # The program as an X11 client of weston's Xwayland, as on a Wayland desktop without Qt's
+  # Wayland platform.
+  [ -n "${PARLOTINE_TEST_XWAYLAND:-}" ] || { echo "SKIP: no Xwayland"; exit 77; }
+  export QT_QPA_PLATFORM=xcb DISPLAY=$PARLOTINE_TEST_XWAYLAND
+else
+  export QT_QPA_PLATFORM=wayland
+fi
 # Qt's Wayland client keeps some of its allocations for the life of the process, some of them
 # from a library it loads and unloads; with whole stacks the suppressions of scripts/lsan.supp
 # can tell them.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
-# Whether weston shows a top-level window titled exactly $1 (its scene graph, weston --debug).
+# Whether weston shows a top-level window titled exactly $1 (its scene graph, weston --debug), a
+# Wayland one or one of Xwayland.
 wayland_window_shown() {
-  timeout 5 weston-debug scene-graph 2>/dev/null | grep -qF "top-level window '$1' of"
+  timeout 5 weston-debug scene-graph 2>/dev/null | grep -qE "top-level window '$1'(,| of )"
 }
 
 # Makes the real xdg-desktop-portal, with the test backend (portal_backend.py) as the desktop's
