@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,6 +63,17 @@ inline bool WaitFor(const auto& condition, double ms, double poll_ms = 10) {
     SleepMs(poll_ms);
   }
   return true;
+}
+
+// The id of the visible window whose title is exactly name; 0 while there is none.
+inline unsigned long WindowNamed(const std::string& name) {
+  const std::string command = "xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null";
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return 0;
+  unsigned long id = 0;
+  if (std::fscanf(p, "%lu", &id) != 1) id = 0;
+  pclose(p);
+  return id;
 }
 
 }  // namespace parlotine::bench

@@ -1,22 +1,21 @@
-// The hotkey's latency: from the press of F5 (xdotool key, through XTEST) to the first sample of
-// the microphone that the recording holds, at the median over many presses.
+// The hotkey's latency against a click on record, in the same run of the program: from the press
+// of F5 (xdotool key, through XTEST), and from the click on record (xdotool click), to the first
+// samples in the recording file, at the median over many tries of each, taking turns.
 //
-// How it is measured. The microphone is fed random bytes at the pace of real time in 5 ms
-// chunks, and the time each chunk went into the FIFO is kept: that is when its sound "happened".
-// The pipe source reads the FIFO only while some stream records from it, and would hand a new
-// recording the seconds that piled up in the FIFO before it; so a listener of our own (parec to
-// /dev/null) records all along, as a real microphone makes sound whether anyone listens or not.
-// A recording then holds what the server delivered from the moment its stream was connected, so
-// its first samples are found in what was fed (any 32 random bytes occur once only), and the
-// time of the chunk they came in is when the recording really began (at most 5 ms after the
-// stream was ready). The press is timed by an XInput2 raw key event on a connection of our own,
-// which arrives when the server has made the key go down, as the program's own key state sees
-// it. Each start press comes at a random moment against the program's 250 ms tick, so the median
-// carries half a tick of waiting plus what the record command takes to open the recording.
-// Every start is followed by a stop press a second later, which saves a quick memo.
+// How it is measured. Each press and each click is timed by its XInput2 raw event on a connection
+// of our own, which arrives when the server has made the key or the button go down, as the
+// program's own connection sees it; the first samples by inotify showing the hidden recording
+// file grown past its header. The microphone is fed random bytes at the pace of real time in 5 ms
+// chunks, and the time each chunk went into the FIFO is kept: a memo's first samples are found in
+// what was fed (any 32 random bytes occur once only), and the time of their chunk is when the
+// sound it begins with "happened"; that figure is printed too. The pipe source reads the FIFO
+// only while some stream records from it, and would hand a new recording the seconds that piled
+// up before it; so a listener of our own (parec to /dev/null) records all along, as a real
+// microphone makes sound whether anyone listens or not. A hotkey recording is stopped by a second
+// press, a clicked one by a click on stop and Return in the prompt.
 //
 //   hotkey_latency      (inside the test desktop; PARLOTINE: the program; scratch:
-//                        $PARLOTINE_BENCH_SCRATCH; PARLOTINE_BENCH_RUNS: presses, default 20)
+//                        $PARLOTINE_BENCH_SCRATCH; PARLOTINE_BENCH_RUNS: tries of each, 20)
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -24,6 +23,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,9 +40,11 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BenchRow.h"
+#include "FirstSamples.h"
 #include "PacedFeed.h"
 #include "Processes.h"
 
@@ -53,8 +55,7 @@ namespace {
 
 constexpr int kChunkMs = 5;
 constexpr std::size_t kProbe = 32;
-constexpr double kTickMs = 250;
-constexpr double kGoalMs = 300;
+constexpr double kGoal = 1.5;
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -123,10 +124,10 @@ class Feed {
   std::thread thread_;
 };
 
-// Times key presses by the raw events the server sends for them.
-class KeyWatch {
+// Presses F5 and clicks with xdotool, timed by the raw events the server sends for them.
+class InputWatch {
  public:
-  KeyWatch() {
+  InputWatch() {
     display_ = XOpenDisplay(nullptr);
     int event, error, major = 2, minor = 2;
     if (!display_ || !XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error) ||
@@ -135,25 +136,58 @@ class KeyWatch {
     }
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawButtonPress);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
     XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
     keycode_ = XKeysymToKeycode(display_, XK_F5);
     XSync(display_, False);
   }
-  ~KeyWatch() {
+  ~InputWatch() {
+    if (xdotool_ > 0) Wait(xdotool_);
     if (display_) XCloseDisplay(display_);
   }
 
-  // Presses F5 with xdotool; returns when the server made it go down.
+  // Presses F5; returns when the server made it go down, without waiting for xdotool, which
+  // lingers after its key (the inotify events meanwhile would be read, and dated, late).
   double Press() {
+    Reap();
+    Forget();
+    xdotool_ = Spawn({"xdotool", "key", "F5"});
+    const double at = Await(XI_RawKeyPress);
+    if (at < 0) throw std::runtime_error("xdotool key F5 did not press F5");
+    return at;
+  }
+  // Clicks at a point of a window; returns when the server made the button go down, without
+  // waiting for xdotool either.
+  double Click(unsigned long window, int x, int y) {
+    Reap();
+    if (Wait(Spawn({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+                    std::to_string(y)})) != 0) {
+      throw std::runtime_error("xdotool mousemove failed");
+    }
+    Forget();
+    xdotool_ = Spawn({"xdotool", "click", "1"});
+    const double at = Await(XI_RawButtonPress);
+    if (at < 0) throw std::runtime_error("xdotool click did not click");
+    return at;
+  }
+  // Waits for the last xdotool.
+  void Reap() {
+    if (xdotool_ > 0 && Wait(std::exchange(xdotool_, -1)) != 0) {
+      throw std::runtime_error("xdotool failed");
+    }
+  }
+
+ private:
+  void Forget() {
     while (XPending(display_) > 0) {
       XEvent e;
       XNextEvent(display_, &e);
     }
-    const pid_t xdotool = Spawn({"xdotool", "key", "F5"});
-    double at = -1;
+  }
+  double Await(int type) {
     const double end = NowMs() + 5000;
-    while (at < 0 && NowMs() < end) {
+    while (NowMs() < end) {
       if (XPending(display_) == 0) {
         pollfd p{ConnectionNumber(display_), POLLIN, 0};
         poll(&p, 1, 50);
@@ -165,24 +199,41 @@ class KeyWatch {
       if (e.xcookie.type == GenericEvent && e.xcookie.extension == opcode_ &&
           XGetEventData(display_, &e.xcookie)) {
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
-        if (e.xcookie.evtype == XI_RawKeyPress && raw->detail == keycode_) at = now;
+        const bool hit =
+            e.xcookie.evtype == type && (type != XI_RawKeyPress || raw->detail == keycode_);
         XFreeEventData(display_, &e.xcookie);
+        if (hit) return now;
       }
     }
-    if (Wait(xdotool) != 0 || at < 0) throw std::runtime_error("xdotool key F5 did not press F5");
-    return at;
+    return -1;
   }
 
- private:
+  pid_t xdotool_ = -1;
   Display* display_ = nullptr;
   int opcode_ = 0;
   int keycode_ = 0;
+};
+
+// What one try measured: the press or click, its first samples in the file, and the memo.
+struct Try {
+  double at = 0;
+  double first_in_file = 0;
+  std::string memo;
 };
 
 int EnvInt(const char* name, int fallback) {
   const char* value = std::getenv(name);
   const int n = value ? std::atoi(value) : 0;
   return n > 0 ? n : fallback;
+}
+
+void Report(const char* what, const std::vector<double>& values) {
+  std::printf("hotkey: %s (ms):", what);
+  for (const double v : values)
+    std::printf(" %.1f", v);
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  std::printf("\nhotkey: %s: median %.1f ms, least %.1f, most %.1f\n", what, Median(values), *low,
+              *high);
 }
 
 int Run() {
@@ -195,14 +246,15 @@ int Run() {
   }
   const std::string scratch = scratchEnv;
   const std::string data = scratch + "/data/parlotine";
-  for (const char* dir : {"home", "config/parlotine", "data", "cache"})
+  for (const char* dir : {"home", "config/parlotine", "data/parlotine", "cache"})
     std::filesystem::create_directories(scratch + "/" + dir);
   setenv("HOME", (scratch + "/home").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (scratch + "/config").c_str(), 1);
   setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (scratch + "/cache").c_str(), 1);
   std::ofstream(scratch + "/config/parlotine/PARLOTINE.INI") << "[SETUP]\r\nHOTKEY=F5\r\n";
-  const int presses = std::min(EnvInt("PARLOTINE_BENCH_RUNS", 20), 98);
+  // Each try of each kind makes a memo, and one of each warms up.
+  const int tries = std::min(EnvInt("PARLOTINE_BENCH_RUNS", 20), 48);
 
   const pid_t listener =
       Spawn({"parec", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"});
@@ -214,64 +266,107 @@ int Run() {
     }
   } killListener{listener};
   Feed feed(fifo);
-  KeyWatch keys;
+  InputWatch input;
   const pid_t app = Spawn({program}, -1, scratch + "/app.log");
   Kill killApp{app};
-  if (!WaitFor(
-          [] {
-            return std::system(
-                       "xdotool search --onlyvisible --name '^Parlotine V1.20$' "
-                       ">/dev/null 2>&1") == 0;
-          },
-          20000, 20)) {
+  unsigned long window = 0;
+  if (!WaitFor([&] { return (window = WindowNamed("Parlotine V1.20")) != 0; }, 20000, 20)) {
     throw std::runtime_error("the main window did not show");
   }
   SleepMs(1000);
+  const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  inotify_add_watch(inotify, data.c_str(), IN_CREATE | IN_MODIFY);
 
-  std::mt19937 random(7);
-  std::uniform_real_distribution<double> phase(0, kTickMs);
-  std::vector<double> pressedAt;
-  for (int i = 1; i <= presses; ++i) {
-    SleepMs(300 + phase(random));
-    pressedAt.push_back(keys.Press());
-    SleepMs(1000);
-    keys.Press();
-    const std::string memo = data + "/memo" + std::to_string(i) + ".wav";
-    if (!WaitFor([&] { return std::filesystem::exists(memo); }, 5000, 20)) {
-      throw std::runtime_error("press " + std::to_string(i) + " made no " + memo);
+  int memos = 0;
+  const auto stored = [&](const std::string& memo) {
+    if (!WaitFor([&] { return std::filesystem::exists(memo) && WindowNamed("Memo") == 0; }, 5000,
+                 20)) {
+      throw std::runtime_error("the recording was not stored as " + memo);
     }
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> pause(300, 550);
+  std::vector<Try> pressed, clicked;
+  for (int i = 0; i <= tries; ++i) {
+    // The hotkey: a press starts a quick memo, a second one stores it.
+    SleepMs(pause(random));
+    Drain(inotify);
+    Try key;
+    key.at = input.Press();
+    key.first_in_file = FirstSamples(inotify, data, 5000);
+    if (key.first_in_file < 0) throw std::runtime_error("the hotkey's recording got no samples");
+    SleepMs(500);
+    input.Press();
+    key.memo = data + "/memo" + std::to_string(++memos) + ".wav";
+    stored(key.memo);
+
+    // The record button, then stop and Return in the prompt.
+    SleepMs(pause(random));
+    Drain(inotify);
+    Try click;
+    click.at = input.Click(window, 178, 26);
+    click.first_in_file = FirstSamples(inotify, data, 5000);
+    if (click.first_in_file < 0) throw std::runtime_error("the clicked recording got no samples");
+    SleepMs(500);
+    input.Click(window, 128, 26);
+    unsigned long prompt = 0;
+    if (!WaitFor([&] { return (prompt = WindowNamed("Memo")) != 0; }, 5000)) {
+      throw std::runtime_error("stop showed no prompt");
+    }
+    input.Reap();
+    Wait(Spawn({"xdotool", "windowactivate", "--sync", std::to_string(prompt)}));
+    Wait(Spawn({"xdotool", "key", "Return"}));
+    click.memo = data + "/memo" + std::to_string(++memos) + ".wav";
+    stored(click.memo);
+    if (i == 0) continue;  // to warm up
+    pressed.push_back(key);
+    clicked.push_back(click);
   }
+  close(inotify);
   SleepMs(300);
   feed.Stop();
 
-  std::vector<double> latencies;
+  // When the sound that each memo begins with went into the microphone.
   std::size_t maxUnmatched = 0;
-  for (int i = 1; i <= presses; ++i) {
-    const auto file = ReadFile(data + "/memo" + std::to_string(i) + ".wav");
-    if (file.size() < 44) throw std::runtime_error("memo " + std::to_string(i) + " is empty");
-    const std::vector<std::uint8_t> samples(file.begin() + 44, file.end());
-    std::size_t unmatched = 0;
-    const double first = feed.TimeOfFirst(samples, unmatched);
-    if (first < 0) {
-      throw std::runtime_error("memo " + std::to_string(i) + " does not hold what was fed");
+  const auto sound = [&](const std::vector<Try>& all) {
+    std::vector<double> latencies;
+    for (const Try& t : all) {
+      const auto file = ReadFile(t.memo);
+      if (file.size() < 44) throw std::runtime_error(t.memo + " is empty");
+      const std::vector<std::uint8_t> samples(file.begin() + 44, file.end());
+      std::size_t unmatched = 0;
+      const double first = feed.TimeOfFirst(samples, unmatched);
+      if (first < 0) throw std::runtime_error(t.memo + " does not hold what was fed");
+      maxUnmatched = std::max(maxUnmatched, unmatched);
+      latencies.push_back(first - t.at);
     }
-    maxUnmatched = std::max(maxUnmatched, unmatched);
-    latencies.push_back(first - pressedAt[i - 1]);
-  }
-  std::printf("hotkey: latency of each press (ms):");
-  for (const double l : latencies)
-    std::printf(" %.0f", l);
-  const auto [low, high] = std::minmax_element(latencies.begin(), latencies.end());
-  std::printf(
-      "\nhotkey: %d presses: median %.1f ms, least %.1f, most %.1f; at most %zu bytes at a "
-      "memo's start were not from the feed\n",
-      presses, Median(latencies), *low, *high, maxUnmatched);
-  const double median = Median(latencies);
-  std::printf(
-      "ROW|hotkey press to first recorded sample, median|%.0f ms|%.0f ms tick|%.2f|<= %.0f "
-      "ms (%.2f)|%s\n",
-      median, kTickMs, median / kTickMs, kGoalMs, kGoalMs / kTickMs,
-      median <= kGoalMs ? "met" : "missed");
+    return latencies;
+  };
+  const auto inFile = [](const std::vector<Try>& all) {
+    std::vector<double> latencies;
+    for (const Try& t : all)
+      latencies.push_back(t.first_in_file - t.at);
+    return latencies;
+  };
+  const std::vector<double> keyFile = inFile(pressed), clickFile = inFile(clicked);
+  Report("press to the first samples in the file", keyFile);
+  Report("click on record to the first samples in the file", clickFile);
+  Report("press to the first recorded sound", sound(pressed));
+  Report("click on record to the first recorded sound", sound(clicked));
+  std::printf("hotkey: %d tries each; at most %zu bytes at a memo's start were not from the feed\n",
+              tries, maxUnmatched);
+
+  const double ours = Median(keyFile), theirs = Median(clickFile);
+  char a[32], b[64];
+  std::snprintf(a, sizeof a, "%.1f ms", ours);
+  std::snprintf(b, sizeof b, "%.1f ms (a click on record)", theirs);
+  BenchRow row;
+  row.figure = "hotkey press to the first samples in the file, median";
+  row.parlotine = a;
+  row.peer = b;
+  row.ratio = theirs > 0 ? ours / theirs : 0;
+  row.goal = kGoal;
+  row.Print();
   return 0;
 }
 

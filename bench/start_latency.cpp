@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "BenchRow.h"
+#include "FirstSamples.h"
 #include "Processes.h"
 #include "store/WaveFile.h"
 
@@ -63,17 +64,6 @@ struct Child {
     }
   }
 };
-
-// The id of the visible window whose title is exactly name; 0 while there is none.
-unsigned long WindowNamed(const std::string& name) {
-  const std::string command = "xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null";
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return 0;
-  unsigned long id = 0;
-  if (std::fscanf(p, "%lu", &id) != 1) id = 0;
-  pclose(p);
-  return id;
-}
 
 void Run(const std::vector<std::string>& args) {
   if (Wait(Spawn(args)) != 0) throw std::runtime_error(args[0] + " failed");
@@ -209,35 +199,6 @@ void Report(const char* what, const char* figure, const char* peer, const Figure
   row.ratio = theirs > 0 ? ours / theirs : 0;
   row.goal = kGoal;
   row.Print();
-}
-
-// Waits until the recording file in dir holds samples; the time it did, or <0.
-double FirstSamples(int inotify, const std::string& dir, double timeout_ms) {
-  const double end = NowMs() + timeout_ms;
-  alignas(inotify_event) char buffer[4096];
-  while (NowMs() < end) {
-    pollfd p{inotify, POLLIN, 0};
-    if (poll(&p, 1, 20) <= 0) continue;
-    const ssize_t n = read(inotify, buffer, sizeof buffer);
-    const double now = NowMs();
-    for (ssize_t at = 0; at < n;) {
-      const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      if (e->len == 0 || std::strncmp(e->name, ".parlotine-recording-", 21) != 0) continue;
-      struct stat st;
-      if (stat((dir + "/" + e->name).c_str(), &st) == 0 &&
-          st.st_size > static_cast<off_t>(kWaveHeaderSize)) {
-        return now;
-      }
-    }
-  }
-  return -1;
-}
-
-void Drain(int fd) {
-  char buffer[4096];
-  while (read(fd, buffer, sizeof buffer) > 0) {
-  }
 }
 
 int RecordStart(const std::string& scratch, int runs) {

@@ -1,7 +1,10 @@
 #pragma once
-// The state of one function key, system-wide, whichever program is in front.
+// The chosen function key, system-wide, whichever program is in front: each press is told as it
+// happens, with nothing polled.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "store/FunctionKey.h"
 
@@ -9,19 +12,32 @@ namespace parlotine {
 
 class KeySource {
  public:
-  struct KeyState {
-    bool down_now = false;       // down at the moment of the query
-    bool pressed_since = false;  // went down (auto-repeat does not count) since the last query
-    bool operator==(const KeyState&) const = default;
-  };
-
   virtual ~KeySource() = default;
-  // Nothing for no key, and always nothing when it is not Available().
-  virtual KeyState Query(FunctionKey key) = 0;
-  virtual bool Available() const = 0;
-  // Why the keys cannot be watched, as the end of a sentence with its full stop; empty when they
-  // can.
+
+  // Called from the event loop for each press of the watched key (auto-repeat is no press), never
+  // from inside a call of this interface.
+  void OnPress(std::function<void()> pressed) { pressed_ = std::move(pressed); }
+  // Called from the event loop when WhyUnavailable() has just become non-empty: some desktops
+  // answer only later whether they can watch the key.
+  void OnProblem(std::function<void()> problem) { problem_ = std::move(problem); }
+
+  // Watches this key from now on, and no other; none watches nothing.
+  virtual void Watch(FunctionKey key) = 0;
+  // Why presses of the key cannot be seen from everywhere on this desktop, as the end of a
+  // sentence with its full stop; empty when they can, or while that is not known yet.
   virtual std::string WhyUnavailable() const = 0;
+
+ protected:
+  void Pressed() const {
+    if (pressed_) pressed_();
+  }
+  void ProblemFound() const {
+    if (problem_) problem_();
+  }
+
+ private:
+  std::function<void()> pressed_;
+  std::function<void()> problem_;
 };
 
 }  // namespace parlotine

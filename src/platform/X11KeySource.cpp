@@ -4,6 +4,7 @@
 // Qt's headers before X11's, whose macros (Status, Bool, None) clash with Qt's names.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdint>
 #include <cstring>
 
@@ -25,6 +26,18 @@ bool KeyBit(const char (&keys)[32], unsigned keycode) {
 // event type, device and time.
 constexpr std::size_t kRawEventDetail = 16;
 
+// Xwayland names its outputs XWAYLAND0, XWAYLAND1, ...; from version 23.1 it also offers an
+// extension of that name.
+bool OnXwayland(Display* display) {
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  if (XQueryExtension(display, "XWAYLAND", &opcode, &event, &error)) return true;
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->name().startsWith(QLatin1String("XWAYLAND"))) return true;
+  return false;
+}
+
 }  // namespace
 
 X11KeySource::X11KeySource() {
@@ -38,6 +51,12 @@ X11KeySource::X11KeySource() {
   }
   int event = 0;
   int error = 0;
+  if (OnXwayland(display)) {
+    why_ =
+        "this is a Wayland desktop, where Parlotine sees keys only while one of its own windows "
+        "has the focus.";
+    return;
+  }
   int major = 2;
   int minor = 2;
   if (!XQueryExtension(display, "XInputExtension", &xinput_opcode_, &event, &error) ||
@@ -57,7 +76,7 @@ X11KeySource::X11KeySource() {
   for (int i = 0; i < kFunctionKeyCount; ++i)
     keycodes_[i] = XKeysymToKeycode(display, XK_F1 + i);
   char keys[32];
-  // The round trip also makes sure the selection is in force before the first query.
+  // The round trip also makes sure the selection is in force before the first press.
   XQueryKeymap(display, keys);
   for (unsigned keycode = 0; keycode < 256; ++keycode)
     down_[keycode] = KeyBit(keys, keycode);
@@ -85,7 +104,9 @@ bool X11KeySource::nativeEventFilter(const QByteArray& type, void* message, qint
   const unsigned keycode = detail & 0xFF;
   if (event->event_type == XI_RawKeyPress) {
     // A press of a key that is already down is the keyboard's auto-repeat.
-    if (!down_[keycode]) pressed_[keycode] = true;
+    if (!down_[keycode] && keycode == watched_)
+      QMetaObject::invokeMethod(
+          &calls_, [this] { Pressed(); }, Qt::QueuedConnection);
     down_[keycode] = true;
   } else {
     down_[keycode] = false;
@@ -94,24 +115,9 @@ bool X11KeySource::nativeEventFilter(const QByteArray& type, void* message, qint
   return false;
 }
 
-KeySource::KeyState X11KeySource::Query(FunctionKey key) {
-  if (display_ == nullptr) return {};
-  KeyState result;
-  if (key != FunctionKey::kNone) {
-    const unsigned keycode = keycodes_[FunctionKeyNumber(key) - 1];
-    if (keycode != 0) {
-      // Down as far as the events tell: the server's keymap says whether it still is. With no
-      // press seen, no round trip: the idle program is not woken for it.
-      if (down_[keycode]) {
-        char keys[32];
-        XQueryKeymap(display_, keys);
-        result.down_now = KeyBit(keys, keycode);
-      }
-      result.pressed_since = pressed_[keycode];
-    }
-  }
-  pressed_.fill(false);
-  return result;
+void X11KeySource::Watch(FunctionKey key) {
+  watched_ =
+      key == FunctionKey::kNone || display_ == nullptr ? 0 : keycodes_[FunctionKeyNumber(key) - 1];
 }
 
 }  // namespace parlotine

@@ -16,15 +16,15 @@
 #include "app/Erase.h"
 #include "app/ErrorBox.h"
 #include "app/HandOver.h"
-#include "app/HotkeyPoller.h"
+#include "app/Hotkey.h"
 #include "app/Navigation.h"
 #include "app/Progress.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
+#include "platform/DesktopKeySource.h"
 #include "platform/QtFolderOpener.h"
 #include "platform/QtTray.h"
 #include "platform/Text.h"
-#include "platform/X11KeySource.h"
 #include "store/Settings.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
@@ -82,10 +82,13 @@ MainWindow::MainWindow(Parts parts)
   device_->SetOnNotify([this](NotifyResult result) { OnDeviceNotice(result); });
   Guard([this] { StartUp(program_); });
   WatchHotkey();
+  // Once the window is up: a key source that knows at once that it cannot watch says so now.
+  if (hotkey_)
+    QMetaObject::invokeMethod(
+        this, [this] { TellKeyProblem(); }, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
-  hotkey_timer_->stop();
   // The device goes with the window: a recording still running is dropped, a playback stops.
   device_->SetOnNotify({});
   device_->Close();
@@ -97,23 +100,32 @@ DescriptionPrompt::Result MainWindow::Ask() {
 }
 
 KeySource& MainWindow::Keys() {
-  if (!keys_) keys_ = std::make_unique<X11KeySource>();
+  if (!keys_) keys_ = MakeDesktopKeySource();
   return *keys_;
 }
 
 void MainWindow::WatchHotkey() {
-  if (program_.state.hotkey == FunctionKey::kNone) {
-    hotkey_timer_->stop();
-    return;
+  // No key source without a hotkey: nothing is opened, nothing wakes the program.
+  if (program_.state.hotkey == FunctionKey::kNone && !hotkey_) return;
+  if (!hotkey_) {
+    // The key source tells each press as it comes. The commands themselves run, so that their
+    // failures reach the press's guard.
+    hotkey_ = std::make_unique<Hotkey>(Hotkey::Parts{program_.state, tray_->tray(),
+                                                     [this] { parlotine::Record(program_); },
+                                                     [this] { parlotine::Stop(program_); }});
+    Keys().OnPress([this] { OnHotkeyPress(); });
+    Keys().OnProblem([this] { TellKeyProblem(); });
   }
-  if (!poller_) {
-    // The key source watches from now on, so a press before the first tick still counts. The
-    // poller runs the commands themselves: their failures end the tick and reach its guard.
-    poller_ = std::make_unique<HotkeyPoller>(HotkeyPoller::Parts{
-        program_.state, Keys(), tray_->tray(), [this] { parlotine::Record(program_); },
-        [this] { parlotine::Stop(program_); }});
-  }
-  if (!hotkey_timer_->isActive()) hotkey_timer_->start();
+  Keys().Watch(program_.state.hotkey);
+}
+
+void MainWindow::TellKeyProblem() {
+  if (key_problem_told_ || program_.state.hotkey == FunctionKey::kNone) return;
+  const std::string problem = KeyProblem();
+  if (problem.empty()) return;
+  key_problem_told_ = true;
+  Guard(
+      [&] { program_.boxes.Information(HotkeyProblemText(program_.state.hotkey_name, problem)); });
 }
 
 template <class Handler>
@@ -227,9 +239,6 @@ void MainWindow::BuildLayout() {
   progress_timer_->setInterval(250);
   connect(progress_timer_, &QTimer::timeout, this, &MainWindow::OnProgressTick);
 
-  hotkey_timer_ = new QTimer(this);
-  hotkey_timer_->setInterval(250);
-  connect(hotkey_timer_, &QTimer::timeout, this, &MainWindow::OnHotkeyTick);
 }
 
 QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const QString& caption,
@@ -352,12 +361,12 @@ void MainWindow::Activate() {
   Guard([this] { parlotine::Activate(program_); });
 }
 
-void MainWindow::OnHotkeyTick() {
-  Guard([this] { poller_->Tick(); });
+void MainWindow::OnHotkeyPress() {
+  Guard([this] { hotkey_->Press(); });
 }
 
 std::string MainWindow::KeyProblem() {
-  return Keys().Available() ? std::string() : Keys().WhyUnavailable();
+  return Keys().WhyUnavailable();
 }
 
 void MainWindow::SetRecordingLook(bool recording) {

@@ -24,7 +24,6 @@ class QKeyEvent;
 class QLabel;
 class QMimeData;
 class QToolButton;
-class QTimer;
 
 namespace parlotine {
 
@@ -34,7 +33,7 @@ class EditDescriptionDialog;
 class SearchDialog;
 class SetupDialog;
 class QtTray;
-class HotkeyPoller;
+class Hotkey;
 
 class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   Q_OBJECT
@@ -57,7 +56,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
     MessageBoxes& boxes;
     const Clock& clock;
     std::string settings_path;
-    // The hotkey's key source; the X server's when none is given.
+    // The hotkey's key source; the desktop's when none is given.
     std::unique_ptr<KeySource> keys = nullptr;
     // Where "Open memo folder" goes; the desktop's file manager when none is given.
     std::unique_ptr<FolderOpener> folder_opener = nullptr;
@@ -90,7 +89,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<QMimeData> HandOverData();
   void OnDeviceNotice(NotifyResult result);
   void Activate();
-  void OnHotkeyTick();
+  void OnHotkeyPress();
   // The desktop session ends (logout, shutdown): a recording under way is stored as the close box
   // stores it, and the program ends with status 0, whatever dialog is open.
   void EndSession();
@@ -124,8 +123,10 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   // The tooltips of the buttons and the slot number, each with its keys.
   void GiveTips();
   void OnProgressTick();
-  // The poller ticks only while a hotkey is set, so that without one nothing wakes the program.
+  // Points the key source at the hotkey set now; made at the first hotkey set.
   void WatchHotkey();
+  // Says once per run, when a hotkey is set, that this desktop cannot show its presses.
+  void TellKeyProblem();
   KeySource& Keys();
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
@@ -161,13 +162,13 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   // Runs only while a recording or a playback moves: idle, nothing wakes the program.
   QTimer* progress_timer_ = nullptr;
 
-  // The notification-area icon over this window, and the hotkey poller with its tick. Declared
-  // in this order so that the poller goes before what it uses.
+  // The notification-area icon over this window, and the hotkey with its key source. Declared
+  // in this order so that the hotkey goes before what it uses.
   std::unique_ptr<FolderOpener> folder_opener_;
   std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
-  std::unique_ptr<HotkeyPoller> poller_;
-  QTimer* hotkey_timer_ = nullptr;
+  std::unique_ptr<Hotkey> hotkey_;
+  bool key_problem_told_ = false;
 
   // The dialogs, each made at its first showing: start-up shows only this window. Declared
   // after the program they use, so that they go first.

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "app/ErrorBox.h"
+#include "app/Hotkey.h"
 #include "platform/Text.h"
 #include "store/Settings.h"
 #include "ui/DialogLook.h"
@@ -109,10 +110,7 @@ void SetupDialog::TellKeyProblem() {
   const std::string problem = key_problem_();
   if (problem.empty()) return;
   key_problem_told_ = true;
-  program_.boxes.Information(tr("The hotkey %1 cannot start recordings on this desktop: %2")
-                                 .arg(ShowText(program_.state.hotkey_name), ShowText(problem))
-                                 .toUtf8()
-                                 .toStdString());
+  program_.boxes.Information(HotkeyProblemText(program_.state.hotkey_name, problem));
 }
 
 }  // namespace parlotine

@@ -42,8 +42,7 @@ const char* const kDesignWidthFont = "Liberation Sans";
 
 class NoKeys : public KeySource {
  public:
-  KeyState Query(FunctionKey) override { return {}; }
-  bool Available() const override { return true; }
+  void Watch(FunctionKey) override {}
   std::string WhyUnavailable() const override { return {}; }
 };
 

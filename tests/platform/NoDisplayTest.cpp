@@ -11,11 +11,13 @@ namespace {
 // No application on an X display here (as in a Wayland session): nothing to watch through.
 TEST(KeySourceWithoutX, SaysWhyWhenThereIsNoXDisplay) {
   X11KeySource keys;
-  EXPECT_FALSE(keys.Available());
+  int presses = 0;
+  keys.OnPress([&] { ++presses; });
+  keys.Watch(FunctionKey::kF5);
   EXPECT_NE(keys.WhyUnavailable().find("no X11 display"), std::string::npos)
       << keys.WhyUnavailable();
   EXPECT_EQ(keys.WhyUnavailable().back(), '.') << "the end of a sentence";
-  EXPECT_EQ(keys.Query(FunctionKey::kF5), KeySource::KeyState{});
+  EXPECT_EQ(presses, 0);
 }
 
 }  // namespace

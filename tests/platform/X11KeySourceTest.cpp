@@ -1,10 +1,12 @@
 // The X11 key source against real key events: xdotool's keys go through XTEST to whichever window
-// has the focus, and the key source sees them on its own connection.
+// has the focus, and the key source hears of them as they arrive, with nothing polled.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QTest>
-#include <chrono>
 #include <string>
 
 #include "DesktopSupport.h"
@@ -13,80 +15,87 @@
 namespace parlotine::testing {
 namespace {
 
-using KeyState = KeySource::KeyState;
-constexpr KeyState kNothing{false, false};
-constexpr KeyState kPressed{false, true};
-constexpr KeyState kDown{true, false};
-constexpr KeyState kDownAndPressed{true, true};
-constexpr auto kDeadline = std::chrono::seconds(10);
+constexpr int kDeadlineMs = 10000;
+// Long enough for a key event that is coming to have come.
+constexpr int kSettleMs = 300;
+
+// Counts the timer events the application delivers, to any object.
+class TimerSpy : public QObject {
+ public:
+  TimerSpy() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TimerSpy() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TimerSpy(const TimerSpy&) = delete;
+  TimerSpy& operator=(const TimerSpy&) = delete;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Timer) ++timers;
+    return false;
+  }
+  int timers = 0;
+};
 
 class RealKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const std::string why = WhyNoDisplay(); !why.empty()) GTEST_SKIP() << why;
-    ASSERT_TRUE(keys.Available()) << keys.WhyUnavailable();
+    ASSERT_EQ(keys.WhyUnavailable(), "");
     ASSERT_TRUE(other.Focused()) << "another client's window could not take the focus";
+    keys.OnPress([this] {
+      ++presses;
+      timersBeforeThePress = spy.timers;
+    });
+    keys.Watch(FunctionKey::kF5);
   }
-  void TearDown() override { Xdotool({QStringLiteral("keyup"), QStringLiteral("F5")}); }
+  void TearDown() override {
+    Xdotool({QStringLiteral("keyup"), QStringLiteral("F5")});
+    Xdotool({QStringLiteral("keyup"), QStringLiteral("F6")});
+  }
 
-  // Queries F5 until the wanted state turns up (bounded); how many queries saw a press on the way.
-  int QueryUntil(bool (*wanted)(const KeyState&), KeyState& last) {
-    int presses = 0;
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    do {
-      last = keys.Query(FunctionKey::kF5);
-      if (last.pressed_since) ++presses;
-      if (wanted(last)) break;
-      QTest::qWait(5);
-    } while (std::chrono::steady_clock::now() < deadline);
+  // Runs the event loop until the expected presses have been told (bounded), then a little longer
+  // for any that should not come; how many were told.
+  int PressesSettledAt(int expected) {
+    (void)QTest::qWaitFor([&] { return presses >= expected; }, kDeadlineMs);
+    QTest::qWait(kSettleMs);
     return presses;
   }
 
   OtherClientWindow other;
+  TimerSpy spy;
   X11KeySource keys;
+  int presses = 0;
+  int timersBeforeThePress = -1;
 };
 
-bool Pressed(const KeyState& state) {
-  return state.pressed_since;
-}
-bool Down(const KeyState& state) {
-  return state.down_now;
-}
-
-TEST_F(RealKeys, ATapCountsOnceAtTheNextQuery) {
-  EXPECT_EQ(keys.Query(FunctionKey::kF5), kNothing);
+TEST_F(RealKeys, ATapIsOnePressToldAsItArrives) {
+  spy.timers = 0;
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-  KeyState state;
-  EXPECT_EQ(QueryUntil(Pressed, state), 1);
-  EXPECT_EQ(state, kPressed) << "the key is not down any more";
-  EXPECT_EQ(keys.Query(FunctionKey::kF5), kNothing) << "the tap counted twice";
+  EXPECT_EQ(PressesSettledAt(1), 1);
+  // The event loop had only the key event to act on: no timer came between it and the press.
+  EXPECT_EQ(timersBeforeThePress, 0) << "the press waited for a timer";
   EXPECT_TRUE(other.Focused()) << "the key source took the focus";
 }
 
-TEST_F(RealKeys, AKeyHeldDownIsDownNowAndPressedOnce) {
+TEST_F(RealKeys, AKeyHeldDownIsOnePress) {
   Xdotool({QStringLiteral("keydown"), QStringLiteral("F5")});
-  KeyState state;
-  EXPECT_EQ(QueryUntil(Down, state), 1);
-  EXPECT_EQ(state, kDownAndPressed);
+  EXPECT_EQ(PressesSettledAt(1), 1);
   // A second press of a key that is down is what auto-repeat sends: no new press.
   Xdotool({QStringLiteral("keydown"), QStringLiteral("F5")});
-  EXPECT_EQ(keys.Query(FunctionKey::kF5), kDown);
+  EXPECT_EQ(PressesSettledAt(1), 1);
   Xdotool({QStringLiteral("keyup"), QStringLiteral("F5")});
-  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-  while ((state = keys.Query(FunctionKey::kF5)) != kNothing &&
-         std::chrono::steady_clock::now() < deadline)
-    QTest::qWait(5);
-  EXPECT_EQ(state, kNothing);
+  Xdotool({QStringLiteral("keydown"), QStringLiteral("F5")});
+  EXPECT_EQ(PressesSettledAt(2), 2) << "released and pressed again";
 }
 
-TEST_F(RealKeys, OtherKeysAndCodesAreNotTheHotkey) {
+TEST_F(RealKeys, OnlyTheWatchedKeyIsTheHotkey) {
   Xdotool({QStringLiteral("key"), QStringLiteral("F6")});
+  EXPECT_EQ(PressesSettledAt(0), 0) << "F6 is not the hotkey";
+  keys.Watch(FunctionKey::kF6);
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-  KeyState state;
-  QueryUntil(Pressed, state);
-  // F6's press went with that query; only F5 had been asked for.
-  EXPECT_EQ(keys.Query(FunctionKey::kF6), kNothing);
-  EXPECT_EQ(keys.Query(FunctionKey::kNone), kNothing) << "no key is never pressed";
+  EXPECT_EQ(PressesSettledAt(0), 0) << "the old key still counts";
+  Xdotool({QStringLiteral("key"), QStringLiteral("F6")});
+  EXPECT_EQ(PressesSettledAt(1), 1) << "the new key does not count";
+  keys.Watch(FunctionKey::kNone);
+  Xdotool({QStringLiteral("key"), QStringLiteral("F6")});
+  EXPECT_EQ(PressesSettledAt(1), 1) << "no hotkey, and still a press";
 }
 
 }  // namespace

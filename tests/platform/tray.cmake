@@ -18,7 +18,9 @@ set_target_properties(tray_desktop_support PROPERTIES AUTOMOC OFF)
 
 add_executable(tray_desktop_tests ${CMAKE_CURRENT_LIST_DIR}/TrayDesktopTest.cpp
                                   ${CMAKE_CURRENT_LIST_DIR}/X11KeySourceTest.cpp
-                                  ${CMAKE_CURRENT_LIST_DIR}/QtFolderOpenerTest.cpp)
+                                  ${CMAKE_CURRENT_LIST_DIR}/QtFolderOpenerTest.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/HotkeyDesktopTest.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/PortalKeySourceTest.cpp)
 target_link_libraries(tray_desktop_tests PRIVATE tray_desktop_support)
 gtest_discover_tests(tray_desktop_tests DISCOVERY_TIMEOUT 30
                      PROPERTIES TIMEOUT 60 RESOURCE_LOCK test_input

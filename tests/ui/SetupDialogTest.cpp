@@ -161,6 +161,8 @@ TEST_F(SetupDialogTest, AKeySourceProblemIsToldOnceWhenAHotkeyIsChosen) {
   EXPECT_EQ(boxes.shown[0].kind, "information");
   EXPECT_NE(boxes.shown[0].text.find("F5"), std::string::npos) << boxes.shown[0].text;
   EXPECT_NE(boxes.shown[0].text.find(problem), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[0].text.find("parlotine --toggle-recording"), std::string::npos)
+      << "the way that works is named: " << boxes.shown[0].text;
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF5) << "the choice is stored all the same";
   okWith("F6");
   EXPECT_EQ(boxes.shown.size(), 1u) << "once per run";

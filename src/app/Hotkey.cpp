@@ -1,0 +1,58 @@
+#include "app/Hotkey.h"
+
+namespace parlotine {
+
+template <class Command>
+void Hotkey::ThenShowLook(const Command& command) {
+  try {
+    command();
+  } catch (...) {
+    parts_.tray.ShowRecording(parts_.state.recording);
+    throw;
+  }
+  parts_.tray.ShowRecording(parts_.state.recording);
+}
+
+void Hotkey::Press() {
+  if (parts_.state.hotkey == FunctionKey::kNone) return;
+  Toggle();
+}
+
+void Hotkey::Toggle() {
+  if (toggling_) {
+    // Inside the nested loop of the running toggle's prompt: not a recording inside its stop.
+    toggle_waiting_ = true;
+    return;
+  }
+  struct Running {
+    Hotkey& hotkey;
+    explicit Running(Hotkey& h) : hotkey(h) { hotkey.toggling_ = true; }
+    ~Running() {
+      hotkey.toggling_ = false;
+      hotkey.toggle_waiting_ = false;
+    }
+  } running(*this);
+  do {
+    toggle_waiting_ = false;
+    ToggleOnce();
+  } while (toggle_waiting_);
+}
+
+void Hotkey::ToggleOnce() {
+  ProgramState& state = parts_.state;
+  if (!state.recording) {
+    state.quick_memo = true;
+    ThenShowLook(parts_.record);
+  } else {
+    ThenShowLook(parts_.stop);
+    state.quick_memo = false;
+  }
+}
+
+std::string HotkeyProblemText(const std::string& key_name, const std::string& why) {
+  return "The hotkey " + key_name + " cannot start recordings on this desktop: " + why +
+         "\n\nTo start and stop recordings from anywhere, add a keyboard shortcut in your "
+         "desktop's settings that runs this command:\n\nparlotine --toggle-recording";
+}
+
+}  // namespace parlotine

@@ -1,0 +1,13 @@
+#pragma once
+// The key source that works on this desktop: the X server's own raw key events on X11, the
+// global shortcuts portal elsewhere (Wayland, Xwayland).
+
+#include <memory>
+
+#include "app/KeySource.h"
+
+namespace parlotine {
+
+std::unique_ptr<KeySource> MakeDesktopKeySource();
+
+}  // namespace parlotine

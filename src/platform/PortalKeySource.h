@@ -1,0 +1,61 @@
+#pragma once
+// The function key through the desktop's global shortcuts portal
+// (org.freedesktop.portal.GlobalShortcuts, as KDE Plasma, GNOME and Hyprland offer on Wayland):
+// one shortcut with the key as its preferred trigger, a press at each of its activations.
+
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "app/KeySource.h"
+
+namespace parlotine {
+
+class PortalKeySource : public QObject, public KeySource {
+  Q_OBJECT
+
+ public:
+  // Asks the session bus for the portal; the answer comes from the event loop, and OnProblem
+  // tells when there is none. context is why the keys cannot be watched otherwise (the end of a
+  // sentence without its full stop), the start of every reason this source gives.
+  explicit PortalKeySource(std::string context);
+  ~PortalKeySource() override;
+  PortalKeySource(const PortalKeySource&) = delete;
+  PortalKeySource& operator=(const PortalKeySource&) = delete;
+
+  // The shortcut's id, and what the desktop's settings show for it.
+  static constexpr const char* kShortcutId = "toggle-recording";
+  static constexpr const char* kShortcutDescription = "Start or stop a recording";
+
+  void Watch(FunctionKey key) override;
+  std::string WhyUnavailable() const override { return why_; }
+
+ private slots:
+  void OnResponse(const QDBusMessage& message);
+  void OnActivated(const QDBusMessage& message);
+
+ private:
+  enum class Asked { kNothing, kSession, kBinding };
+
+  void Answered(bool portal);
+  void CreateSession();
+  void Bind();
+  void CloseSession();
+  // Sends a portal request whose Response comes to OnResponse, on the path kept in request_.
+  void Request(const QDBusMessage& call, const QString& token, Asked asked);
+  void ForgetRequest();
+  void Fail(const std::string& what);
+
+  std::string context_;
+  std::string why_;
+  FunctionKey key_ = FunctionKey::kNone;
+  bool known_ = false;  // whether the portal's presence is known yet
+  bool portal_ = false;
+  QString session_;
+  QString request_;
+  Asked asked_ = Asked::kNothing;
+  int tokens_ = 0;
+};
+
+}  // namespace parlotine

@@ -1,0 +1,75 @@
+# shellcheck shell=bash
+# Helpers for the program on the test desktop's Wayland compositor (with-test-desktop --wayland),
+# after lib.sh: the windows weston shows, and the real xdg-desktop-portal with our test backend.
+# Sourced with the argument xwayland, the program runs on weston's Xwayland instead of natively.
+
+[ -n "${WAYLAND_DISPLAY:-}" ] ||
+  { echo "SKIP: no Wayland compositor (run inside scripts/with-test-desktop --wayland)"; exit 77; }
+if [ "${1:-}" = xwayland ]; then
+  # The program as an X11 client of weston's Xwayland, as on a Wayland desktop without Qt's
+  # Wayland platform.
+  [ -n "${PARLOTINE_TEST_XWAYLAND:-}" ] || { echo "SKIP: no Xwayland"; exit 77; }
+  export QT_QPA_PLATFORM=xcb DISPLAY=$PARLOTINE_TEST_XWAYLAND
+else
+  export QT_QPA_PLATFORM=wayland
+fi
+# Qt's Wayland client keeps some of its allocations for the life of the process, some of them
+# from a library it loads and unloads; with whole stacks the suppressions of scripts/lsan.supp
+# can tell them.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
+# Whether weston shows a top-level window titled exactly $1 (its scene graph, weston --debug), a
+# Wayland one or one of Xwayland.
+wayland_window_shown() {
+  timeout 5 weston-debug scene-graph 2>/dev/null | grep -qE "top-level window '$1'(,| of )"
+}
+
+# Makes the real xdg-desktop-portal, with the test backend (portal_backend.py) as the desktop's
+# global shortcuts, startable on the session bus, as a desktop's own portal is. Sets $portal_log,
+# the backend's log of what it was asked.
+use_test_portal() {
+  : "${PARLOTINE_TEST_DBUS_SERVICES:?no private session bus (run inside scripts/with-test-desktop)}"
+  [ -x /usr/libexec/xdg-desktop-portal ] ||
+    { echo "SKIP: xdg-desktop-portal is not installed (scripts/setup installs it)"; exit 77; }
+  local dir="$scratch/portal"
+  mkdir -p "$dir/portals"
+  portal_log="$dir/backend.log"
+  : >"$portal_log"
+  # xdg-desktop-portal 1.16 takes the backends from the .portal files of XDG_DESKTOP_PORTAL_DIR
+  # whose UseIn names the desktop in XDG_CURRENT_DESKTOP.
+  cat >"$dir/portals/parlotinetest.portal" <<PORTAL
+[portal]
+DBusName=org.freedesktop.impl.portal.desktop.parlotinetest
+Interfaces=org.freedesktop.impl.portal.GlobalShortcuts
+UseIn=ParlotineTest
+PORTAL
+  cat >"$PARLOTINE_TEST_DBUS_SERVICES/org.freedesktop.portal.Desktop.service" <<SERVICE
+[D-BUS Service]
+Name=org.freedesktop.portal.Desktop
+Exec=/usr/bin/env XDG_DESKTOP_PORTAL_DIR=$dir/portals XDG_CURRENT_DESKTOP=ParlotineTest /usr/libexec/xdg-desktop-portal
+SERVICE
+  cat >"$PARLOTINE_TEST_DBUS_SERVICES/org.freedesktop.impl.portal.desktop.parlotinetest.service" <<SERVICE
+[D-BUS Service]
+Name=org.freedesktop.impl.portal.desktop.parlotinetest
+Exec=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/portal_backend.py $portal_log
+SERVICE
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.ReloadConfig >/dev/null
+}
+
+# What a press of the shortcut's trigger does: the backend emits Activated for it. Prints how
+# many sessions had bound it.
+portal_activate() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.impl.portal.desktop.parlotinetest \
+    /org/freedesktop/portal/desktop io.github.parlotine.TestPortal.Activate string:"$1" |
+    awk '{ print $2 }'
+}
+
+# The hidden file of the recording under way holds samples.
+recording_has_samples() {
+  local file
+  for file in "$data"/.parlotine-recording-*.wav; do
+    [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt 58 ] && return 0
+  done
+  return 1
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The hotkey for the program on Xwayland (an X11 client on a Wayland desktop), which shows it keys
+# only while one of its own windows has the focus: without a global shortcuts portal it says so
+# at start-up; with one (the real xdg-desktop-portal and our test backend) it records through it.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib_wayland.sh" xwayland
+
+mkdir -p "$(dirname "$settings")"
+printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$settings"
+launch_app
+wait_for 'wayland_window_shown "Parlotine V1.20"' 20 || fail "the main window is not shown on weston"
+wait_for 'wayland_window_shown "Information"' 10 ||
+  fail "no warning at start-up that the hotkey cannot work on Xwayland without a portal"
+kill -TERM "$app_pid"
+expect_exit 0
+
+use_test_portal
+feed_mic
+launch_app
+wait_for 'grep -qx "BIND toggle-recording F5" "$portal_log"' 20 ||
+  { cat "$portal_log" >&2; fail "the portal was not asked for the shortcut with F5 as its trigger"; }
+sleep 1
+! wayland_window_shown "Information" || fail "a key problem was told although the portal works"
+[ "$(portal_activate toggle-recording)" = 1 ] || fail "no session of the program bound the shortcut"
+wait_for 'recording_has_samples' 10 || fail "an activation started no recording"
+sleep 1
+portal_activate toggle-recording >/dev/null
+wait_for '[ "$(index_line 1)" = "untitled quickMemo" ]' 10 ||
+  fail "the second activation stored no \"untitled quickMemo\""
+stop_mic
+kill -TERM "$app_pid"
+expect_exit 0
+echo "PASS"
