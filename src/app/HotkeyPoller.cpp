@@ -1,17 +1,8 @@
 #include "app/HotkeyPoller.h"
 
-namespace parlotine {
+#include "app/QuickMemoToggle.h"
 
-template <class Command>
-void HotkeyPoller::ThenShowLook(const Command& command) {
-  try {
-    command();
-  } catch (...) {
-    parts_.tray.ShowRecording(parts_.state.recording);
-    throw;
-  }
-  parts_.tray.ShowRecording(parts_.state.recording);
-}
+namespace parlotine {
 
 void HotkeyPoller::Tick() {
   ProgramState& state = parts_.state;
@@ -27,13 +18,7 @@ void HotkeyPoller::Tick() {
   was_down_ = key.down_now;
   if (!pressed) return;
 
-  if (!state.recording) {
-    state.quick_memo = true;
-    ThenShowLook(parts_.record);
-  } else {
-    ThenShowLook(parts_.stop);
-    state.quick_memo = false;
-  }
+  ToggleQuickMemo(state, parts_.tray, parts_.record, parts_.stop);
 }
 
 }  // namespace parlotine

@@ -27,10 +27,6 @@ class HotkeyPoller {
   void Tick();
 
  private:
-  // Runs a command, then shows on the tray icon whether a recording is under way.
-  template <class Command>
-  void ThenShowLook(const Command& command);
-
   Parts parts_;
   // The key the edge memory belongs to, and whether it was down at the last query.
   FunctionKey watched_key_ = FunctionKey::kNone;
