@@ -12,6 +12,7 @@
 #include "app/ErrorBox.h"
 #include "app/HotkeyPoller.h"
 #include "app/Navigation.h"
+#include "app/QuickMemoToggle.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/QtTray.h"
@@ -60,6 +61,8 @@ MainWindow::MainWindow(Parts parts)
                *device_,       parts.clock, ProfileFile(std::move(parts.settings_path)),
                this,           &trash_},
       keys_(std::move(parts.keys)) {
+  // Before the tray is made, which takes the window for minimized from the start.
+  if (parts.minimized) setWindowState(Qt::WindowMinimized);
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
@@ -266,6 +269,28 @@ void MainWindow::Activate() {
 
 void MainWindow::OnHotkeyTick() {
   Guard([this] { poller_->Tick(); });
+}
+
+void MainWindow::ToggleRecording() {
+  Guard([this] {
+    ToggleQuickMemo(
+        program_.state, tray_->tray(), [this] { parlotine::Record(program_); },
+        [this] { parlotine::Stop(program_); });
+  });
+}
+
+void MainWindow::ShowFromAnywhere() {
+  // The tray's own way back: the window comes back shown and active, and the icon goes.
+  Guard([this] { tray_->tray().Restored(); });
+}
+
+void MainWindow::ShowAtStart() {
+  if (!isMinimized()) {
+    show();
+  } else if (!tray_->Icon().isVisible()) {
+    showMinimized();
+  }
+  // Otherwise the icon is up and the window waits in the tray; a click on the icon shows it.
 }
 
 std::string MainWindow::KeyProblem() {

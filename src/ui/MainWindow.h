@@ -41,6 +41,8 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
     std::string settings_path;
     // The hotkey's key source; the X server's when none is given.
     std::unique_ptr<KeySource> keys = nullptr;
+    // Starts in the tray (--minimized): see ShowAtStart.
+    bool minimized = false;
   };
 
   // Builds the layout, opens the device with no file (an DeviceError escapes: the program
@@ -49,6 +51,9 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   ~MainWindow() override;
 
   Program& program() { return program_; }
+  // Shows the window as start-up leaves it: normal, or when started minimized, in the tray with
+  // the window not shown, or minimized in the taskbar where there is no tray.
+  void ShowAtStart();
   // Why the hotkey cannot be watched on this desktop; empty when it can.
   std::string KeyProblem();
 
@@ -67,6 +72,11 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void OnDeviceNotice(NotifyResult result);
   void Activate();
   void OnHotkeyTick();
+  // Commands from outside the window (another launch, the desktop's launcher).
+  // Starts or stops a recording exactly as the hotkey does, whether or not one is set.
+  void ToggleRecording();
+  // Brings the window back from the tray, the taskbar or behind other windows, and activates it.
+  void ShowFromAnywhere();
   // The desktop session ends (logout, shutdown): a recording under way is stored as the close box
   // stores it, and the program ends with status 0, whatever dialog is open.
   void EndSession();
