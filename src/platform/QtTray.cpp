@@ -27,6 +27,13 @@ QtTray::~QtTray() {
   window_.removeEventFilter(this);
 }
 
+bool QtTray::StartInTray() {
+  minimized_ = true;
+  Guarded(boxes_, [this] { tray_.Start(); });
+  if (!shown_) minimized_ = false;
+  return shown_;
+}
+
 bool QtTray::Available() const {
   return QSystemTrayIcon::isSystemTrayAvailable();
 }

@@ -28,6 +28,9 @@ class QtTray : public QObject, public TrayIcon, public AppWindow {
 
   // The rules, for the recording look.
   Tray& tray() { return tray_; }
+  // The program starts in the tray (--minimized): the window, never shown yet, counts as
+  // minimized and the icon goes up. False, and nothing changed, where there is no tray.
+  bool StartInTray();
   // The icon itself, for checks of where it is and what it shows.
   const QSystemTrayIcon& Icon() const { return icon_; }
 

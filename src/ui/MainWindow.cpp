@@ -61,8 +61,7 @@ MainWindow::MainWindow(Parts parts)
                *device_,       parts.clock, ProfileFile(std::move(parts.settings_path)),
                this,           &trash_},
       keys_(std::move(parts.keys)) {
-  // Before the tray is made, which takes the window for minimized from the start.
-  if (parts.minimized) setWindowState(Qt::WindowMinimized);
+  start_minimized_ = parts.minimized;
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
@@ -285,12 +284,12 @@ void MainWindow::ShowFromAnywhere() {
 }
 
 void MainWindow::ShowAtStart() {
-  if (!isMinimized()) {
-    show();
-  } else if (!tray_->Icon().isVisible()) {
-    showMinimized();
-  }
-  // Otherwise the icon is up and the window waits in the tray; a click on the icon shows it.
+  // In the tray the window waits, not shown, until a click on the icon shows it.
+  if (start_minimized_ && tray_->StartInTray()) return;
+  // Window managers map a new window normal whatever its first state says (openbox does): it
+  // is shown, then minimized once it is on the screen, as the user would.
+  minimize_when_painted_ = start_minimized_;
+  show();
 }
 
 std::string MainWindow::KeyProblem() {
@@ -337,6 +336,13 @@ void MainWindow::CloseWindow() {
 }
 
 bool MainWindow::event(QEvent* event) {
+  // Painted means mapped: the window manager now takes a minimize.
+  if (event->type() == QEvent::Paint && minimize_when_painted_) {
+    minimize_when_painted_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() | Qt::WindowMinimized); },
+        Qt::QueuedConnection);
+  }
   // Only the first activation counts: not the return from a dialog or from another program.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;

@@ -147,6 +147,9 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<SetupDialog> setup_dialog_;
 
   bool activated_ = false;
+  bool start_minimized_ = false;
+  // Started minimized with no tray: minimized once the window is on the screen.
+  bool minimize_when_painted_ = false;
 };
 
 }  // namespace parlotine
