@@ -53,7 +53,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
   // Qt's own options, such as -platform or the session manager's -session, are single-dash words.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and end."));
+                                QStringLiteral("Show the options and end."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version and end."));
   const QCommandLineOption toggle(
