@@ -1,19 +1,29 @@
-// Program entry: the application, the main window, the message loop.
+// Program entry: the command line, one Parlotine per login, the application, the main window, the
+// message loop.
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/ApplicationService.h"
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
+#include "app/Launch.h"
 #include "app/Startup.h"
+#include "platform/DBusApplicationService.h"
+#include "platform/DisplayProbe.h"
 #include "platform/PulseMediaDevice.h"
 #include "platform/SessionEnd.h"
 #include "platform/Text.h"
 #include "platform/Translations.h"
+#include "store/Failure.h"
 #include "store/Settings.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
@@ -23,7 +33,88 @@ using namespace parlotine;
 
 namespace {
 
-int Run() {
+// The exit statuses of a command line the program does not take, and of no display.
+constexpr int kUsageStatus = 2;
+constexpr int kNoDisplayStatus = 1;
+
+// What the command line asks for, or the status to end with at once.
+struct CommandLine {
+  LaunchOptions options;
+  std::optional<int> end_status;
+};
+
+// Reads the command line before any display or sound server is asked for, so that --help and
+// --version work without them.
+CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Records spoken memos into 99 slots; a function key or a desktop shortcut "
+                     "to\nparlotine --toggle-recording starts and stops a recording from "
+                     "anywhere."));
+  // Qt's own options, such as -platform or the session manager's -session, are single-dash words.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show the options and end."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and end."));
+  const QCommandLineOption toggle(
+      QStringLiteral("toggle-recording"),
+      QStringLiteral("Start or stop a recording, as the hotkey does: a quick memo, saved without "
+                     "asking for a name."));
+  const QCommandLineOption show(
+      QStringLiteral("show"),
+      QStringLiteral("Bring the window back from wherever it is, the tray included."));
+  const QCommandLineOption minimized(
+      QStringLiteral("minimized"),
+      QStringLiteral("Start in the tray (minimized in the taskbar where there is no tray)."));
+  parser.addOptions({help, version, toggle, show, minimized});
+  // Taken by QApplication itself; not shown in the help.
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "session", "style",
+        "stylesheet", "qwindowgeometry", "qwindowicon", "qwindowtitle"}) {
+    QCommandLineOption qt_option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    qt_option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qt_option);
+  }
+  for (const char* name : {"reverse", "widgetcount"}) {
+    QCommandLineOption qt_option(QString::fromLatin1(name));
+    qt_option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qt_option);
+  }
+
+  CommandLine line;
+  if (!parser.parse(arguments)) {
+    std::cerr << "parlotine: " << parser.errorText().toStdString() << " Try 'parlotine --help'.\n";
+    line.end_status = kUsageStatus;
+    return line;
+  }
+  if (parser.isSet(help)) {
+    // The help is made from the application's arguments, which a bare core application gives.
+    const QCoreApplication core(argc, argv);
+    // Named as the user runs it, not by the path it was started by.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: parlotine [options]"));
+    std::cout << text.toStdString();
+    line.end_status = 0;
+    return line;
+  }
+  if (parser.isSet(version)) {
+    std::cout << "parlotine " << PARLOTINE_VERSION << '\n';
+    line.end_status = 0;
+    return line;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::cerr << "parlotine: Unexpected argument '"
+              << parser.positionalArguments().first().toStdString()
+              << "'. Try 'parlotine --help'.\n";
+    line.end_status = kUsageStatus;
+    return line;
+  }
+  line.options = {parser.isSet(show), parser.isSet(toggle), parser.isSet(minimized)};
+  return line;
+}
+
+int Run(const LaunchOptions& options, DBusApplicationService& service) {
   // The name only: a display name would be added to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Parlotine"));
   QApplication::setWindowIcon(MainIcon());
@@ -41,8 +132,9 @@ int Run() {
   SystemClock clock;
   std::unique_ptr<MainWindow> main_window;
   try {
-    main_window = std::make_unique<MainWindow>(
-        MainWindow::Parts{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()});
+    MainWindow::Parts parts{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()};
+    parts.minimized = StartsMinimized(options);
+    main_window = std::make_unique<MainWindow>(std::move(parts));
   } catch (const std::exception& e) {
     // The window could not be made (in practice: no usable sound device); nothing was read or
     // written yet.
@@ -54,7 +146,20 @@ int Run() {
 
   boxes.SetOwner(main_window.get());
   SessionEnd session_end([&main_window] { main_window->EndSession(); });
-  main_window->show();
+  service.Serve([&main_window](LaunchCommand command) {
+    if (command == LaunchCommand::kShow) {
+      main_window->ShowFromAnywhere();
+    } else {
+      main_window->ToggleRecording();
+    }
+  });
+  main_window->ShowAtStart();
+  if (options.toggle_recording) {
+    // Once the loop runs, as a later launch's toggle would.
+    QMetaObject::invokeMethod(
+        main_window.get(), [&main_window] { main_window->ToggleRecording(); },
+        Qt::QueuedConnection);
+  }
   QApplication::exec();
   return 0;
 }
@@ -62,7 +167,24 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine line = ParseCommandLine(arguments, argc, argv);
+  if (line.end_status) return *line.end_status;
+  if (const std::string problem = DisplayProblem(); !problem.empty()) {
+    std::cerr << "parlotine: " << problem << '\n';
+    return kNoDisplayStatus;
+  }
   QApplication app(argc, argv);
   LoadTranslations(app);
-  return Run();
+  // Before the data directory is taken: a second launch hands over its command and ends.
+  DBusApplicationService service;
+  try {
+    if (!TakeNameOrHandOver(service, line.options)) return 0;
+  } catch (const Failure& failure) {
+    std::cerr << "parlotine: " << failure.what() << '\n';
+    return 1;
+  }
+  return Run(line.options, service);
 }

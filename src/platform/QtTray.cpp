@@ -42,6 +42,13 @@ QtTray::~QtTray() {
   window_.removeEventFilter(this);
 }
 
+bool QtTray::StartInTray() {
+  minimized_ = true;
+  Guarded(boxes_, [this] { tray_.Start(); });
+  if (!shown_) minimized_ = false;
+  return shown_;
+}
+
 void QtTray::MakeIcon() {
   on_status_notifier_ = presence_.StatusNotifierHost();
   icon_ = std::make_unique<QSystemTrayIcon>(look_ == TrayLook::kRecording ? recording_ : normal_);

@@ -40,6 +40,9 @@ class QtTray : public QObject, public TrayIcon, public AppWindow {
 
   // The rules, for the recording look and the menu's state.
   Tray& tray() { return tray_; }
+  // The program starts in the tray (--minimized): the window, never shown yet, counts as
+  // minimized and the icon goes up. False, and nothing changed, where there is no tray.
+  bool StartInTray();
   // The icon itself, for checks of where it is and what it shows; none before the desktop had a
   // notification area.
   const QSystemTrayIcon* Icon() const { return icon_.get(); }

@@ -26,8 +26,12 @@ std::string BaseDir(const char* variable, const char* under_home) {
 
 }  // namespace
 
+std::string ConfigHomeDir() {
+  return BaseDir("XDG_CONFIG_HOME", ".config");
+}
+
 std::string SettingsFilePath() {
-  return BaseDir("XDG_CONFIG_HOME", ".config") + "/parlotine/" + kSettingsFileName;
+  return ConfigHomeDir() + "/parlotine/" + kSettingsFileName;
 }
 
 std::string DefaultDataDir() {

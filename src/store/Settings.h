@@ -13,6 +13,8 @@ inline constexpr const char* kHotkeyDefault = "disabled";
 inline constexpr const char* kDirectorySection = "DIRECTORY";
 inline constexpr const char* kDataDirKey = "INSTALL";
 
+// $XDG_CONFIG_HOME, ~/.config when unset or not an absolute path.
+std::string ConfigHomeDir();
 // $XDG_CONFIG_HOME/parlotine/PARLOTINE.INI, ~/.config/parlotine/PARLOTINE.INI when unset.
 std::string SettingsFilePath();
 // $XDG_DATA_HOME/parlotine, ~/.local/share/parlotine when unset.

@@ -75,6 +75,7 @@ MainWindow::MainWindow(Parts parts)
       folder_opener_(parts.folder_opener ? std::move(parts.folder_opener)
                                          : std::make_unique<QtFolderOpener>()),
       keys_(std::move(parts.keys)) {
+  start_minimized_ = parts.minimized;
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
@@ -83,7 +84,7 @@ MainWindow::MainWindow(Parts parts)
   Guard([this] { StartUp(program_); });
   WatchHotkey();
   // Once the window is up: a key source that knows at once that it cannot watch says so now.
-  if (hotkey_)
+  if (keys_hooked_)
     QMetaObject::invokeMethod(
         this, [this] { TellKeyProblem(); }, Qt::QueuedConnection);
 }
@@ -104,15 +105,22 @@ KeySource& MainWindow::Keys() {
   return *keys_;
 }
 
-void MainWindow::WatchHotkey() {
-  // No key source without a hotkey: nothing is opened, nothing wakes the program.
-  if (program_.state.hotkey == FunctionKey::kNone && !hotkey_) return;
+Hotkey& MainWindow::Toggler() {
   if (!hotkey_) {
-    // The key source tells each press as it comes. The commands themselves run, so that their
-    // failures reach the press's guard.
+    // The commands themselves run, so that their failures reach the caller's guard.
     hotkey_ = std::make_unique<Hotkey>(Hotkey::Parts{program_.state, tray_->tray(),
                                                      [this] { parlotine::Record(program_); },
                                                      [this] { parlotine::Stop(program_); }});
+  }
+  return *hotkey_;
+}
+
+void MainWindow::WatchHotkey() {
+  // No key source without a hotkey: nothing is opened, nothing wakes the program.
+  if (program_.state.hotkey == FunctionKey::kNone && !keys_hooked_) return;
+  if (!keys_hooked_) {
+    // The key source tells each press as it comes.
+    keys_hooked_ = true;
     Keys().OnPress([this] { OnHotkeyPress(); });
     Keys().OnProblem([this] { TellKeyProblem(); });
   }
@@ -362,7 +370,25 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::OnHotkeyPress() {
-  Guard([this] { hotkey_->Press(); });
+  Guard([this] { Toggler().Press(); });
+}
+
+void MainWindow::ToggleRecording() {
+  Guard([this] { Toggler().Toggle(); });
+}
+
+void MainWindow::ShowFromAnywhere() {
+  // The tray's own way back: the window comes back shown and active, and the icon goes.
+  Guard([this] { tray_->tray().Restored(); });
+}
+
+void MainWindow::ShowAtStart() {
+  // In the tray the window waits, not shown, until a click on the icon shows it.
+  if (start_minimized_ && tray_->StartInTray()) return;
+  // Window managers map a new window normal whatever its first state says (openbox does): it
+  // is shown, then minimized once it is on the screen, as the user would.
+  minimize_when_painted_ = start_minimized_;
+  show();
 }
 
 std::string MainWindow::KeyProblem() {
@@ -440,6 +466,13 @@ void MainWindow::CloseWindow() {
 }
 
 bool MainWindow::event(QEvent* event) {
+  // Painted means mapped: the window manager now takes a minimize.
+  if (event->type() == QEvent::Paint && minimize_when_painted_) {
+    minimize_when_painted_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() | Qt::WindowMinimized); },
+        Qt::QueuedConnection);
+  }
   // Only the first activation counts: not the return from a dialog or from another program.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;

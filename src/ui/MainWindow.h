@@ -60,6 +60,8 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
     std::unique_ptr<KeySource> keys = nullptr;
     // Where "Open memo folder" goes; the desktop's file manager when none is given.
     std::unique_ptr<FolderOpener> folder_opener = nullptr;
+    // Starts in the tray (--minimized): see ShowAtStart.
+    bool minimized = false;
   };
 
   // Builds the layout, opens the device with no file (an DeviceError escapes: the program
@@ -68,6 +70,9 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   ~MainWindow() override;
 
   Program& program() { return program_; }
+  // Shows the window as start-up leaves it: normal, or when started minimized, in the tray with
+  // the window not shown, or minimized in the taskbar where there is no tray.
+  void ShowAtStart();
   // Why the hotkey cannot be watched on this desktop; empty when it can.
   std::string KeyProblem();
 
@@ -90,6 +95,11 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void OnDeviceNotice(NotifyResult result);
   void Activate();
   void OnHotkeyPress();
+  // Commands from outside the window (another launch, the desktop's launcher).
+  // Starts or stops a recording exactly as the hotkey does, whether or not one is set.
+  void ToggleRecording();
+  // Brings the window back from the tray, the taskbar or behind other windows, and activates it.
+  void ShowFromAnywhere();
   // The desktop session ends (logout, shutdown): a recording under way is stored as the close box
   // stores it, and the program ends with status 0, whatever dialog is open.
   void EndSession();
@@ -125,6 +135,8 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void OnProgressTick();
   // Points the key source at the hotkey set now; made at the first hotkey set.
   void WatchHotkey();
+  // The hotkey's toggle, for its key and for commands from outside.
+  Hotkey& Toggler();
   // Says once per run, when a hotkey is set, that this desktop cannot show its presses.
   void TellKeyProblem();
   KeySource& Keys();
@@ -167,7 +179,8 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<FolderOpener> folder_opener_;
   std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
-  std::unique_ptr<Hotkey> hotkey_;
+  std::unique_ptr<Hotkey> hotkey_;  // made at the first press or toggle
+  bool keys_hooked_ = false;         // the key source tells its presses
   bool key_problem_told_ = false;
 
   // The dialogs, each made at its first showing: start-up shows only this window. Declared
@@ -178,6 +191,9 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<SetupDialog> setup_dialog_;
 
   bool activated_ = false;
+  bool start_minimized_ = false;
+  // Started minimized with no tray: minimized once the window is on the screen.
+  bool minimize_when_painted_ = false;
 };
 
 }  // namespace parlotine

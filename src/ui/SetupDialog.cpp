@@ -1,5 +1,6 @@
 #include "ui/SetupDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "app/ErrorBox.h"
 #include "app/Hotkey.h"
 #include "platform/Text.h"
+#include "store/AutostartEntry.h"
 #include "store/Settings.h"
 #include "ui/DialogLook.h"
 
@@ -25,7 +27,8 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_prob
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
-  setFixedSize(328, 160);
+  // The designed 328 x 160, with one row below for the login check box.
+  setFixedSize(328, 184);
   move(260, 284);
 
   title_label_ = new QLabel(tr("Setup options"), this);
@@ -61,6 +64,10 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_prob
   hotkey_combo_->setMaxVisibleItems(8);
   hotkey_combo_->setEditText(QString::fromLatin1(kHotkeyDefault));
 
+  // A hotkey recorder is only useful while it runs: at login it starts into the tray.
+  autostart_check_ = new QCheckBox("Start Parlotine when I log in", this);
+  Place(autostart_check_, "autostart_check", 12, 158, 304, 17);
+
   connect(ok_button_, &QPushButton::clicked, this, &SetupDialog::Ok);
   // Escape and the close box reject the dialog without writing, as Cancel does.
   connect(cancel_button_, &QPushButton::clicked, this, &SetupDialog::Cancel);
@@ -74,6 +81,7 @@ void SetupDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   LoadStoredHotkey();
+  autostart_check_->setChecked(HasAutostartEntry(AutostartEntryPath()));
   // Later showings give the focus back to where it was when the dialog last closed.
   if (!opened_before_) ok_button_->setFocus();
   opened_before_ = true;
@@ -98,7 +106,17 @@ void SetupDialog::Ok() {
     LoadHotkey(program_.state, program_.settings);
     TellKeyProblem();
   });
+  Guarded(program_.boxes, [this] { StoreAutostart(); });
   accept();
+}
+
+void SetupDialog::StoreAutostart() {
+  const std::string path = AutostartEntryPath();
+  if (autostart_check_->isChecked()) {
+    AddAutostartEntry(path);
+  } else {
+    RemoveAutostartEntry(path);
+  }
 }
 
 void SetupDialog::Cancel() {

@@ -1,5 +1,6 @@
 #pragma once
-// The setup dialog ("Parlotine setup"): chooses the function key that starts and stops recording.
+// The setup dialog ("Parlotine setup"): chooses the function key that starts and stops recording,
+// and whether Parlotine starts into the tray at login.
 
 #include <QDialog>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "app/Program.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -31,6 +33,8 @@ class SetupDialog : public QDialog {
  private:
   void LoadStoredHotkey();
   void TellKeyProblem();
+  // Writes or removes the autostart entry as the check box says.
+  void StoreAutostart();
 
   Program& program_;
   std::function<std::string()> key_problem_;
@@ -46,6 +50,7 @@ class SetupDialog : public QDialog {
   QLabel* select_label_;
   QLabel* stop_label_;
   QComboBox* hotkey_combo_;
+  QCheckBox* autostart_check_;
 };
 
 }  // namespace parlotine

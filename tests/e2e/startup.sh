@@ -39,10 +39,11 @@ expect_exit 0
 [ "$(index_line 1)" = "Call Anna" ] || fail "the description did not survive a restart"
 
 # One Parlotine at a time over a data directory: a second one says so and ends, writing nothing.
+# It has no session bus, through which it would hand its launch to the first instead (instance.sh).
 start_app
 first_pid=$app_pid first_main=$main
 before=$(md5sum <"$data/DPHONE.DAT")
-launch_app
+DBUS_SESSION_BUS_ADDRESS=disabled: launch_app
 box=$(wait_window "Parlotine" 20) || fail "the second program said nothing"
 [ "$box" != "$first_main" ] || fail "the second program showed a main window"
 keys_to "$box" Return

@@ -38,7 +38,8 @@ fi
 if [ -f "$desktop" ]; then
   desktop-file-validate "$desktop" >"$scratch/dfv" 2>&1 || true
   [ ! -s "$scratch/dfv" ] || fail "desktop-file-validate: $(cat "$scratch/dfv")"
-  key() { sed -n "s/^$1=//p" "$desktop"; }
+  # A key of the main group, or of the group given as $2.
+  key() { sed -n "/^\[${2:-Desktop Entry}\]\$/,/^\[/ s/^$1=//p" "$desktop"; }
   [ "$(key Name)" = Parlotine ] || fail "Name is \"$(key Name)\""
   [ "$(key GenericName)" = "Voice memo recorder" ] || fail "GenericName is \"$(key GenericName)\""
   [ -n "$(key Comment)" ] || fail "no Comment"
@@ -47,6 +48,13 @@ if [ -f "$desktop" ]; then
   done
   [ -x "$usr/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not an installed program"
   [ "$(key Icon)" = parlotine ] || fail "Icon is \"$(key Icon)\""
+  # The action docks and launchers offer; its name is the one the D-Bus service answers to.
+  [[ ";$(key Actions)" == *";toggle-recording;"* ]] || fail "Actions lack toggle-recording"
+  action="Desktop Action toggle-recording"
+  [ "$(key Name "$action")" = "Start or stop a recording" ] ||
+    fail "the action's Name is \"$(key Name "$action")\""
+  [ "$(key Exec "$action")" = "parlotine --toggle-recording" ] ||
+    fail "the action's Exec is \"$(key Exec "$action")\""
 fi
 
 # The icon theme's fixed sizes hold PNGs of exactly that size; the scalable one is the cassette.

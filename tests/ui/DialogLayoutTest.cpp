@@ -55,10 +55,10 @@ TEST_F(DialogLayoutTest, EachDialogIsLaidOutAsDesigned) {
        [](Program& p) { return std::make_unique<SetupDialog>(p, [] { return ""; }); },
        "Parlotine setup",
        {260, 284},
-       {328, 160},
+       {328, 184},
        false,
        {"title_label", "hotkey_box", "select_label", "stop_label", "hotkey_combo", "ok_button",
-        "cancel_button"}},
+        "cancel_button", "autostart_check"}},
   };
   for (const Design& design : designs) {
     SCOPED_TRACE(design.name);

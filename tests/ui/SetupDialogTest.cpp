@@ -1,16 +1,33 @@
 #include "ui/SetupDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "DialogTesting.h"
+#include "store/AutostartEntry.h"
 
 namespace parlotine::testing {
 namespace {
 
-class SetupDialogTest : public DialogTesting {
+// The autostart entry goes into the test's own config folder.
+struct ConfigHomeInScratch {
+  ConfigHomeInScratch() {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved = old;
+    setenv("XDG_CONFIG_HOME", (config / "config").c_str(), 1);
+  }
+  ~ConfigHomeInScratch() { setenv("XDG_CONFIG_HOME", saved.c_str(), 1); }
+  ScratchDir config;
+  std::string saved;
+};
+
+class SetupDialogTest : public DialogTesting, public ConfigHomeInScratch {
  protected:
+  QCheckBox* LoginBox() { return form.findChild<QCheckBox*>("autostart_check"); }
+  bool HasEntry() { return config.Has("config/autostart/parlotine.desktop"); }
   QComboBox* Combo() { return form.findChild<QComboBox*>("hotkey_combo"); }
   QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
   std::string Stored() { return program.settings.Read("SETUP", "HOTKEY", "<missing>"); }
@@ -190,6 +207,82 @@ TEST_F(SetupDialogTest, LaterOpeningsRestoreTheFocus) {
     form.close();
   });
   EXPECT_TRUE(focus == Combo() || focus == Combo()->lineEdit()) << focus;
+}
+
+TEST_F(SetupDialogTest, TheLoginBoxIsOneRowBelowTheControlsThatKeepTheirPlaces) {
+  struct Place {
+    const char* name;
+    QRect geometry;
+  };
+  for (const Place& p :
+       {Place{"title_label", {88, 4, 129, 24}}, Place{"hotkey_box", {4, 36, 321, 73}},
+        Place{"hotkey_combo", {152, 28, 145, 21}}, Place{"ok_button", {72, 124, 75, 25}},
+        Place{"cancel_button", {180, 124, 75, 25}}, Place{"autostart_check", {12, 158, 304, 17}}}) {
+    SCOPED_TRACE(p.name);
+    auto* control = form.findChild<QWidget*>(p.name);
+    ASSERT_NE(control, nullptr);
+    // A label may have been widened to fit a substitute font; its place stays.
+    if (qobject_cast<QLabel*>(control) != nullptr) {
+      EXPECT_EQ(control->pos(), p.geometry.topLeft());
+    } else {
+      EXPECT_EQ(control->geometry(), p.geometry);
+    }
+  }
+  EXPECT_EQ(LoginBox()->text(), "Start Parlotine when I log in");
+  EXPECT_LE(LoginBox()->sizeHint().width(), LoginBox()->width()) << "text cut off";
+  bool checked = true;
+  const QString opened = OpenAnswering([&] {
+    checked = LoginBox()->isChecked();
+    Key(Qt::Key_Tab);  // Cancel
+    Key(Qt::Key_Tab);  // the combo box
+    Key(Qt::Key_Tab);  // the login box, last in tab order
+    EXPECT_EQ(QApplication::focusWidget(), LoginBox());
+    form.close();
+  });
+  EXPECT_FALSE(checked) << "off by default";
+  EXPECT_FALSE(HasEntry());
+}
+
+TEST_F(SetupDialogTest, TheLoginBoxWritesAndRemovesTheAutostartEntryOnOk) {
+  bool shown_checked = false;
+  // Checked and cancelled: nothing is written.
+  OpenAnswering([&] {
+    LoginBox()->click();
+    QTest::mouseClick(Button("cancel_button"), Qt::LeftButton);
+  });
+  EXPECT_FALSE(HasEntry());
+
+  OpenAnswering([&] {
+    LoginBox()->click();
+    QTest::mouseClick(Button("ok_button"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(HasEntry());
+  EXPECT_EQ(config.Read("config/autostart/parlotine.desktop"), AutostartEntryText());
+  EXPECT_NE(AutostartEntryText().find("\nExec=parlotine --minimized\n"), std::string::npos);
+  EXPECT_EQ(Stored(), "disabled") << "the hotkey is stored as before";
+
+  OpenAnswering([&] {
+    shown_checked = LoginBox()->isChecked();
+    LoginBox()->click();
+    Key(Qt::Key_Return);
+  });
+  EXPECT_TRUE(shown_checked) << "the next opening shows the entry";
+  EXPECT_FALSE(HasEntry());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SetupDialogTest, AFailedAutostartWriteIsShownAndTheHotkeyStoredAllTheSame) {
+  config.Write("config", "");  // a file where the config folder must be
+  OpenAnswering([&] {
+    Choose("F4");
+    LoginBox()->click();
+    QTest::mouseClick(Button("ok_button"), Qt::LeftButton);
+  });
+  EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{
+                             {"error", "Unable to write the autostart entry " +
+                                           AutostartEntryPath() + ": Invalid filename."}}));
+  EXPECT_EQ(program.state.hotkey, FunctionKey::kF4);
+  EXPECT_FALSE(form.isVisible());
 }
 
 }  // namespace

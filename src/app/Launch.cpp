@@ -1,0 +1,34 @@
+#include "app/Launch.h"
+
+#include "app/ApplicationService.h"
+#include "store/Failure.h"
+
+namespace parlotine {
+
+std::vector<LaunchCommand> HandedOver(const LaunchOptions& options) {
+  std::vector<LaunchCommand> commands;
+  if (options.toggle_recording) commands.push_back(LaunchCommand::kToggleRecording);
+  const bool only_minimized = options.minimized && !options.toggle_recording;
+  if (options.show || (!options.toggle_recording && !only_minimized))
+    commands.push_back(LaunchCommand::kShow);
+  return commands;
+}
+
+bool StartsMinimized(const LaunchOptions& options) {
+  return options.minimized && !options.show;
+}
+
+bool TakeNameOrHandOver(ApplicationService& service, const LaunchOptions& options) {
+  if (service.TakeName() != ApplicationService::Claim::kHeld) return true;
+  const std::vector<LaunchCommand> commands = HandedOver(options);
+  try {
+    if (!commands.empty()) service.HandOver(commands);
+    return false;
+  } catch (const Failure&) {
+    // The one that held the name may have ended between the two steps.
+    if (service.TakeName() != ApplicationService::Claim::kHeld) return true;
+    throw;
+  }
+}
+
+}  // namespace parlotine

@@ -1,0 +1,29 @@
+#pragma once
+// A launch of the program: what its command line asks for, and what it hands to the Parlotine
+// that runs already, since one desktop login has one Parlotine.
+
+#include <vector>
+
+namespace parlotine {
+
+// The command line's options.
+struct LaunchOptions {
+  bool show = false;              // --show
+  bool toggle_recording = false;  // --toggle-recording
+  bool minimized = false;         // --minimized
+};
+
+// A command one launch gives the running program.
+enum class LaunchCommand {
+  kShow,             // bring the window back from wherever it is, the tray included
+  kToggleRecording,  // start or stop a recording as the hotkey does
+};
+
+// What a launch hands over, in this order: the toggle, then the window. A plain launch brings the
+// window back; one that only asks to start minimized (the login's autostart) changes nothing.
+std::vector<LaunchCommand> HandedOver(const LaunchOptions& options);
+
+// Whether the program this launch starts goes straight into the tray: --show wins.
+bool StartsMinimized(const LaunchOptions& options);
+
+}  // namespace parlotine

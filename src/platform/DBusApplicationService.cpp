@@ -1,0 +1,140 @@
+#include "platform/DBusApplicationService.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <iostream>
+
+#include "store/Failure.h"
+
+namespace parlotine {
+
+namespace {
+
+// How long a call on the bus may wait: the launch stays quick even when a Parlotine hangs.
+constexpr int kCallTimeoutMs = 5000;
+
+// RequestName's flag and answers (the D-Bus specification's numbers).
+constexpr uint kDoNotQueue = 4;
+constexpr uint kPrimaryOwner = 1;
+constexpr uint kAlreadyOwner = 4;
+
+constexpr const char* kInterface = "org.freedesktop.Application";
+
+// What the desktop gave this launch to raise a window with, for the program that shows it.
+QVariantMap PlatformData() {
+  QVariantMap data;
+  if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
+    data.insert(QStringLiteral("desktop-startup-id"), id);
+  if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+    data.insert(QStringLiteral("activation-token"), token);
+  return data;
+}
+
+}  // namespace
+
+DBusApplicationService::DBusApplicationService() = default;
+
+DBusApplicationService::~DBusApplicationService() {
+  if (!registered_) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  bus.unregisterObject(QString::fromLatin1(kPath));
+}
+
+ApplicationService::Claim DBusApplicationService::TakeName() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return Claim::kNoService;
+  // The object is there before the name, so that no call finds the name without it.
+  if (!registered_) {
+    registered_ = bus.registerObject(QString::fromLatin1(kPath), this,
+                                     QDBusConnection::ExportScriptableSlots);
+    if (!registered_) return Claim::kNoService;
+  }
+  QDBusMessage request = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+  request << QString::fromLatin1(kName) << kDoNotQueue;
+  const QDBusReply<uint> reply = bus.call(request, QDBus::Block, kCallTimeoutMs);
+  if (!reply.isValid()) {
+    std::cerr << "parlotine: the session bus did not give the name " << kName << " ("
+              << reply.error().message().toStdString() << "); running alone\n";
+    return Claim::kNoService;
+  }
+  if (reply.value() == kPrimaryOwner || reply.value() == kAlreadyOwner) return Claim::kTaken;
+  return Claim::kHeld;
+}
+
+void DBusApplicationService::HandOver(const std::vector<LaunchCommand>& commands) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  for (LaunchCommand command : commands) {
+    const bool show = command == LaunchCommand::kShow;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kName), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
+        show ? QStringLiteral("Activate") : QStringLiteral("ActivateAction"));
+    if (show) {
+      call << PlatformData();
+    } else {
+      call << QString::fromLatin1(kToggleRecordingAction) << QVariantList() << PlatformData();
+    }
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+      throw Failure("The Parlotine that runs already did not take the command: " +
+                    reply.errorMessage().toStdString());
+    }
+  }
+}
+
+void DBusApplicationService::Serve(std::function<void(LaunchCommand)> run) {
+  run_ = std::move(run);
+  std::vector<LaunchCommand> waiting;
+  waiting.swap(waiting_);
+  for (LaunchCommand command : waiting)
+    QMetaObject::invokeMethod(
+        this, [this, command] { Run(command); }, Qt::QueuedConnection);
+}
+
+void DBusApplicationService::Activate(const QVariantMap& platform_data) {
+  Receive(LaunchCommand::kShow, platform_data);
+}
+
+void DBusApplicationService::Open(const QStringList& uris, const QVariantMap& platform_data) {
+  // The program opens no files; its desktop entry names no file types.
+  if (!uris.isEmpty()) {
+    sendErrorReply(QDBusError::NotSupported, QStringLiteral("Parlotine opens no files"));
+    return;
+  }
+  Receive(LaunchCommand::kShow, platform_data);
+}
+
+void DBusApplicationService::ActivateAction(const QString& action_name,
+                                            const QVariantList& /*parameter*/,
+                                            const QVariantMap& platform_data) {
+  if (action_name != QLatin1String(kToggleRecordingAction)) {
+    sendErrorReply(QDBusError::InvalidArgs,
+                   QStringLiteral("Parlotine has no action \"%1\"").arg(action_name));
+    return;
+  }
+  Receive(LaunchCommand::kToggleRecording, platform_data);
+}
+
+void DBusApplicationService::Receive(LaunchCommand command, const QVariantMap& platform_data) {
+  // The window that comes up takes the launch's token, so the desktop lets it take the focus.
+  if (const QString token = platform_data.value(QStringLiteral("activation-token")).toString();
+      !token.isEmpty()) {
+    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+  }
+  // After the reply: a command can show a dialog, whose loop must not hold the caller.
+  QMetaObject::invokeMethod(
+      this, [this, command] { Run(command); }, Qt::QueuedConnection);
+}
+
+void DBusApplicationService::Run(LaunchCommand command) {
+  if (run_) {
+    run_(command);
+  } else {
+    waiting_.push_back(command);
+  }
+}
+
+}  // namespace parlotine

@@ -1,0 +1,101 @@
+// A launch's command line and what it hands over: to a running Parlotine, to none, to one that
+// ends meanwhile, to one that does not answer.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationService.h"
+#include "store/Failure.h"
+
+namespace parlotine {
+namespace {
+
+using Commands = std::vector<LaunchCommand>;
+
+TEST(LaunchTest, WhatEachCommandLineHandsOverAndWhereItStarts) {
+  struct Case {
+    const char* line;
+    LaunchOptions options;
+    Commands handed;
+    bool minimized;
+  };
+  const LaunchCommand show = LaunchCommand::kShow;
+  const LaunchCommand toggle = LaunchCommand::kToggleRecording;
+  for (const Case& c : {
+           Case{"parlotine", {}, {show}, false},
+           Case{"--show", {.show = true}, {show}, false},
+           Case{"--toggle-recording", {.toggle_recording = true}, {toggle}, false},
+           Case{"--toggle-recording --show", {true, true, false}, {toggle, show}, false},
+           Case{"--minimized", {.minimized = true}, {}, true},
+           Case{"--minimized --show", {.show = true, .minimized = true}, {show}, false},
+           Case{"--minimized --toggle-recording", {false, true, true}, {toggle}, true},
+       }) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(HandedOver(c.options), c.handed);
+    EXPECT_EQ(StartsMinimized(c.options), c.minimized);
+  }
+}
+
+// Answers TakeName from a script and notes what was handed over.
+class ScriptedService : public ApplicationService {
+ public:
+  Claim TakeName() override {
+    ++claims;
+    Claim claim = answers.front();
+    if (answers.size() > 1) answers.pop_front();
+    return claim;
+  }
+  void HandOver(const Commands& commands) override {
+    handed.push_back(commands);
+    if (refuse) throw Failure("the running Parlotine does not answer");
+  }
+  void Serve(std::function<void(LaunchCommand)>) override {}
+
+  std::deque<Claim> answers;
+  bool refuse = false;
+  int claims = 0;
+  std::vector<Commands> handed;
+};
+
+TEST(LaunchTest, TheFirstLaunchAndOneWithoutABusRunTheProgram) {
+  for (auto claim : {ApplicationService::Claim::kTaken, ApplicationService::Claim::kNoService}) {
+    ScriptedService service;
+    service.answers = {claim};
+    EXPECT_TRUE(TakeNameOrHandOver(service, {.toggle_recording = true}));
+    EXPECT_TRUE(service.handed.empty());
+  }
+}
+
+TEST(LaunchTest, ASecondLaunchHandsItsCommandOverAndEnds) {
+  ScriptedService service;
+  service.answers = {ApplicationService::Claim::kHeld};
+  EXPECT_FALSE(TakeNameOrHandOver(service, {.toggle_recording = true}));
+  EXPECT_EQ(service.handed, std::vector<Commands>{{LaunchCommand::kToggleRecording}});
+
+  ScriptedService autostart;
+  autostart.answers = {ApplicationService::Claim::kHeld};
+  EXPECT_FALSE(TakeNameOrHandOver(autostart, {.minimized = true}));
+  EXPECT_TRUE(autostart.handed.empty()) << "a second start at login leaves the first alone";
+}
+
+TEST(LaunchTest, AParlotineThatEndedMeanwhileLeavesTheNameToThisLaunch) {
+  ScriptedService service;
+  service.answers = {ApplicationService::Claim::kHeld, ApplicationService::Claim::kTaken};
+  service.refuse = true;
+  EXPECT_TRUE(TakeNameOrHandOver(service, {}));
+  EXPECT_EQ(service.claims, 2);
+}
+
+TEST(LaunchTest, ARunningParlotineThatDoesNotAnswerIsAFailure) {
+  ScriptedService service;
+  service.answers = {ApplicationService::Claim::kHeld};
+  service.refuse = true;
+  EXPECT_THROW(TakeNameOrHandOver(service, {.show = true}), Failure);
+  EXPECT_EQ(service.claims, 2);
+}
+
+}  // namespace
+}  // namespace parlotine
