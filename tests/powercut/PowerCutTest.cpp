@@ -1,4 +1,5 @@
-// The power-cut layer: the trace sees the store's calls, the model loses what a cut loses.
+// The power-cut layer itself (the trace sees the store's calls, the model loses what a cut
+// loses), and a short run of the explorer: nothing stored is lost at any cut.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "powercut/DiskModel.h"
 #include "powercut/FileTrace.h"
+#include "powercut/PowerCut.h"
 #include "store/FileOps.h"
 #include "support/ScratchDir.h"
 
@@ -174,6 +176,25 @@ TEST(DiskModelTest, TearsAnUnflushedWriteOnlyAtSectors) {
         << written;
   }
   EXPECT_GE(seen.size(), 5u);  // lost, torn at each of 3 sectors, whole, garbage
+}
+
+// A few seconds' sample: every cut point, the fixed states and one random one at each. The full
+// run, with many random states, is scripts/powercut.
+TEST(PowerCutTest, NothingStoredIsLostAtAnyCut) {
+  PowerCutOptions options;
+  options.random_states = 1;
+  const PowerCutFigures figures = ExplorePowerCuts(options);
+  std::string findings;
+  for (const std::string& finding : figures.findings)
+    findings += finding + "\n";
+  std::printf("%zu operations cut, %zu states tried\n", figures.cut_points, figures.states);
+  EXPECT_GT(figures.cut_points, 100u);
+  EXPECT_EQ(figures.memos_lost, 0u) << findings;
+  EXPECT_EQ(figures.descriptions_lost, 0u) << findings;
+  EXPECT_EQ(figures.damaged_index, 0u) << findings;
+  EXPECT_EQ(figures.index_mismatch, 0u) << findings;
+  EXPECT_EQ(figures.settings_lost, 0u) << findings;
+  EXPECT_EQ(figures.start_failures, 0u) << findings;
 }
 
 }  // namespace
