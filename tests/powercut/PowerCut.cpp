@@ -163,9 +163,47 @@ class Check {
   std::string where_;
 };
 
+// A state not tried yet with these survivors.
+bool FirstTry(std::unordered_set<std::size_t>& tried, const DiskState& state, std::size_t mark) {
+  return tried.insert(std::hash<std::string>()(state.Key() + '\0' + std::to_string(mark))).second;
+}
+
+// Whether the operation changes anything a cut could keep: reading a file opens and closes it.
+bool Changes(const FileEvent& event) {
+  if (event.kind == FileEvent::Kind::kOpen) return event.create || event.truncate;
+  return event.kind != FileEvent::Kind::kClose;
+}
+
+// Cuts the power again at every operation of the start-up that ran over state that changes the
+// disk, and starts over what that cut left.
+void CutStartUp(const TracedScenario& scenario, std::size_t mark, const DiskState& state,
+                const std::vector<FileEvent>& events, const std::string& root, std::mt19937& random,
+                std::unordered_set<std::size_t>& tried, PowerCutFigures& figures,
+                const std::string& where) {
+  DiskModel model = DiskModel::FromState(state);
+  for (std::size_t cut = 1; cut <= events.size(); ++cut) {
+    model.Apply(events[cut - 1]);
+    if (!Changes(events[cut - 1])) continue;
+    ++figures.restart_cut_points;
+    for (const CutKeeps keeps : {CutKeeps::kFlushedOnly, CutKeeps::kNamesNotData,
+                                 CutKeeps::kDataNotNames, CutKeeps::kRandomPart}) {
+      const DiskState after = model.AfterCut(keeps, random);
+      if (!FirstTry(tried, after, mark)) continue;
+      ++figures.restart_states;
+      WriteFolder(root, after);
+      Check(scenario, scenario.marks[mark].second, figures,
+            where + ", then cut " + std::to_string(cut) + " of its start-up after " +
+                Describe(events[cut - 1]) + ", keeping " + KeepsName(keeps))
+          .Run();
+    }
+  }
+}
+
 void CutEverywhere(const TracedScenario& scenario, const std::string& root,
                    const PowerCutOptions& options, PowerCutFigures& figures) {
   std::mt19937 random(options.seed);
+  // Its own draws, so that the first cuts give the same states with or without the second.
+  std::mt19937 restart_random(options.seed + 1);
   std::unordered_set<std::size_t> tried;
   DiskModel model = DiskModel::FromState(scenario.start);
   std::size_t mark = 0;
@@ -181,15 +219,22 @@ void CutEverywhere(const TracedScenario& scenario, const std::string& root,
       kinds.insert(kinds.end(), options.random_states, CutKeeps::kRandomPart);
     for (const CutKeeps keeps : kinds) {
       const DiskState state = model.AfterCut(keeps, random);
-      if (!tried.insert(std::hash<std::string>()(state.Key())).second) continue;
+      if (!FirstTry(tried, state, mark)) continue;
       ++figures.states;
       WriteFolder(root, state);
-      const std::string after =
-          cut == 0 ? "before any operation" : "after " + Describe(scenario.events[cut - 1]);
-      Check(scenario, scenario.marks[mark].second, figures,
-            scenario.name + ", cut " + std::to_string(cut) + " " + after + ", keeping " +
-                KeepsName(keeps))
-          .Run();
+      const std::string where =
+          scenario.name + ", cut " + std::to_string(cut) + " " +
+          (cut == 0 ? "before any operation" : "after " + Describe(scenario.events[cut - 1])) +
+          ", keeping " + KeepsName(keeps);
+      // The start-up over what survived may itself be cut short by the power.
+      const bool again = options.restart_cuts_every > 0 &&
+                         figures.states % static_cast<std::size_t>(options.restart_cuts_every) == 0;
+      if (again) StartFileTrace(root);
+      Check(scenario, scenario.marks[mark].second, figures, where).Run();
+      if (!again) continue;
+      StopFileTrace();
+      const std::vector<FileEvent> events = TracedEvents();
+      CutStartUp(scenario, mark, state, events, root, restart_random, tried, figures, where);
     }
   }
 }
@@ -200,6 +245,8 @@ PowerCutFigures& PowerCutFigures::operator+=(const PowerCutFigures& other) {
   operations += other.operations;
   cut_points += other.cut_points;
   states += other.states;
+  restart_cut_points += other.restart_cut_points;
+  restart_states += other.restart_states;
   memos_lost += other.memos_lost;
   descriptions_lost += other.descriptions_lost;
   damaged_index += other.damaged_index;

@@ -14,16 +14,21 @@ struct PowerCutOptions {
   // Random states tried at each cut point, beyond the four fixed ones.
   int random_states = 2;
   std::uint32_t seed = 1;
+  // The start-up over every so many of the states is cut again at each of its own operations;
+  // 0 for none.
+  int restart_cuts_every = 4;
   // One scenario for each: the memos stored before it, 0 for a first start in an empty data
   // directory.
   std::vector<int> stored_memos = {3, 0};
 };
 
 struct PowerCutFigures {
-  std::size_t operations = 0;  // traced file operations
-  std::size_t cut_points = 0;  // points the power was cut at
-  std::size_t states = 0;      // distinct disk states Parlotine was started over
-  std::size_t memos_lost = 0;  // a memo stored before the cut, missing or without its audio
+  std::size_t operations = 0;          // traced file operations
+  std::size_t cut_points = 0;          // points the power was cut at
+  std::size_t states = 0;              // distinct disk states Parlotine was started over
+  std::size_t restart_cut_points = 0;  // cuts of a start-up over what a cut left, at its writes
+  std::size_t restart_states = 0;      // and the states started over after them
+  std::size_t memos_lost = 0;          // a memo stored before the cut, missing or without its audio
   std::size_t descriptions_lost = 0;
   std::size_t damaged_index = 0;      // states whose index was not 198 well-formed lines
   std::size_t index_mismatch = 0;     // index and memo files that do not agree

@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
   parlotine::testing::PowerCutOptions options;
   options.random_states = 40;
+  options.restart_cuts_every = 1;
   // Beyond the test's two: an erase that moves ten memos, and one with the slots nearly full.
   options.stored_memos = {3, 0, 12, 98};
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
                 figures.cut_points);
     std::printf("disk states started over: %zu (%d random ones per cut)\n", figures.states,
                 options.random_states);
+    std::printf("start-ups cut in turn: %zu power cuts, %zu states started over\n",
+                figures.restart_cut_points, figures.restart_states);
     std::printf("memos lost: %zu\n", figures.memos_lost);
     std::printf("descriptions lost: %zu\n", figures.descriptions_lost);
     std::printf("damaged index files: %zu\n", figures.damaged_index);
