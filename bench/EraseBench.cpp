@@ -114,7 +114,7 @@ int Run(int argc, char** argv) {
   MakeTemplate(program.state.data_dir);
   for (int n = 1; n <= kSlotCount; ++n)
     WriteMemo(full, n);
-  SaveIndex(full);
+  WriteIndex(full.data_dir, full.table);
 
   // Back to 99 memos after an erase: the erase moved memo files 2..99 down to 1..98. Everything
   // is on disk before the next sample, so no sample pays for the one before it.

@@ -2,12 +2,13 @@
 # bench: parallel
 # CPU time while recording: the real program recording from the microphone (started with its
 # hotkey) against parecord recording the same source in the same format (u8 mono 22050 Hz) over
-# the same 30 s, both at once on one desktop, the microphone fed at the pace of real time. The
-# figure is utime + stime from /proc/PID/stat, every thread, over those 30 s.
+# the same 60 s, both at once on one desktop, the microphone fed at the pace of real time. The
+# figure is the run time of every thread from /proc/PID/task/*/schedstat over those 60 s: in
+# nanoseconds, where the clock ticks of /proc/PID/stat would be a tenth of the figure itself.
 . "$(dirname "$0")/lib.sh"
 
-seconds=30
-goal=2
+seconds=60
+goal=1.2
 start_feeder
 start_parlotine recording F5
 app=$started
@@ -20,9 +21,9 @@ peer=$!
 pids+=("$peer")
 xdotool key F5
 sleep 3  # both streams running
-app0=$(cpu_ticks "$app") peer0=$(cpu_ticks "$peer")
+app0=$(run_ns "$app") peer0=$(run_ns "$peer")
 sleep "$seconds"
-app1=$(cpu_ticks "$app") peer1=$(cpu_ticks "$peer")
+app1=$(run_ns "$app") peer1=$(run_ns "$peer")
 xdotool key F5
 kill -INT "$peer"
 wait "$peer" || true
@@ -33,9 +34,9 @@ samples=$(wave_samples "$memo") peer_samples=$(wave_samples "$scratch/parecord.w
 ((samples > (seconds + 2) * 22050)) || fail "the memo holds only $samples samples"
 ((peer_samples > (seconds + 2) * 22050)) || fail "parecord recorded only $peer_samples samples"
 
-app_ms=$(calc "($app1 - $app0) * 1000 / $hz") peer_ms=$(calc "($peer1 - $peer0) * 1000 / $hz")
+app_ms=$(calc "($app1 - $app0) / 1e6") peer_ms=$(calc "($peer1 - $peer0) / 1e6")
 ratio=$(calc "$app_ms / ($peer_ms > 0 ? $peer_ms : 1)")
-echo "cpu: over $seconds s of recording: Parlotine $app_ms ms, parecord $peer_ms ms" \
-  "(clock tick $((1000 / hz)) ms); the memo holds $samples samples, parecord's file $peer_samples"
+echo "cpu: over $seconds s of recording: Parlotine $app_ms ms, parecord $peer_ms ms;" \
+  "the memo holds $samples samples, parecord's file $peer_samples"
 row "CPU time recording ${seconds} s, vs parecord" "$(fmt "$app_ms" '%.0f ms')" \
-  "$(fmt "$peer_ms" '%.0f ms')" "$(fmt "$ratio" %.2f)" "<= $goal.00" "$(verdict "$ratio" "$goal")"
+  "$(fmt "$peer_ms" '%.0f ms')" "$(fmt "$ratio" %.2f)" "<= $goal" "$(verdict "$ratio" "$goal")"

@@ -2,25 +2,53 @@
 # Takes the pictures of docs/: the main window, each dialog, a recording under way and the icon in
 # the tray, from the real program on the private test desktop (started here when not inside one).
 #
-#   docs/screenshots.sh [--scale N] [--out DIR] [PROGRAM]
+#   docs/screenshots.sh [--scale N] [--lang CODE] [--out DIR] [PROGRAM]
 #
 # PROGRAM defaults to build/release/parlotine (scripts/run builds it). With --scale 2 every window
 # is drawn at twice its size (QT_SCALE_FACTOR) and moved to the screen's corner, which the
-# designed places would run past. Look at what it writes before committing it.
+# designed places would run past. With --lang de (or fr, es: a language of translations/) the
+# program runs under that language's locale and the pictures of the windows, the dialogs and the
+# exit box go to docs/CODE/. Look at what it writes before committing it: no text may be cut.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${PARLOTINE_TEST_MIC:-}" ]; then
   exec "$root/scripts/with-test-desktop" -- "$0" "$@"
 fi
 
-scale=1 out="$root/docs"
+scale=1 out="" lang=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --scale) scale=$2; shift 2 ;;
+    --lang) lang=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     *) break ;;
   esac
 done
+if [ -n "$lang" ]; then
+  ts="$root/translations/parlotine_$lang.ts"
+  [ -f "$ts" ] || { echo "no translation $ts" >&2; exit 1; }
+  locale=$(locale -a | grep -i "^${lang}_${lang}\.utf-\?8$" | head -n 1)
+  [ -n "$locale" ] || { echo "no ${lang}_${lang^^}.UTF-8 locale (scripts/setup makes it)" >&2; exit 1; }
+  export LANG=$locale LC_ALL=$locale
+  unset LANGUAGE
+  out=${out:-$root/docs/$lang}
+fi
+out=${out:-$root/docs}
+# A window's title in the language shown: its translation in the .ts file, or the English.
+title() {
+  [ -n "$lang" ] || { echo "$2"; return; }
+  python3 - "$ts" "$1" "$2" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for context in ET.parse(sys.argv[1]).getroot().iter("context"):
+    if context.findtext("name") != sys.argv[2]:
+        continue
+    for message in context.iter("message"):
+        if message.findtext("source") == sys.argv[3]:
+            print(message.findtext("translation") or sys.argv[3])
+            sys.exit(0)
+print(sys.argv[3])
+PY
+}
 program=$(realpath "${1:-$root/build/release/parlotine}")
 [ -x "$program" ] || { echo "no program at $program (run scripts/run first)" >&2; exit 1; }
 mkdir -p "$out"
@@ -40,11 +68,13 @@ trap cleanup EXIT
 # A few memos to show, and F5 as the hotkey.
 mkdir -p "$HOME" "$data" "$XDG_CONFIG_HOME/parlotine"
 printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
-memos=("Call the bank about the loan" "09:12 - 14 Dec 2026"
-  "Dentist moved to Thursday" "17:40 - 15 Dec 2026"
-  "Ideas for the garden" "08:05 - 18 Dec 2026"
-  "Bank holiday: book the train" "12:31 - 19 Dec 2026"
-  "Shopping list" "18:02 - 21 Dec 2026")
+# Dated as the program dates them: the month is the locale's.
+dec=$(date -d 2026-12-01 +%b)
+memos=("Call the bank about the loan" "09:12 - 14 $dec 2026"
+  "Dentist moved to Thursday" "17:40 - 15 $dec 2026"
+  "Ideas for the garden" "08:05 - 18 $dec 2026"
+  "Bank holiday: book the train" "12:31 - 19 $dec 2026"
+  "Shopping list" "18:02 - 21 $dec 2026")
 {
   printf '%s\r\n' "${memos[@]}"
   for _ in $(seq $((99 - ${#memos[@]} / 2))); do printf 'Empty recording slot\r\n\r\n'; done
@@ -91,30 +121,33 @@ shoot "$main" main-window.png
 
 # The search dialog, having found two memos.
 click "$main" 282 74
-search=$(wait_window search)
+search_title=$(title parlotine::SearchDialog search)
+search=$(wait_window "$search_title")
 click "$search" 113 76
 keys_to "$search" type --delay 20 bank
 click "$search" 249 76
 sleep 0.3
 shoot "$search" search.png
 click "$search" 157 252
-wait_for '[ -z "$(window_named search)" ]'
+wait_for '[ -z "$(window_named "$search_title")" ]'
 
 # The edit-description dialog, a new text typed.
 double_click "$main" 128 74
-edit=$(wait_window "edit description")
+edit_title=$(title parlotine::EditDescriptionDialog "edit description")
+edit=$(wait_window "$edit_title")
 click "$edit" 156 62
 keys_to "$edit" type --delay 20 "Call the bank about the mortgage"
 shoot "$edit" edit-description.png
 click "$edit" 197 92
-wait_for '[ -z "$(window_named "edit description")" ]'
+wait_for '[ -z "$(window_named "$edit_title")" ]'
 
 # The setup dialog with the hotkey F5.
 click "$main" 444 26
-setup=$(wait_window "Parlotine setup")
+setup_title=$(title parlotine::SetupDialog "Parlotine setup")
+setup=$(wait_window "$setup_title")
 shoot "$setup" setup.png
 keys_to "$setup" key Escape
-wait_for '[ -z "$(window_named "Parlotine setup")" ]'
+wait_for '[ -z "$(window_named "$setup_title")" ]'
 
 # A recording under way, then the prompt that names it. The microphone is fed a quiet tone.
 sox -n -r 22050 -c 1 -b 8 -e unsigned-integer -t raw "$scratch/tone.u8" synth 0.2 sine 300 vol 0.3
@@ -124,11 +157,26 @@ click "$main" 178 26
 sleep 1.5
 shoot "$main" recording.png
 click "$main" 128 26
-prompt=$(wait_window Memo)
+prompt_title=$(title parlotine::MemoPrompt Memo)
+prompt=$(wait_window "$prompt_title")
 keys_to "$prompt" type --delay 20 "Pick up the parcel"
 shoot "$prompt" prompt.png
 keys_to "$prompt" key Return
-wait_for '[ -z "$(window_named Memo)" ]'
+wait_for '[ -z "$(window_named "$prompt_title")" ]'
+
+if [ -n "$lang" ]; then
+  # The exit box, with Qt's own translations of its buttons; No keeps the program.
+  click "$main" 228 26
+  confirm_title=$(title parlotine::QtMessageBoxes Confirm)
+  confirm=$(wait_window "$confirm_title")
+  shoot "$confirm" exit-box.png
+  keys_to "$confirm" key Escape
+  wait_for '[ -z "$(window_named "$confirm_title")" ]'
+  keys_to "$main" key alt+F4
+  wait_for '! kill -0 "$app_pid" 2>/dev/null'
+  app_pid=""
+  exit 0
+fi
 
 # In the tray: the icon in trayer's panel with its tip, then its look while the hotkey records.
 tray_icon_place() {

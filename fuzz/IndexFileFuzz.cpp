@@ -1,4 +1,5 @@
-// Reads any bytes as DPHONE.DAT and checks that what the program would write back reads the same.
+// Reads any bytes as DPHONE.DAT and checks that what the program would write back reads the same,
+// and that damage never makes a slot filled with nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,16 +48,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
   parlotine::SlotTable first;
-  ParseIndex(input, first);
+  const bool whole = ParseIndex(input, first);
   std::size_t texts = 0;
+  std::size_t read = 0;  // the bytes of texts taken from the file
   for (int n = 1; n <= parlotine::kSlotCount; ++n) {
     Check(first.descriptions[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
           "a description holds CR or byte 26");
     Check(first.dates[n].find_first_of(std::string_view("\r\x1a", 2)) == std::string::npos,
           "a date holds CR or byte 26");
+    Check(whole || !first.descriptions[n].empty() || !first.dates[n].empty(),
+          "a damaged file makes a slot filled with nothing");
     texts += first.descriptions[n].size() + first.dates[n].size();
+    // An empty slot of a damaged file may stand for lines that were not there.
+    if (!(first.IsEmpty(n) && first.dates[n].empty())) {
+      read += first.descriptions[n].size() + first.dates[n].size();
+    }
   }
-  Check(texts <= size, "the lines hold more bytes than the file");
+  Check(read <= size, "the lines hold more bytes than the file");
+  Check(!whole || input.find('\x1a') == std::string_view::npos,
+        "a file holding byte 26 reads as whole");
 
   const std::string written = IndexBytes(first);
   Check(written.size() == texts + std::size_t{2} * 2 * parlotine::kSlotCount,
@@ -65,13 +75,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The 198 lines re-read the same, and writing them again gives the same bytes.
   parlotine::SlotTable second;
-  ParseIndex(written, second);
+  Check(ParseIndex(written, second), "the written file is not whole");
   Check(SameTable(first, second), "the written file does not read back as read");
   Check(IndexBytes(second) == written, "writing the re-read table gives other bytes");
 
-  // A well-formed file is written back as its first 198 lines, byte for byte.
+  // A well-formed file is written back byte for byte; one with more after its 198 lines (kept
+  // before it is written over) as those lines, but for slots with neither name nor date.
   if (std::size_t end = WellFormedEnd(input); end != std::string_view::npos) {
-    Check(written == input.substr(0, end), "a well-formed file is not written back unchanged");
+    Check(whole == (end == input.size()),
+          "whole does not match 198 lines with CR LF and nothing after");
+    if (whole) Check(written == input, "a well-formed file is not written back unchanged");
+    parlotine::SlotTable lines;
+    ParseIndex(input.substr(0, end), lines);
+    for (int n = 1; n <= parlotine::kSlotCount; ++n) {
+      if (lines.descriptions[n].empty() && lines.dates[n].empty()) continue;
+      Check(first.descriptions[n] == lines.descriptions[n] && first.dates[n] == lines.dates[n],
+            "a slot of the first 198 lines is not read as they hold it");
+    }
   }
   return 0;
 }

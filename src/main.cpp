@@ -13,6 +13,7 @@
 #include "platform/PulseMediaDevice.h"
 #include "platform/SessionEnd.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
 #include "store/Settings.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
@@ -45,7 +46,7 @@ int Run() {
   } catch (const std::exception& e) {
     // The window could not be made (in practice: no usable sound device); nothing was read or
     // written yet.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("main", "Application Error"),
                     ShowText(ErrorBoxText(e.what())), QMessageBox::Ok);
     box.exec();
     return 1;
@@ -62,5 +63,6 @@ int Run() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  LoadTranslations(app);
   return Run();
 }

@@ -5,6 +5,7 @@
 #include "store/EraseTransaction.h"
 #include "store/ErasedMemos.h"
 #include "store/Failure.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -41,8 +42,11 @@ void Discard(Program& program, const std::string& file, const std::string& name)
     if (program.trash != nullptr && program.trash->MoveToTrash(at)) return;
     KeepInErasedMemos(dir, at, name);
   } catch (const Failure& failure) {
-    program.boxes.Warning("The erased memo could not be put away (" + std::string(failure.what()) +
-                          "); it is kept as \"" + at + "\".");
+    program.boxes.Warning(
+        FillIn(PARLOTINE_TR("Erase",
+                            "The erased memo could not be put away (%1); it is kept as "
+                            "\"%2\"."),
+               {failure.what(), at}));
   }
 }
 
@@ -50,6 +54,8 @@ void Discard(Program& program, const std::string& file, const std::string& name)
 
 void Erase(Program& program) {
   ProgramState& state = program.state;
+  // The erase writes the index file: a damaged one is kept first.
+  KeepDamagedIndexFirst(state);
   // An earlier erase whose end could not be written is finished first; then the memo the user
   // sees is erased, wherever that one left it.
   const SlotTable shown = state.table;

@@ -4,6 +4,7 @@
 
 #include "app/ErrorBox.h"
 #include "store/Failure.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -33,16 +34,18 @@ void PreviousSlot(Program& program) {
 }
 
 void Exit(Program& program) {
-  if (!program.boxes.Confirm("Exit now?")) return;
+  if (!program.boxes.Confirm(PARLOTINE_TR("Exit", "Exit now?"))) return;
   // A failed write (a full disk) says what could not be written and ends all the same: staying
   // would lock the user in, and every memo file is kept, to be listed again at the next start.
   try {
     SaveIndex(program.state);
   } catch (const Failure& failure) {
     program.boxes.Error(
-        ErrorBoxText(std::string("The index of the memos could not be written: ") +
-                     failure.what()) +
-        " Every memo file is kept; Parlotine lists them again when it next starts.");
+        ErrorBoxText(FillIn(PARLOTINE_TR("Exit", "The index of the memos could not be written: %1"),
+                            {failure.what()})) +
+        PARLOTINE_TR("Exit",
+                     " Every memo file is kept; Parlotine lists them again when it next "
+                     "starts."));
   }
   program.view.CloseWindow();
 }

@@ -1,5 +1,8 @@
 #include "app/ProgramState.h"
 
+#include <ctime>
+
+#include "app/Clock.h"
 #include "store/IndexFile.h"
 #include "store/Settings.h"
 
@@ -21,7 +24,15 @@ void SetDescription(ProgramState& state, int slot, const std::string& text) {
   state.table.descriptions.at(slot) = IndexSafeText(text);
 }
 
-void SaveIndex(const ProgramState& state) {
+std::string KeepDamagedIndexFirst(ProgramState& state) {
+  if (!state.index_damaged) return {};
+  std::string kept = KeepDamagedIndex(state.data_dir, FileNameStamp(std::time(nullptr)));
+  state.index_damaged = false;
+  return kept;
+}
+
+void SaveIndex(ProgramState& state) {
+  KeepDamagedIndexFirst(state);
   WriteIndex(state.data_dir, state.table);
 }
 

@@ -33,6 +33,9 @@ struct ProgramState {
   bool quick_recording = false;
   // Slots that a stop command is still naming: no other recording may take them meanwhile.
   std::array<bool, kSlotCount + 1> reserved{};
+  // The index file did not read as a whole one and has not been kept yet: it must be, before it
+  // is written over.
+  bool index_damaged = false;
 
   // The lowest slot that is empty and not reserved; 0 when there is none.
   int FirstFreeSlot() const;
@@ -45,7 +48,10 @@ struct ProgramState {
 void LoadHotkey(ProgramState& state, const ProfileFile& settings);
 // Stores a description the user typed, with the bytes the index file cannot hold made blanks.
 void SetDescription(ProgramState& state, int slot, const std::string& text);
-// Writes the whole slot table to the index file. Raises IoError.
-void SaveIndex(const ProgramState& state);
+// Writes the whole slot table to the index file, keeping a damaged one first. Raises IoError.
+void SaveIndex(ProgramState& state);
+// Keeps a damaged index file beside it as "DPHONE.DAT damaged <date>", once, and returns that
+// name; empty when there is none to keep. Raises IoError; the index must not be written then.
+std::string KeepDamagedIndexFirst(ProgramState& state);
 
 }  // namespace parlotine

@@ -9,16 +9,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <utility>
 
 #include "app/Clock.h"
+#include "store/DataFiles.h"
 #include "store/EraseJournal.h"
+#include "store/ErasedMemos.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/IoError.h"
 #include "store/RecordingFile.h"
+#include "store/Translate.h"
 #include "store/UniqueFd.h"
 #include "store/WaveFile.h"
 
@@ -34,16 +38,43 @@ struct Leftover {
   }
 };
 
-std::vector<Leftover> FindLeftovers(const std::string& dir) {
-  std::vector<Leftover> found;
+// The names in a folder.
+std::vector<std::string> NamesIn(const std::string& dir) {
+  std::vector<std::string> names;
   DIR* folder = opendir(dir.c_str());
-  if (folder == nullptr) return found;
-  while (const dirent* entry = readdir(folder)) {
-    if (const auto started = RecordingStartOf(entry->d_name))
-      found.push_back({*started, entry->d_name});
-  }
+  if (folder == nullptr) return names;
+  while (const dirent* entry = readdir(folder))
+    names.emplace_back(entry->d_name);
   closedir(folder);
+  return names;
+}
+
+// A name that only Parlotine gives its own files in the data directory: recordings, the erase
+// journal and its set-aside memos, and the temporaries of whole-file writes.
+bool IsOwnName(const std::string& name) {
+  return RecordingStartOf(name) || name == BaseName(EraseJournalFileName("")) ||
+         SetAsideErasedSlot(name) != 0 || IsTemporaryName(name, kSaveTemporaryPrefix) ||
+         IsTemporaryName(name, "." + BaseName(IndexFileName("")) + ".") ||
+         IsTemporaryName(name, "." + BaseName(TemplateFileName("")) + ".");
+}
+
+// Recordings left behind, oldest first: plain files only. Anything else under such a name, or
+// under any other name of ours, is no file of ours; it is left as it is and named in kinds.
+std::vector<Leftover> FindLeftovers(const std::string& dir, std::vector<std::string>& others) {
+  std::vector<Leftover> found;
+  for (const std::string& name : NamesIn(dir)) {
+    if (!IsOwnName(name)) continue;
+    struct stat st;
+    if (lstat(std::string(dir).append("/").append(name).c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode)) {
+      others.push_back(
+          std::string("\"").append(name).append("\" (").append(EntryKind(st.st_mode)).append(")"));
+      continue;
+    }
+    if (const auto started = RecordingStartOf(name)) found.push_back({*started, name});
+  }
   std::sort(found.begin(), found.end());
+  std::sort(others.begin(), others.end());
   return found;
 }
 
@@ -63,11 +94,9 @@ void StoreUnder(const std::string& leftover, const std::string& memo) {
 // Stores one left-over recording; returns what to tell, empty when there is nothing to tell.
 std::string Recover(ProgramState& state, const Leftover& leftover) {
   const std::string path = state.data_dir + "/" + leftover.name;
-  UniqueFd fd(open(path.c_str(), O_RDWR | O_CLOEXEC));
-  if (fd.Get() < 0) {
-    if (errno == ENOENT) return {};
-    throw IoError::FromErrno(errno, path);
-  }
+  if (!HasEntry(path)) return {};
+  // Never through a link, never blocking: a plain file of our own, or nothing.
+  const UniqueFd fd = OpenFile(path, O_RDWR | O_NOFOLLOW);
   // A Parlotine that is running holds a lock on the file it records into: that one is not ours.
   if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return {};
   struct stat file;
@@ -88,9 +117,10 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
         FreeFileName(state.data_dir,
                      std::string(kRecoveredName) + " " + FileNameStamp(leftover.started), ".wav");
     MoveFile(path, kept);
-    return "The recording that was under way when Parlotine last ended has been kept as the file "
-           "\"" +
-           kept + "\", since all " + std::to_string(kSlotCount) + " slots hold memos.";
+    return FillIn(PARLOTINE_TR("Recovery",
+                               "The recording that was under way when Parlotine last ended has "
+                               "been kept as the file \"%1\", since all %2 slots hold memos."),
+                  {kept, std::to_string(kSlotCount)});
   }
 
   const std::string memo = state.MemoFileName(k);
@@ -106,12 +136,15 @@ std::string Recover(ProgramState& state, const Leftover& leftover) {
   state.table.dates[k] = DateStamp(leftover.started);
   SaveIndex(state);
   unlink(path.c_str());
-  std::string text =
-      "The recording that was under way when Parlotine last ended has been stored "
-      "as memo " +
-      std::to_string(k) + ", \"" + kRecoveredName + "\".";
+  // The memo's name is shown as stored: it is the same in every language.
+  std::string text = FillIn(PARLOTINE_TR("Recovery",
+                                         "The recording that was under way when Parlotine last "
+                                         "ended has been stored as memo %1, \"%2\"."),
+                            {std::to_string(k), kRecoveredName});
   if (!kept_as.empty()) {
-    text += " The file that had that memo's name was kept as \"" + kept_as + "\".";
+    text +=
+        FillIn(PARLOTINE_TR("Recovery", " The file that had that memo's name was kept as \"%1\"."),
+               {kept_as});
   }
   return text;
 }
@@ -136,9 +169,10 @@ void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
     state.table.descriptions[k] = kRecoveredName;
     state.table.dates[k] = DateStamp(st.st_mtime);
     SaveIndex(state);
-    told.push_back("The memo file \"" + BaseName(file) +
-                   "\" was not in the index; it is listed again as memo " + std::to_string(k) +
-                   ", \"" + kRecoveredName + "\".");
+    told.push_back(FillIn(PARLOTINE_TR("Recovery",
+                                       "The memo file \"%1\" was not in the index; it is listed "
+                                       "again as memo %2, \"%3\"."),
+                          {BaseName(file), std::to_string(k), kRecoveredName}));
   }
 }
 
@@ -146,11 +180,70 @@ void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
 
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
   FinishInterruptedErase(state.data_dir, state.table);
-  for (const Leftover& leftover : FindLeftovers(state.data_dir)) {
-    std::string text = Recover(state, leftover);
-    if (!text.empty()) told.push_back(std::move(text));
+  std::vector<std::string> others;
+  // One that cannot be stored holds up none of the others; the first failure is raised at the end.
+  std::exception_ptr failure;
+  for (const Leftover& leftover : FindLeftovers(state.data_dir, others)) {
+    try {
+      std::string text = Recover(state, leftover);
+      if (!text.empty()) told.push_back(std::move(text));
+    } catch (const Failure&) {
+      if (!failure) failure = std::current_exception();
+    }
   }
-  ListUnlistedMemos(state, told);
+  if (!others.empty()) {
+    std::string text =
+        "These entries in the data directory have the names of Parlotine's own files but are not "
+        "files Parlotine made, so they are left as they are:";
+    for (std::size_t i = 0; i < others.size(); ++i)
+      text += (i == 0 ? " " : ", ") + others[i];
+    told.push_back(text + ".");
+  }
+  try {
+    ListUnlistedMemos(state, told);
+  } catch (const Failure&) {
+    if (!failure) failure = std::current_exception();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void RemoveWriteResidue(const ProgramState& state, const std::string& settings, Trash* trash) {
+  const std::string& dir = state.data_dir;
+  const auto remove_temporaries = [](const std::string& file, bool only_old) {
+    const std::string target = LinkTarget(file);
+    const std::string folder = ParentDirectory(target);
+    const std::string prefix = "." + BaseName(target) + ".";
+    const std::time_t now = std::time(nullptr);
+    for (const std::string& name : NamesIn(folder)) {
+      if (!IsTemporaryName(name, prefix)) continue;
+      const std::string path = std::string(folder).append("/").append(name);
+      struct stat st;
+      if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      // Another Parlotine, on another data directory, may be writing it right now.
+      if (only_old && st.st_mtime > now - 60 && st.st_mtime <= now) continue;
+      unlink(path.c_str());
+    }
+  };
+  remove_temporaries(state.IndexFileName(), false);
+  remove_temporaries(state.TemplateFileName(), false);
+  remove_temporaries(settings, true);
+  for (const std::string& name : NamesIn(dir)) {
+    const std::string path = std::string(dir).append("/").append(name);
+    if (!IsFileItself(path)) continue;
+    if (IsTemporaryName(name, kSaveTemporaryPrefix)) {
+      unlink(path.c_str());
+    } else if (SetAsideErasedSlot(name) != 0) {
+      // A memo the user erased, left by a crash before it was put away: it goes now, as the
+      // erase would have sent it, never deleted.
+      try {
+        const std::string named = NameErasedMemo(path, "Erased memo");
+        if (trash == nullptr || !trash->MoveToTrash(named))
+          KeepInErasedMemos(dir, named, "Erased memo");
+      } catch (const Failure&) {
+        // It stays under its hidden name for the next start.
+      }
+    }
+  }
 }
 
 }  // namespace parlotine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ProgramState.h"
+#include "app/Trash.h"
 
 namespace parlotine {
 
@@ -16,6 +17,14 @@ inline constexpr const char* kRecoveredName = "Recovered recording";
 // user must be told goes into told, one text per recording, also when a failure is raised
 // (IoError) part of the way. Nothing is deleted: a file in a memo's way is set aside. Last, a
 // playable memo file of an empty slot, which the index lost, is listed again the same way.
+// Only plain files are taken, never through a link; anything else under a name of Parlotine's own
+// is left as it is, and named in one text of told.
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told);
+
+// After recovery: what an interrupted write left is cleared away, by our own names only: the
+// temporaries of the index, the template and the settings file (settings, whose folder other
+// Parlotines share, only when a minute old), and of a copy saved onto another file system. An
+// erased memo left under its hidden name goes to the trash, or to "Erased memos". Best effort.
+void RemoveWriteResidue(const ProgramState& state, const std::string& settings, Trash* trash);
 
 }  // namespace parlotine

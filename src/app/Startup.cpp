@@ -1,14 +1,19 @@
 #include "app/Startup.h"
 
+#include <sys/stat.h>
+
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "app/ErrorBox.h"
 #include "app/Navigation.h"
 #include "app/Recovery.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/Settings.h"
 #include "store/Template.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -35,11 +40,13 @@ std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDir
   lock = DataDirLock::Take(dir);
   if (lock->state() != DataDirLock::State::kInUse) return {};
   const std::string who = lock->holder() > 0
-                              ? "Another Parlotine (process " + std::to_string(lock->holder()) + ")"
-                              : "Another Parlotine";
-  return who + " is using the memos in " + dir +
-         ". Only one Parlotine at a time can use them, so this one ends without changing "
-         "anything.";
+                              ? FillIn(PARLOTINE_TR("Startup", "Another Parlotine (process %1)"),
+                                       {std::to_string(lock->holder())})
+                              : PARLOTINE_TR("Startup", "Another Parlotine");
+  return FillIn(PARLOTINE_TR("Startup",
+                             "%1 is using the memos in %2. Only one Parlotine at a time can use "
+                             "them, so this one ends without changing anything."),
+                {who, dir});
 }
 
 void StartUp(Program& program) {
@@ -53,25 +60,58 @@ void StartUp(Program& program) {
   // Whatever fails, the window then shows slot 1 as the table holds it; the user is told of the
   // recordings stored once it does.
   std::vector<std::string> told;
+  // A settings file that is no file gives the defaults; the user is told why.
+  struct stat st;
+  if (stat(program.settings.Path().c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    told.push_back(NotAFile(program.settings.Path(), st.st_mode).what());
+  }
+  std::exception_ptr failure;
+  std::string failure_text;
+  bool rewrite_index = false;
   try {
     // The default data directory is ours to create; one named in the settings is used as it
     // stands.
     if (state.data_dir == DefaultDataDir()) MakeDirectories(state.data_dir);
-    if (IsFile(state.IndexFileName())) {
-      ReadIndex(state.data_dir, state.table);
+    if (IsRegularFile(state.IndexFileName())) {
+      state.index_damaged = !ReadIndex(state.data_dir, state.table);
+      // Before anything writes over it, recovery included.
+      if (const std::string kept = KeepDamagedIndexFirst(state); !kept.empty()) {
+        told.push_back("The index file " + state.IndexFileName() +
+                       " was damaged: the memos are listed as far as it could be read, and the "
+                       "original is kept as \"" +
+                       kept + "\".");
+        rewrite_index = true;
+      }
     } else {
+      // Missing, a link that leads nowhere (written at its target), or no file at all (the write
+      // then says what it is).
       state.table = SlotTable::AllEmpty();
       SaveIndex(state);
     }
-    // What a crash left is taken up once the index is there to take it, before the template,
-    // so that a fault of the template cannot hold it up.
+    // What a crash left is taken up once the index is there to take it.
     RecoverAfterCrash(state, told);
+    // Whole again, so that the next start finds nothing to keep.
+    if (rewrite_index) SaveIndex(state);
+    RemoveWriteResidue(state, program.settings.Path(), program.trash);
+  } catch (const std::exception& e) {
+    failure = std::current_exception();
+    failure_text = e.what();
+  }
+  // The template does not depend on the index, so that a fault there cannot keep every
+  // recording from starting. Of two failures with one cause (a missing folder), one is shown.
+  std::string template_text;
+  try {
     MakeTemplate(state.data_dir);
-  } catch (...) {
-    ShowSlotOneAndTell(program, told);
-    throw;
+  } catch (const std::exception& e) {
+    if (!failure) {
+      failure = std::current_exception();
+    } else if (failure_text != e.what()) {
+      template_text = e.what();
+    }
   }
   ShowSlotOneAndTell(program, told);
+  if (!template_text.empty()) ShowFailure(program.boxes, template_text);
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace parlotine

@@ -12,8 +12,9 @@ namespace parlotine {
 // Start-up, once the main window is made: reads the settings and the index, takes up what a
 // crash left, makes the template. Shows slot 1 first, so every command finds a valid slot
 // even when a later step fails; a failure is raised to the caller, which shows it and goes on.
-// After the index is loaded, what a crash left behind is taken up (RecoverAfterCrash) and the
-// user told of each recording stored.
+// The template is made whatever failed before it. After the index is loaded (a damaged one kept
+// first, then written whole), what a crash left behind is taken up (RecoverAfterCrash), the user
+// told of each recording stored, and what interrupted writes left is cleared away.
 void StartUp(Program& program);
 
 // Before start-up: takes the data directory the settings name for this run, so that one Parlotine

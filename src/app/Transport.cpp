@@ -1,9 +1,12 @@
 #include "app/Transport.h"
 
+#include <fcntl.h>
+
 #include "app/Navigation.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -81,9 +84,11 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
       program.boxes.Warning(device.ErrorMessage());
     } else {
       if (!cut_short.empty()) program.boxes.Warning(cut_short);
-      program.boxes.Warning("All " + std::to_string(kSlotCount) +
-                            " slots hold memos, so the recording was kept as the file \"" + kept +
-                            "\"");
+      program.boxes.Warning(
+          FillIn(PARLOTINE_TR("Transport",
+                              "All %1 slots hold memos, so the recording was kept as the file "
+                              "\"%2\""),
+                 {std::to_string(kSlotCount), kept}));
     }
     return;
   }
@@ -150,14 +155,16 @@ void Record(Program& program) {
   if (state.current_slot == kSlotCount || state.FirstFreeSlot() == 0) {
     state.quick_memo = false;
     program.view.SetRecordingLook(state.recording);
-    program.boxes.Information("Only " + std::to_string(kSlotCount) + " entries allowed");
+    program.boxes.Information(
+        FillIn(PARLOTINE_TR("Transport", "Only %1 entries allowed"), {std::to_string(kSlotCount)}));
     return;
   }
   state.recording = true;
   ShowRow(program, TransportRow::Recording());
   state.recording_stamp = DateStamp(program.clock.Now());
   program.view.SetDatePanel(state.recording_stamp);
-  program.view.SetDescriptionPanel("Untitled recording");
+  // Only shown, never stored: the stored names stay English.
+  program.view.SetDescriptionPanel(PARLOTINE_TR("Transport", "Untitled recording"));
   state.recording_started = true;
   state.quick_recording = state.quick_memo;
   device.Close();
@@ -191,15 +198,20 @@ void Play(Program& program) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   if (state.table.IsEmpty(state.current_slot)) {
-    program.boxes.Information("There is no memo to replay");
+    program.boxes.Information(PARLOTINE_TR("Transport", "There is no memo to replay"));
     return;
   }
   ShowRow(program, TransportRow::Playing());
   const std::string file = state.data_dir + "/memo" + program.view.SlotLabel() + ".wav";
   if (!IsFile(file)) {
-    program.boxes.Information("Unable to locate audio file");
+    program.boxes.Information(PARLOTINE_TR("Transport", "Unable to locate audio file"));
     ShowRow(program, TransportRow::Idle());
     return;
+  }
+  // A named pipe would hold the device's open until someone wrote into it.
+  if (!IsRegularFile(file)) {
+    ShowRow(program, TransportRow::Idle());
+    OpenFile(file, O_RDONLY);  // raises, naming what it is
   }
   device.SetFileName(file);
   device.Close();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "store/Failure.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -53,7 +54,7 @@ void Tray::ShowRecording(bool recording) {
 
 void Tray::ShowIcon() {
   if (!available_ || shown_) return;
-  if (!icon_.Show()) throw Failure("Cannot create shell notification icon");
+  if (!icon_.Show()) throw Failure(PARLOTINE_TR("Tray", "Cannot create shell notification icon"));
   shown_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/Failure.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -15,8 +16,10 @@ class DeviceError : public Failure {
   using Failure::Failure;
 };
 
-inline constexpr const char* kNoDeviceOpen = "No MCI device open";
-inline constexpr const char* kUnknownErrorCode = "Unknown error code";
+// Translated where they are raised, in the sound device's context.
+inline constexpr const char* kNoDeviceOpen = PARLOTINE_TR_NOOP("SoundDevice", "No MCI device open");
+inline constexpr const char* kUnknownErrorCode =
+    PARLOTINE_TR_NOOP("SoundDevice", "Unknown error code");
 
 enum class NotifyResult { Successful, Superseded, Aborted, Failure };
 

@@ -270,6 +270,13 @@ void PulseLoop::DispatchIoNow(pa_io_event& io) {
   // The notifier may be behind: RunUntil can have taken what woke it already.
   pollfd p{io.fd, PollEvents(io.events), 0};
   if (!io.dead && PollRetrying(&p, 1, 0) > 0) DispatchIo(io, p.revents);
+  // What a read enables (libpulse hands a packet on through a deferred event) runs now, not a
+  // turn of the event loop later: on a busy stream that turn cost as much as all the rest. A few
+  // rounds at most, so that a defer that stays enabled still lets the window's events through.
+  ++depth_;
+  for (int round = 0; round < 4 && DispatchDefers(); ++round) {
+  }
+  --depth_;
   Collect();
   ArmTimer();
   ArmDefers();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/Translate.h"
 #include "store/UniqueFd.h"
 
 namespace parlotine {
@@ -37,33 +38,35 @@ PulseMediaDevice::~PulseMediaDevice() {
 std::string PulseMediaDevice::TextForCode(int code) {
   switch (code) {
     case kOk:
-      return "The command was carried out.";
+      return PARLOTINE_TR("SoundDevice", "The command was carried out.");
     case kNoInputDevice:
-      return "No sound input device was found.";
+      return PARLOTINE_TR("SoundDevice", "No sound input device was found.");
     case kNoOutputDevice:
-      return "No sound output device was found.";
+      return PARLOTINE_TR("SoundDevice", "No sound output device was found.");
     case kServerNotAnswering:
       // Said when no server answers at start-up: the user must know what to start.
-      return "The sound server does not answer. Start a PulseAudio server, or PipeWire with "
-             "pipewire-pulse.";
+      return PARLOTINE_TR(
+          "SoundDevice",
+          "The sound server does not answer. Start a PulseAudio server, or PipeWire with "
+          "pipewire-pulse.");
     case kFileNotOpened:
-      return "The file could not be opened.";
+      return PARLOTINE_TR("SoundDevice", "The file could not be opened.");
     case kNotPlayableWave:
-      return "The file is not a wave file this program can play.";
+      return PARLOTINE_TR("SoundDevice", "The file is not a wave file this program can play.");
     case kNotSaved:
-      return "The recording could not be saved.";
+      return PARLOTINE_TR("SoundDevice", "The recording could not be saved.");
     case kRecordingNotStarted:
-      return "The recording could not be started.";
+      return PARLOTINE_TR("SoundDevice", "The recording could not be started.");
     case kNotPlayed:
-      return "The sound could not be played.";
+      return PARLOTINE_TR("SoundDevice", "The sound could not be played.");
     case kServerLost:
-      return "The sound server stopped answering.";
+      return PARLOTINE_TR("SoundDevice", "The sound server stopped answering.");
     case kRecordingNotWritten:
-      return "The recording could not be written to disk.";
+      return PARLOTINE_TR("SoundDevice", "The recording could not be written to disk.");
     case kFormatNotSupported:
-      return "The sound device cannot handle the file's format.";
+      return PARLOTINE_TR("SoundDevice", "The sound device cannot handle the file's format.");
     default:
-      return kUnknownErrorCode;
+      return PARLOTINE_TR("SoundDevice", kUnknownErrorCode);
   }
 }
 
@@ -87,7 +90,7 @@ void PulseMediaDevice::Raise() const {
 }
 
 void PulseMediaDevice::RequireOpen() const {
-  if (!open_) throw DeviceError(kNoDeviceOpen);
+  if (!open_) throw DeviceError(PARLOTINE_TR("SoundDevice", kNoDeviceOpen));
 }
 
 PulseMediaDevice::Settings PulseMediaDevice::TakeSettings(bool wait_default, bool notify_default) {
@@ -178,7 +181,7 @@ void PulseMediaDevice::Open() {
     return;
   }
 
-  const UniqueFd fd(::open(file_name_.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd fd(::open(file_name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.Valid()) {
     SetError(kFileNotOpened);
     Raise();

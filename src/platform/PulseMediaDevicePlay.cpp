@@ -64,7 +64,7 @@ bool PulseMediaDevice::BeginPlayback() {
     return false;
   }
   position_ = std::min(position_, contents_.data_size);
-  UniqueFd file(::open(contents_.path.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd file(::open(contents_.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.Valid()) {
     SetError(kNotPlayed, std::strerror(errno));
     return false;

@@ -10,6 +10,7 @@
 
 #include "platform/PulseMediaDevice.h"
 #include "store/FileOps.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -188,8 +189,10 @@ void PulseMediaDevice::Save() {
       // The recording lives only in its own file now: it stays there, whatever comes next, and
       // the user is told where.
       keep_recording_ = true;
-      reason += ". The recording is kept as \"" + recording_.Path() +
-                "\", and Parlotine stores it as a memo when it next starts";
+      reason += FillIn(PARLOTINE_TR("SoundDevice",
+                                    ". The recording is kept as \"%1\", and Parlotine stores it "
+                                    "as a memo when it next starts"),
+                       {recording_.Path()});
     }
     SetError(kNotSaved, reason);
     return;

@@ -19,6 +19,9 @@ class QWidget;
 namespace parlotine {
 
 class QtTray : public QObject, public TrayIcon, public AppWindow {
+  // For tr(): the texts of the tray translate under this class's name.
+  Q_OBJECT
+
  public:
   // Watches the window's state and starts the tray; the window must outlive this. The icon
   // shows the two pictures for the two looks. A failure of the tray's rules (a refused icon) is

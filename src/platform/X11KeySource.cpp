@@ -1,4 +1,5 @@
 #include "platform/X11KeySource.h"
+#include "store/Translate.h"
 
 // Qt's headers before X11's, whose macros (Status, Bool, None) clash with Qt's names.
 #include <QCoreApplication>
@@ -31,7 +32,8 @@ X11KeySource::X11KeySource() {
   auto* x11 = app != nullptr ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   Display* display = x11 != nullptr ? x11->display() : nullptr;
   if (display == nullptr) {
-    why_ = "the desktop has no X11 display (a Wayland session, or none at all).";
+    why_ = PARLOTINE_TR("Hotkey",
+                        "the desktop has no X11 display (a Wayland session, or none at all).");
     return;
   }
   int event = 0;
@@ -40,7 +42,7 @@ X11KeySource::X11KeySource() {
   int minor = 2;
   if (!XQueryExtension(display, "XInputExtension", &xinput_opcode_, &event, &error) ||
       XIQueryVersion(display, &major, &minor) != Success || major < 2) {
-    why_ = "the X display has no XInput 2.";
+    why_ = PARLOTINE_TR("Hotkey", "the X display has no XInput 2.");
     return;
   }
 

@@ -79,7 +79,8 @@ bool PlainName(const std::string& name) {
 }
 
 void WriteWhole(const std::string& path, const std::string& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A new file of our own, never one through a link put under its name.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) throw IoError::FromErrno(errno, path);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -176,7 +177,7 @@ void WriteEraseJournal(const std::string& dir, const EraseJournal& journal) {
 
 std::optional<EraseJournal> ReadEraseJournal(const std::string& dir) {
   const std::string path = EraseJournalFileName(dir);
-  if (!IsFile(path)) return std::nullopt;
+  if (!IsFileItself(path)) return std::nullopt;
   try {
     return ParseEraseJournal(ReadWholeFile(path));
   } catch (const IoError&) {
@@ -189,7 +190,8 @@ void RemoveEraseJournal(const std::string& dir) {
 }
 
 bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
-  if (!Exists(EraseJournalFileName(dir))) return false;
+  // Anything but a file of our own there is left alone (and the next erase refuses).
+  if (!IsFileItself(EraseJournalFileName(dir))) return false;
   const std::optional<EraseJournal> journal = ReadEraseJournal(dir);
   if (!journal) {
     // Cut short while it was written: no rename had come yet, so there is nothing to finish.

@@ -1,5 +1,7 @@
 #include "store/EraseTransaction.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "store/DataFiles.h"
 #include "store/EraseJournal.h"
 #include "store/ErasedMemos.h"
+#include "store/Failure.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
@@ -43,6 +46,27 @@ class Moves {
   Renames done_;
 };
 
+Failure NothingErased(const std::string& path, mode_t mode) {
+  return Failure("\"" + path + "\" is " + EntryKind(mode) + ", not a file, so nothing was erased.");
+}
+
+// Erase moves plain files only (a link to one moves as the link): a folder, a named pipe or a
+// link that leads nowhere under a memo's name is not a memo, and is no one's to move.
+void RefuseUnlessFile(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return;
+  const mode_t kind = st.st_mode;
+  if (stat(path.c_str(), &st) != 0) throw NothingErased(path, kind);
+  if (!S_ISREG(st.st_mode)) throw NothingErased(path, st.st_mode);
+}
+
+// The names of the erase's own files must hold nothing but such files: never a link, whose
+// target the erase would write or move.
+void RefuseUnlessOwnFile(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw NothingErased(path, st.st_mode);
+}
+
 // Slot i takes slot i+1's memo for every i from the erased slot to 98, as the table will after
 // the erase; a slot with no memo file simply has nothing to move.
 Renames PlanRenames(const std::string& dir, const SlotTable& table, int slot) {
@@ -50,7 +74,9 @@ Renames PlanRenames(const std::string& dir, const SlotTable& table, int slot) {
   for (int i = slot; i < kSlotCount; ++i) {
     if (table.IsEmpty(i + 1)) continue;
     const std::string from = MemoFileName(dir, i + 1);
-    if (IsFile(from)) renames.emplace_back(from, MemoFileName(dir, i));
+    if (!HasEntry(from)) continue;
+    RefuseUnlessFile(from);
+    renames.emplace_back(from, MemoFileName(dir, i));
   }
   return renames;
 }
@@ -60,7 +86,7 @@ Renames PlanRenames(const std::string& dir, const SlotTable& table, int slot) {
 void CheckRenames(const Renames& renames, const std::string& erased) {
   std::string freed = erased;
   for (const auto& [from, to] : renames) {
-    if (to != freed && Exists(to)) throw IoError::FromErrno(EEXIST);
+    if (to != freed && HasEntry(to)) throw IoError::FromErrno(EEXIST);
     freed = from;
   }
 }
@@ -85,6 +111,10 @@ SlotTable Compacted(const SlotTable& table, int slot) {
 
 std::string EraseSlot(const std::string& dir, SlotTable& table, int slot) {
   const std::string erased = MemoFileName(dir, slot);
+  // Refused before anything changes.
+  RefuseUnlessFile(erased);
+  RefuseUnlessOwnFile(EraseJournalFileName(dir));
+  RefuseUnlessOwnFile(dir + "/" + SetAsideErasedName(slot));
   const Renames renames = PlanRenames(dir, table, slot);
   const SlotTable after = Compacted(table, slot);
 
@@ -101,7 +131,7 @@ std::string EraseSlot(const std::string& dir, SlotTable& table, int slot) {
         moves.Move(erased, SetAsideName(erased));
       } else {
         // The erased memo is set aside until the end, so that it can come back on failure.
-        journal.set_aside = ".erased-memo" + std::to_string(slot) + ".wav";
+        journal.set_aside = SetAsideErasedName(slot);
         set_aside = dir + "/" + journal.set_aside;
         // An erased memo an earlier crash left before it reached the trash.
         if (Exists(set_aside)) KeepInErasedMemos(dir, set_aside, "Erased memo");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
@@ -13,8 +14,28 @@ namespace parlotine {
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 200;
+constexpr std::string_view kSetAsidePrefix = ".erased-memo";
+constexpr std::string_view kSetAsideSuffix = ".wav";
 
 }  // namespace
+
+std::string SetAsideErasedName(int slot) {
+  return std::string(kSetAsidePrefix) + std::to_string(slot) + std::string(kSetAsideSuffix);
+}
+
+int SetAsideErasedSlot(const std::string& name) {
+  const std::string_view text(name);
+  if (!text.starts_with(kSetAsidePrefix) || !text.ends_with(kSetAsideSuffix)) return 0;
+  const std::string_view digits = text.substr(
+      kSetAsidePrefix.size(), text.size() - kSetAsidePrefix.size() - kSetAsideSuffix.size());
+  if (digits.empty() || digits.size() > 2 || digits.front() == '0') return 0;
+  int slot = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    slot = slot * 10 + (c - '0');
+  }
+  return slot;
+}
 
 std::string ErasedMemoName(const std::string& description, const std::string& date) {
   std::string name = date.empty() ? description : description + " - " + date;

@@ -9,6 +9,11 @@ namespace parlotine {
 
 inline constexpr const char* kErasedMemosFolder = "Erased memos";
 
+// ".erased-memoN.wav": the hidden name an erased memo's file has from its erase until it is put
+// away, and the slot such a name carries (0 for any other name).
+std::string SetAsideErasedName(int slot);
+int SetAsideErasedSlot(const std::string& name);
+
 // "description - date", made fit for a file name: no "/", no control bytes, not hidden, not too
 // long; "Erased memo" when nothing is left.
 std::string ErasedMemoName(const std::string& description, const std::string& date);

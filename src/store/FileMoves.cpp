@@ -23,7 +23,8 @@ void MoveFile(const std::string& from, const std::string& to) {
 std::string FreeFileName(const std::string& dir, const std::string& stem, const std::string& ext) {
   const std::string path = dir + "/" + stem;
   std::string name = path + ext;
-  for (int n = 2; Exists(name); ++n)
+  // A link that leads nowhere takes its name all the same.
+  for (int n = 2; HasEntry(name); ++n)
     name.assign(path).append(" (").append(std::to_string(n)).append(")").append(ext);
   return name;
 }

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "store/IoError.h"
 
@@ -58,19 +61,20 @@ void WriteAllOrRaise(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kTemporaryLetters = 6;
+
 // Creates a new file beside path that no one else uses. Its mode follows the umask like any new
 // file's, which mkstemp's fixed 0600 would not.
 int CreateTemporary(const std::string& path, std::string& temp) {
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   std::string prefix = ParentDirectory(path) + "/." + BaseName(path) + ".";
   for (int attempt = 0;; ++attempt) {
     temp = prefix;
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
       temp += kLetters[pick(random)];
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST || attempt == 100) throw IoError::FromErrno(errno, temp);
   }
@@ -105,29 +109,102 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool HasEntry(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+bool IsFileItself(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string EntryKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "no plain file";
+}
+
+IoError NotAFile(const std::string& path, mode_t mode) {
+  return IoError(
+      "\"" + path + "\" is " + EntryKind(mode) + ", not a file: Parlotine cannot use it.", EINVAL);
+}
+
+std::string LinkTarget(const std::string& path) {
+  std::string at = path;
+  // As many links as the kernel itself follows; a loop is left for the write to report.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    char target[PATH_MAX];
+    const ssize_t n = readlink(at.c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return at;
+    std::string next(target, static_cast<std::size_t>(n));
+    at = next.front() == '/' ? std::move(next) : ParentDirectory(at).append("/").append(next);
+  }
+  return at;
+}
+
+UniqueFd OpenFile(const std::string& path, int flags) {
+  UniqueFd fd(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) {
+    const int err = errno;
+    struct stat st;
+    // O_NOFOLLOW met a link.
+    if (err == ELOOP && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      throw NotAFile(path, st.st_mode);
+    }
+    // A socket cannot be opened at all.
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+      throw NotAFile(path, st.st_mode);
+    }
+    throw IoError::FromErrno(err, path);
+  }
+  struct stat st;
+  if (fstat(fd.Get(), &st) != 0) throw IoError::FromErrno(errno, path);
+  if (S_ISDIR(st.st_mode)) throw IoError::FromErrno(EISDIR, path);
+  if (!S_ISREG(st.st_mode)) throw NotAFile(path, st.st_mode);
+  return fd;
+}
+
 std::string ReadWholeFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw IoError::FromErrno(errno, path);
+  const UniqueFd fd = OpenFile(path, O_RDONLY);
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
+    ssize_t got = read(fd.Get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      close(fd);
-      throw IoError::FromErrno(err, path);
+      throw IoError::FromErrno(errno, path);
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  close(fd);
   return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + kTemporaryLetters ||
+      name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  return name.find_first_not_of(kLetters, prefix.size()) == std::string::npos;
+}
+
+void WriteFileAtomically(const std::string& name, std::string_view bytes) {
+  // A link stays a link: the file it leads to is the one written.
+  const std::string path = LinkTarget(name);
   struct stat st;
   bool replacing = stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  // A named pipe or a device is someone's, and no place for a file of ours.
+  if (replacing && !S_ISREG(st.st_mode)) throw NotAFile(name, st.st_mode);
   // A rename would replace a read-only file, which the user meant to keep as it is.
   if (replacing && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
     throw IoError::FromErrno(errno, path);

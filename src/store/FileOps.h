@@ -1,20 +1,50 @@
 #pragma once
 // The file operations the store uses, with errno turned into IoError.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "store/IoError.h"
+#include "store/UniqueFd.h"
+
 namespace parlotine {
 
 bool IsFile(const std::string& path);  // exists and is not a directory
 bool Exists(const std::string& path);
-// Reads the whole file. Raises IoError.
+// Leads to a plain file, links followed: no folder, named pipe, socket or device.
+bool IsRegularFile(const std::string& path);
+// Something is there under that name, even a link that leads nowhere.
+bool HasEntry(const std::string& path);
+// A plain file under that very name, not a link to one: the test for files of our own.
+bool IsFileItself(const std::string& path);
+
+// What an entry that is no plain file is, for a message: "a folder", "a named pipe"...
+std::string EntryKind(mode_t mode);
+// The failure for an entry that is no plain file, naming it: "\"path\" is a named pipe, not a
+// file: Parlotine cannot use it."
+IoError NotAFile(const std::string& path, mode_t mode);
+
+// Where a whole-file write of path lands: path itself, or the file its symbolic links lead to; a
+// link that leads nowhere leads to the missing file it names.
+std::string LinkTarget(const std::string& path);
+// Opens an existing file without ever blocking (on a named pipe, say). Raises IoError: a folder is
+// "File access denied", anything else that is no plain file NotAFile. flags are added to
+// O_NONBLOCK and O_CLOEXEC; with O_NOFOLLOW a link is refused as well.
+UniqueFd OpenFile(const std::string& path, int flags);
+// Reads the whole file, the same way. Raises IoError.
 std::string ReadWholeFile(const std::string& path);
-// Writes a temporary file beside path, flushes it to disk and renames it over path. Raises
-// IoError ("Disk full" for a short write); path is then untouched and no temporary is left.
+// Writes a temporary file beside the file path leads to, flushes it to disk and renames it over
+// that file, so a link stays a link and its target gets the bytes. Raises IoError ("Disk full"
+// for a short write; NotAFile for a named pipe or the like, which is never replaced); the file is
+// then untouched and no temporary is left.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The name is prefix and six letters or digits, as the temporaries of mkstemp and of
+// WriteFileAtomically are; the latter's prefix is "." + the file's name + ".".
+bool IsTemporaryName(const std::string& name, const std::string& prefix);
 // Deletes a file; false when it could not.
 bool DeleteFile(const std::string& path);
 // The last part of path: "memo3.wav" for "/data/memo3.wav".

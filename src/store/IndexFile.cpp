@@ -1,6 +1,12 @@
 #include "store/IndexFile.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
 #include "store/DataFiles.h"
+#include "store/FileMoves.h"
 #include "store/FileOps.h"
 #include "store/IoError.h"
 
@@ -12,15 +18,20 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kEndOfText = 26;
 
+constexpr int kLines = 2 * kSlotCount;
+
 // Reads lines as the platform's text files did: a CR ends a line and takes an LF right after it
-// along; byte 26 or the end of the bytes ends all text, and every later line is empty.
+// along; byte 26 or the end of the bytes ends all text, and every later line is missing. Bytes
+// with no CR at all have LF as their line end.
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit LineReader(std::string_view bytes)
+      : bytes_(bytes), end_(bytes.find(kCr) == std::string_view::npos ? kLf : kCr) {}
 
-  std::string Next() {
-    if (ended_) return {};
-    std::size_t stop = bytes_.find_first_of(std::string_view("\r\x1a", 2), pos_);
+  std::optional<std::string> Next() {
+    if (ended_ || pos_ == bytes_.size()) return std::nullopt;
+    const char stops[] = {end_, kEndOfText};
+    std::size_t stop = bytes_.find_first_of(std::string_view(stops, 2), pos_);
     if (stop == std::string_view::npos) stop = bytes_.size();
     std::string line(bytes_.substr(pos_, stop - pos_));
     if (stop == bytes_.size() || bytes_[stop] == kEndOfText) {
@@ -28,12 +39,13 @@ class LineReader {
       return line;
     }
     pos_ = stop + 1;
-    if (pos_ < bytes_.size() && bytes_[pos_] == kLf) ++pos_;
+    if (end_ == kCr && pos_ < bytes_.size() && bytes_[pos_] == kLf) ++pos_;
     return line;
   }
 
  private:
   std::string_view bytes_;
+  char end_;
   std::size_t pos_ = 0;
   bool ended_ = false;
 };
@@ -51,15 +63,31 @@ std::string IndexBytes(const SlotTable& table) {
   return bytes;
 }
 
-void ParseIndex(std::string_view bytes, SlotTable& table) {
+bool ParseIndex(std::string_view bytes, SlotTable& table) {
   LineReader reader(bytes);
+  int lines = 0;
   for (int n = 1; n <= kSlotCount; ++n) {
-    table.descriptions[n] = reader.Next();
-    table.dates[n] = reader.Next();
+    for (std::string* text : {&table.descriptions[n], &table.dates[n]}) {
+      std::optional<std::string> line = reader.Next();
+      if (line) ++lines;
+      *text = line.value_or(std::string());
+    }
   }
+  // Exactly 198 lines: none is left after the last slot's.
+  const bool whole =
+      lines == kLines && !reader.Next() && bytes.find(kEndOfText) == std::string_view::npos;
+  if (whole) return true;
+  // Whatever the damage took is no memo: kept as filled with no name, it would make record
+  // refuse and be written back as memos for good.
+  for (int n = 1; n <= kSlotCount; ++n) {
+    if (table.descriptions[n].empty() && table.dates[n].empty()) {
+      table.descriptions[n] = kEmptySlotText;
+    }
+  }
+  return false;
 }
 
-void ReadIndex(const std::string& dir, SlotTable& table) {
+bool ReadIndex(const std::string& dir, SlotTable& table) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(IndexFileName(dir));
@@ -71,7 +99,24 @@ void ReadIndex(const std::string& dir, SlotTable& table) {
     }
     throw;
   }
-  ParseIndex(bytes, table);
+  return ParseIndex(bytes, table);
+}
+
+std::string KeepDamagedIndex(const std::string& dir, const std::string& stamp) {
+  const std::string file = LinkTarget(IndexFileName(dir));
+  const std::string folder = ParentDirectory(file);
+  std::string kept = FreeFileName(folder, BaseName(file) + " damaged " + stamp, "");
+  // A second name keeps the very file, which the next write then replaces under its own name.
+  if (link(file.c_str(), kept.c_str()) == 0) {
+    SyncDirectory(folder);
+    return kept;
+  }
+  if (errno == ENOENT || errno == EACCES || errno == EROFS) {
+    throw IoError::FromErrno(errno, kept);
+  }
+  // A file system without hard links: a copy.
+  WriteFileAtomically(kept, ReadWholeFile(file));
+  return kept;
 }
 
 void WriteIndex(const std::string& dir, const SlotTable& table) {

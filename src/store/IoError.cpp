@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "store/FileOps.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -20,22 +21,22 @@ bool IsDirectory(const std::string& path) {
 std::string IoErrorMessage(int errnum) {
   switch (errnum) {
     case ENOENT:
-      return "File not found";
+      return PARLOTINE_TR("Files", "File not found");
     case ENOTDIR:
-      return "Invalid filename";
+      return PARLOTINE_TR("Files", "Invalid filename");
     case EMFILE:
     case ENFILE:
-      return "Too many open files";
+      return PARLOTINE_TR("Files", "Too many open files");
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-      return "File access denied";
+      return PARLOTINE_TR("Files", "File access denied");
     case ENOSPC:
     case EDQUOT:
-      return "Disk full";
+      return PARLOTINE_TR("Files", "Disk full");
     default:
-      return "I/O error " + std::to_string(errnum);
+      return FillIn(PARLOTINE_TR("Files", "I/O error %1"), {std::to_string(errnum)});
   }
 }
 

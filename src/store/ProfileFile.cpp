@@ -5,6 +5,7 @@
 
 #include "store/FileOps.h"
 #include "store/IoError.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -216,7 +217,7 @@ void ProfileFile::Write(const std::string& section, const std::string& key,
     }
     WriteFileAtomically(path_, WriteInto(bytes, section, key, value));
   } catch (const IoError&) {
-    throw Failure(std::string("Unable to write to ") + kSettingsFileName);
+    throw Failure(FillIn(PARLOTINE_TR("Files", "Unable to write to %1"), {kSettingsFileName}));
   }
 }
 

@@ -187,9 +187,9 @@ void RecordingFile::Keep() {
 }
 
 int SaveWaveCopy(const std::string& from, const WaveLayout& samples, const std::string& to) {
-  const UniqueFd in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd in(open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.Valid()) return errno;
-  std::string temp = ParentDirectory(to) + "/.parlotine-save-XXXXXX";
+  std::string temp = ParentDirectory(to) + "/" + kSaveTemporaryPrefix + "XXXXXX";
   const UniqueFd out(mkostemp(temp.data(), O_CLOEXEC));
   if (!out.Valid()) return errno;
   UseUmaskPermissions(out.Get());

@@ -17,6 +17,8 @@ namespace parlotine {
 
 inline constexpr const char* kRecordingFilePrefix = ".parlotine-recording-";
 inline constexpr const char* kRecordingFileSuffix = ".wav";
+// The temporary a copy onto another file system is written to: this and six letters or digits.
+inline constexpr const char* kSaveTemporaryPrefix = ".parlotine-save-";
 
 // dir + "/.parlotine-recording-<unix seconds>-XXXXXX.wav", a pattern for mkstemps with a
 // suffix of 4 bytes.

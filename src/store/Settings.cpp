@@ -43,7 +43,12 @@ void WriteHotkeySetting(const ProfileFile& settings, const std::string& name) {
 }
 
 std::string ReadDataDir(const ProfileFile& settings) {
-  return settings.Read(kDirectorySection, kDataDirKey, DefaultDataDir());
+  std::string dir = settings.Read(kDirectorySection, kDataDirKey, DefaultDataDir());
+  // Empty, it would put the memos at "/"; relative, it would depend on the folder the program
+  // was started from, so the memos would seem gone when it is started from a menu.
+  if (dir.empty()) return DefaultDataDir();
+  if (dir.front() != '/') return HomeDir() + "/" + dir;
+  return dir;
 }
 
 }  // namespace parlotine

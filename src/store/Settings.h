@@ -22,7 +22,8 @@ std::string DefaultDataDir();
 std::string ReadHotkeySetting(const ProfileFile& settings);
 // Raises Failure "Unable to write to PARLOTINE.INI".
 void WriteHotkeySetting(const ProfileFile& settings, const std::string& name);
-// DIRECTORY/INSTALL as stored; the default data directory when the key is missing.
+// DIRECTORY/INSTALL as stored; the default data directory when the key is missing or empty, and
+// a relative one taken from the home folder.
 std::string ReadDataDir(const ProfileFile& settings);
 
 }  // namespace parlotine

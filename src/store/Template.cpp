@@ -17,8 +17,9 @@ const std::array<std::uint8_t, 58> kTemplateBytes = {
 
 void MakeTemplate(const std::string& dir) {
   const std::string path = TemplateFileName(dir);
-  // Any file of that name counts as the template; a directory does not.
-  if (IsFile(path)) return;
+  // Any file of that name counts as the template; a folder, a named pipe or a link that leads
+  // nowhere does not.
+  if (IsRegularFile(path)) return;
   // Written through a temporary, so a failed write never leaves a short template behind.
   WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(kTemplateBytes.data()),
                                              kTemplateBytes.size()));

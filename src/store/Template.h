@@ -10,8 +10,9 @@ namespace parlotine {
 
 extern const std::array<std::uint8_t, 58> kTemplateBytes;
 
-// Creates the template when no file of that name exists. Raises IoError; a template left
-// incomplete by a failed write is removed, so the next start writes it again.
+// Creates the template when no file of that name exists (through a link, at its target). Raises
+// IoError; a template left incomplete by a failed write is removed, so the next start writes it
+// again.
 void MakeTemplate(const std::string& dir);
 
 }  // namespace parlotine

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <algorithm>
 
 namespace parlotine {
@@ -89,6 +90,30 @@ void FitInPlace(QLabel* label) {
   NarrowTo(label, label->width());
 }
 
+void FitCaption(QAbstractButton* button) {
+  // The room the caption has: the button less its frame, and less the picture where the caption
+  // stands beside it.
+  constexpr int kFrame = 6;
+  int room = button->width() - kFrame;
+  const auto* tool = qobject_cast<QToolButton*>(button);
+  if (tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+    room -= button->iconSize().width() + 4;
+  } else if (tool == nullptr && !button->icon().isNull()) {
+    room -= button->iconSize().width() + 8;
+  }
+  QFont font = button->font();
+  const auto too_wide = [&] { return QFontMetrics(font).horizontalAdvance(button->text()) > room; };
+  if (!too_wide()) return;
+  int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+  while (too_wide() && stretch > 80) {
+    stretch -= 2;
+    font.setStretch(stretch);
+  }
+  while (too_wide() && font.pixelSize() > 8)
+    font.setPixelSize(font.pixelSize() - 1);
+  button->setFont(font);
+}
+
 bool ButtonKeysOnly(QDialog* dialog, QKeyEvent* event) {
   if (event->modifiers() & ~Qt::KeypadModifier) return false;
   switch (event->key()) {
@@ -103,8 +128,8 @@ bool ButtonKeysOnly(QDialog* dialog, QKeyEvent* event) {
   }
 }
 
-QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* PlainButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* button = new QPushButton(text, parent);
   Place(button, name, place.x(), place.y(), place.width(), place.height());
   button->setAutoDefault(false);
   return button;
@@ -114,6 +139,9 @@ void GiveOkCancelGlyphs(QPushButton* ok, QPushButton* cancel) {
   if (!ok->icon().isNull()) return;
   ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
   cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton));
+  // A longer translated caption beside the glyph is narrowed, never cut.
+  FitCaption(ok);
+  FitCaption(cancel);
 }
 
 }  // namespace parlotine

@@ -4,11 +4,13 @@
 
 #include <QFont>
 
+class QAbstractButton;
 class QDialog;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRect;
+class QString;
 class QWidget;
 
 namespace parlotine {
@@ -28,13 +30,17 @@ void Place(QWidget* control, const char* name, int left, int top, int width, int
 void FitLabels(QWidget* window);
 
 // A push button that is no default button: Enter presses it only while it has the focus.
-QPushButton* PlainButton(QWidget* parent, const char* name, const char* text, QRect place);
+QPushButton* PlainButton(QWidget* parent, const char* name, const QString& text, QRect place);
 
 // The standard OK and Cancel glyphs on a dialog's two buttons, when they have none yet.
 void GiveOkCancelGlyphs(QPushButton* ok, QPushButton* cancel);
 
 // A label whose place is fixed: its letters are made narrower, then smaller, until its text fits.
 void FitInPlace(QLabel* label);
+
+// A button whose caption (a translation, or a wider desktop font) does not fit its fixed place
+// gets narrower letters, then smaller ones, as labels do: never a cut word.
+void FitCaption(QAbstractButton* button);
 
 // Enter presses the push button that has the focus and does nothing elsewhere; Escape does
 // nothing. True when the key was one of these and has been dealt with.

@@ -14,7 +14,7 @@ namespace parlotine {
 
 namespace {
 
-QLabel* HeightThirteenLabel(QWidget* parent, const char* name, const char* text, QRect place) {
+QLabel* HeightThirteenLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
   auto* label = new QLabel(text, parent);
   label->setFont(DialogFont(13));
   Place(label, name, place.x(), place.y(), place.width(), place.height());
@@ -28,7 +28,7 @@ EditDescriptionDialog::EditDescriptionDialog(Program& program, QWidget* parent)
   setObjectName("edit_description_dialog");
   // Modal to the main window only: the tray icon still takes the click that brings both back.
   setWindowModality(Qt::WindowModal);
-  setWindowTitle("edit description");
+  setWindowTitle(tr("edit description"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
@@ -36,18 +36,23 @@ EditDescriptionDialog::EditDescriptionDialog(Program& program, QWidget* parent)
   move(200, 108);
 
   title_label_ =
-      HeightThirteenLabel(this, "title_label", "change memo description", {72, 4, 155, 16});
-  from_label_ = HeightThirteenLabel(this, "from_label", "from", {8, 28, 26, 16});
-  to_label_ = HeightThirteenLabel(this, "to_label", "to", {24, 52, 11, 16});
+      HeightThirteenLabel(this, "title_label", tr("change memo description"), {72, 4, 155, 16});
+  from_label_ = HeightThirteenLabel(this, "from_label", tr("from"), {8, 28, 26, 16});
+  to_label_ = HeightThirteenLabel(this, "to_label", tr("to"), {24, 52, 11, 16});
 
   // Made in tab order.
-  ok_button_ = PlainButton(this, "ok_button", "ok", {72, 80, 75, 25});
-  cancel_button_ = PlainButton(this, "cancel_button", "cancel", {160, 80, 75, 25});
+  ok_button_ = PlainButton(this, "ok_button", tr("ok"), {72, 80, 75, 25});
+  cancel_button_ = PlainButton(this, "cancel_button", tr("cancel"), {160, 80, 75, 25});
   old_description_edit_ = new QLineEdit(this);
   Place(old_description_edit_, "old_description_edit", 44, 24, 225, 21);
   old_description_edit_->setReadOnly(true);
   new_description_edit_ = new QLineEdit(this);
   Place(new_description_edit_, "new_description_edit", 44, 52, 225, 21);
+  // The short labels "from" and "to" name the two boxes for a screen reader.
+  old_description_edit_->setAccessibleName(tr("Old description"));
+  new_description_edit_->setAccessibleName(tr("New description"));
+  from_label_->setBuddy(old_description_edit_);
+  to_label_->setBuddy(new_description_edit_);
 
   connect(ok_button_, &QPushButton::clicked, this, &EditDescriptionDialog::Ok);
   connect(cancel_button_, &QPushButton::clicked, this, &EditDescriptionDialog::Cancel);
@@ -80,7 +85,7 @@ void EditDescriptionDialog::LoadShownSlot() {
 
 void EditDescriptionDialog::Ok() {
   if (new_description_edit_->text().isEmpty()) {
-    program_.boxes.Plain("enter a new description");
+    program_.boxes.Plain(tr("enter a new description").toStdString());
     return;
   }
   SetDescription(program_.state, slot_, StoreText(new_description_edit_->text()));

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -129,20 +130,24 @@ void MainWindow::BuildLayout() {
   button_bar_->setObjectName(QStringLiteral("button_bar"));
   button_bar_->setGeometry(0, 0, 469, 56);
 
-  play_button_ = FlatButton(button_bar_, "play_button", "play", {3, 4, 48, 45});
+  play_button_ = FlatButton(button_bar_, "play_button", tr("play"), tr("Play"), {3, 4, 48, 45});
   play_button_->setIcon(PlayIcon());
-  pause_button_ = FlatButton(button_bar_, "pause_button", "pause", {54, 4, 48, 45});
+  pause_button_ =
+      FlatButton(button_bar_, "pause_button", tr("pause"), tr("Pause"), {54, 4, 48, 45});
   pause_button_->setIcon(PauseIcon());
-  stop_button_ = FlatButton(button_bar_, "stop_button", "stop", {104, 4, 48, 45});
+  stop_button_ = FlatButton(button_bar_, "stop_button", tr("stop"), tr("Stop"), {104, 4, 48, 45});
   stop_button_->setIcon(StopIcon());
-  record_button_ = FlatButton(button_bar_, "record_button", "record", {154, 4, 48, 45});
+  record_button_ =
+      FlatButton(button_bar_, "record_button", tr("record"), tr("Record"), {154, 4, 48, 45});
   record_button_->setIcon(RecordIcon());
-  exit_button_ = FlatButton(button_bar_, "exit_button", "exit", {204, 4, 48, 45});
+  exit_button_ = FlatButton(button_bar_, "exit_button", tr("exit"), tr("Exit"), {204, 4, 48, 45});
   exit_button_->setIcon(ExitIcon());
-  erase_button_ = FlatButton(button_bar_, "erase_button", "erase", {254, 4, 48, 45});
+  erase_button_ =
+      FlatButton(button_bar_, "erase_button", tr("erase"), tr("Erase"), {254, 4, 48, 45});
   erase_button_->setIcon(EraseIcon());
   left_separator_ = Separator(button_bar_, "left_separator", {306, -1, 2, 55});
-  next_button_ = FlatButton(button_bar_, "next_button", "next", {314, 4, 30, 45});
+  next_button_ =
+      FlatButton(button_bar_, "next_button", tr("next"), tr("Next slot"), {314, 4, 30, 45});
   next_button_->setIcon(NextIcon());
 
   slot_label_ = new QLabel(QStringLiteral("01"), button_bar_);
@@ -153,10 +158,12 @@ void MainWindow::BuildLayout() {
   // Two digits in a desktop font wider than the designed one would lose their edges.
   FitInPlace(slot_label_);
 
-  prev_button_ = FlatButton(button_bar_, "prev_button", "prev", {383, 4, 30, 45});
+  prev_button_ =
+      FlatButton(button_bar_, "prev_button", tr("prev"), tr("Previous slot"), {383, 4, 30, 45});
   prev_button_->setIcon(PrevIcon());
   right_separator_ = Separator(button_bar_, "right_separator", {420, 0, 2, 53});
-  setup_button_ = FlatButton(button_bar_, "setup_button", "setup", {424, 4, 41, 45});
+  setup_button_ =
+      FlatButton(button_bar_, "setup_button", tr("setup"), tr("Setup"), {424, 4, 41, 45});
   setup_button_->setIcon(SetupIcon());
 
   info_bar_ = new QFrame(this);
@@ -167,10 +174,19 @@ void MainWindow::BuildLayout() {
 
   description_panel_ = SunkenPanel(info_bar_, "description_panel", Qt::AlignLeft, {4, 5, 249, 27});
   description_panel_->installEventFilter(this);
-  find_button_ = FlatButton(info_bar_, "find_button", "find", {256, 4, 53, 29});
+  find_button_ = FlatButton(info_bar_, "find_button", tr("find"), tr("Find"), {256, 4, 53, 29});
   find_button_->setIcon(FindIcon());
   find_button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  FitCaption(find_button_);
   date_panel_ = SunkenPanel(info_bar_, "date_panel", Qt::AlignHCenter, {312, 5, 153, 27});
+  // A screen reader reads the tip as the panel's description.
+  description_panel_->setToolTip(tr("Double-click to change the description"));
+
+  // Not drawn: it carries what a screen reader should say when the state changes.
+  status_label_ = new QLabel(this);
+  status_label_->setObjectName(QStringLiteral("status_label"));
+  status_label_->setGeometry(0, 0, 0, 0);
+  status_label_->setAccessibleName(QStringLiteral(" "));
 
   connect(play_button_, &QToolButton::clicked, this, &MainWindow::Play);
   connect(pause_button_, &QToolButton::clicked, this, &MainWindow::Pause);
@@ -190,16 +206,19 @@ void MainWindow::BuildLayout() {
   connect(hotkey_timer_, &QTimer::timeout, this, &MainWindow::OnHotkeyTick);
 }
 
-QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const char* caption,
-                                    QRect place) {
+QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const QString& caption,
+                                    const QString& spoken, QRect place) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(QString::fromLatin1(caption));
+  button->setText(caption);
+  // The caption is a short word under a picture; a screen reader says what the button does.
+  button->setAccessibleName(spoken);
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setFocusPolicy(Qt::NoFocus);
   button->setIconSize(QSize(16, 16));
   button->setGeometry(place);
+  FitCaption(button);
   return button;
 }
 
@@ -219,7 +238,21 @@ void MainWindow::Exit() {
   Guard([this] { parlotine::Exit(program_); });
 }
 void MainWindow::Erase() {
-  Guard([this] { parlotine::Erase(program_); });
+  Guard([this] {
+    const SlotTable before = program_.state.table;
+    parlotine::Erase(program_);
+    if (program_.state.table.descriptions != before.descriptions) Announce(tr("Memo erased"));
+  });
+}
+
+void MainWindow::Announce(const QString& text) {
+  // Qt 6.4 has no announcement event: a name change of the status object is what screen readers
+  // are told, and the alert marks it as one to speak at once.
+  status_label_->setAccessibleName(text);
+  QAccessibleEvent changed(status_label_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+  QAccessibleEvent alert(status_label_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 void MainWindow::NextSlot() {
   Guard([this] { parlotine::NextSlot(program_); });
@@ -278,12 +311,16 @@ void MainWindow::SetRecordingLook(bool recording) {
 
 void MainWindow::SetDescriptionPanel(const std::string& text) {
   description_panel_->setText(ShowText(text));
+  description_panel_->setAccessibleName(tr("Description: %1").arg(description_panel_->text()));
 }
 void MainWindow::SetDatePanel(const std::string& text) {
   date_panel_->setText(ShowText(text));
+  date_panel_->setAccessibleName(text.empty() ? tr("Not recorded")
+                                              : tr("Recorded %1").arg(date_panel_->text()));
 }
 void MainWindow::SetSlotLabel(const std::string& text) {
   slot_label_->setText(ShowText(text));
+  slot_label_->setAccessibleName(tr("Slot %1").arg(slot_label_->text()));
 }
 std::string MainWindow::SlotLabel() const {
   return StoreText(slot_label_->text());
@@ -296,6 +333,12 @@ void MainWindow::SetPrevEnabled(bool enabled) {
 }
 
 void MainWindow::SetTransport(const TransportRow& row) {
+  // The row tells a recording's start and end: only the recording row enables stop and not record.
+  const bool recording_row = row.stop && !row.record && !row.pause;
+  const bool was_recording_row =
+      stop_button_->isEnabled() && !record_button_->isEnabled() && !pause_button_->isEnabled();
+  if (recording_row && !was_recording_row) Announce(tr("Recording started"));
+  if (was_recording_row && !recording_row) Announce(tr("Recording stopped"));
   play_button_->setEnabled(row.play);
   pause_button_->setEnabled(row.pause);
   stop_button_->setEnabled(row.stop);

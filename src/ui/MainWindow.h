@@ -96,7 +96,11 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   // The poller ticks only while a hotkey is set, so that without one nothing wakes the program.
   void WatchHotkey();
   KeySource& Keys();
-  QToolButton* FlatButton(QWidget* parent, const char* name, const char* caption, QRect place);
+  // caption is what the button shows, spoken what a screen reader says of it.
+  QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
+                          const QString& spoken, QRect place);
+  // Tells a screen reader of a change of state that the window shows only by its buttons.
+  void Announce(const QString& text);
   template <class Handler>
   void Guard(Handler&& handler);
 
@@ -121,6 +125,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   QLabel* description_panel_ = nullptr;
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
+  QLabel* status_label_ = nullptr;
 
   // The notification-area icon over this window, and the hotkey poller with its tick. Declared
   // in this order so that the poller goes before what it uses.

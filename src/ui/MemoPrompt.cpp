@@ -16,7 +16,7 @@ MemoPrompt::MemoPrompt(QWidget* parent) : QDialog(parent) {
   setObjectName("memo_prompt");
   // Modal to the main window only: the tray icon still takes the click that brings both back.
   setWindowModality(Qt::WindowModal);
-  setWindowTitle("Memo");
+  setWindowTitle(tr("Memo"));
   // An ordinary sizable window with all the title-bar buttons, unlike the other dialogs.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -25,7 +25,7 @@ MemoPrompt::MemoPrompt(QWidget* parent) : QDialog(parent) {
   resize(328, 111);
   move(279, 174);
 
-  prompt_label_ = new QLabel("Enter a description for this memo", this);
+  prompt_label_ = new QLabel(tr("Enter a description for this memo"), this);
   prompt_label_->setFont(DialogFont(11, true));
   prompt_label_->setStyleSheet("color: black");
   Place(prompt_label_, "prompt_label", 71, 17, 187, 13);
@@ -38,12 +38,14 @@ MemoPrompt::MemoPrompt(QWidget* parent) : QDialog(parent) {
 
   description_edit_ = new QLineEdit(this);
   Place(description_edit_, "description_edit", 75, 42, 200, 21);
+  description_edit_->setAccessibleName(prompt_label_->text());
+  prompt_label_->setBuddy(description_edit_);
 
-  ok_button_ = new QPushButton("OK", this);
+  ok_button_ = new QPushButton(tr("OK"), this);
   Place(ok_button_, "ok_button", 72, 73, 86, 24);
   ok_button_->setDefault(true);
 
-  cancel_button_ = new QPushButton("Cancel", this);
+  cancel_button_ = new QPushButton(tr("Cancel"), this);
   Place(cancel_button_, "cancel_button", 188, 71, 86, 24);
 
   // Escape and the close box reject the dialog: that is the Cancel result.

@@ -33,12 +33,18 @@ class CentredBox : public QMessageBox {
   }
 };
 
-void ShowOk(QMessageBox::Icon icon, const char* title, const std::string& text, QWidget* parent) {
-  CentredBox box(icon, QString::fromUtf8(title), text, parent);
+void ShowOk(QMessageBox::Icon icon, const QString& title, const std::string& text,
+            QWidget* parent) {
+  CentredBox box(icon, title, text, parent);
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
+}
+
+// A box's title in the user's language.
+QString Title(const char* english) {
+  return QCoreApplication::translate("parlotine::QtMessageBoxes", english);
 }
 
 }  // namespace
@@ -49,15 +55,18 @@ QWidget* QtMessageBoxes::Parent() const {
 }
 
 void QtMessageBoxes::Information(const std::string& text) {
-  ShowOk(QMessageBox::Information, "Information", text, Parent());
+  ShowOk(QMessageBox::Information,
+         Title(QT_TRANSLATE_NOOP("parlotine::QtMessageBoxes", "Information")), text, Parent());
 }
 
 void QtMessageBoxes::Warning(const std::string& text) {
-  ShowOk(QMessageBox::Warning, "Warning", text, Parent());
+  ShowOk(QMessageBox::Warning, Title(QT_TRANSLATE_NOOP("parlotine::QtMessageBoxes", "Warning")),
+         text, Parent());
 }
 
 bool QtMessageBoxes::Confirm(const std::string& text) {
-  CentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, Parent());
+  CentredBox box(QMessageBox::Question,
+                 Title(QT_TRANSLATE_NOOP("parlotine::QtMessageBoxes", "Confirm")), text, Parent());
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
   // Escape and the close box both answer No.
@@ -67,11 +76,11 @@ bool QtMessageBoxes::Confirm(const std::string& text) {
 }
 
 void QtMessageBoxes::Plain(const std::string& text) {
-  ShowOk(QMessageBox::NoIcon, "Parlotine", text, Parent());
+  ShowOk(QMessageBox::NoIcon, QStringLiteral("Parlotine"), text, Parent());
 }
 
 void QtMessageBoxes::Error(const std::string& text) {
-  ShowOk(QMessageBox::Critical, "Parlotine", text, Parent());
+  ShowOk(QMessageBox::Critical, QStringLiteral("Parlotine"), text, Parent());
 }
 
 }  // namespace parlotine

@@ -21,14 +21,14 @@ SearchDialog::SearchDialog(Program& program, std::function<void()> play, QWidget
   setObjectName("search_dialog");
   // Modal to the main window only: the tray icon still takes the click that brings both back.
   setWindowModality(Qt::WindowModal);
-  setWindowTitle("search");
+  setWindowTitle(tr("search"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
   setFixedSize(316, 270);
   move(198, 137);
 
-  title_label_ = new QLabel("Search memo descriptions", this);
+  title_label_ = new QLabel(tr("Search memo descriptions"), this);
   title_label_->setFont(DialogFont(13, true));
   Place(title_label_, "title_label", 56, 12, 185, 16);
 
@@ -42,14 +42,17 @@ SearchDialog::SearchDialog(Program& program, std::function<void()> play, QWidget
   // Long lines are cut at the edge and can be scrolled to, not shortened with an ellipsis.
   results_list_->setTextElideMode(Qt::ElideNone);
 
-  find_label_ = new QLabel("find text", search_box_);
+  find_label_ = new QLabel(tr("find text"), search_box_);
   Place(find_label_, "find_label", 20, 28, 37, 13);
 
   search_edit_ = new QLineEdit(search_box_);
   Place(search_edit_, "search_edit", 60, 24, 125, 21);
+  find_label_->setBuddy(search_edit_);
+  search_edit_->setAccessibleName(tr("Search text"));
+  results_list_->setAccessibleName(tr("Memos found"));
 
-  search_button_ = PlainButton(search_box_, "search_button", "search", {204, 24, 75, 25});
-  close_button_ = PlainButton(this, "close_button", "close", {120, 240, 75, 25});
+  search_button_ = PlainButton(search_box_, "search_button", tr("search"), {204, 24, 75, 25});
+  close_button_ = PlainButton(this, "close_button", tr("close"), {120, 240, 75, 25});
 
   connect(search_button_, &QPushButton::clicked, this, &SearchDialog::RunSearch);
   connect(close_button_, &QPushButton::clicked, this, &SearchDialog::CloseDialog);
@@ -64,7 +67,7 @@ void SearchDialog::RunSearch() {
   results_list_->clear();
   const std::string text = StoreText(search_edit_->text());
   if (text.empty()) {
-    program_.boxes.Plain("enter search text");
+    program_.boxes.Plain(tr("enter search text").toStdString());
     return;
   }
   for (const SearchResult& found : FindMemos(program_.state, text)) {
@@ -92,7 +95,7 @@ void SearchDialog::PlaySearchResult() {
       const QSignalBlocker blocker(results_list_);
       results_list_->clearSelection();
     }
-    program_.boxes.Information("Stop the recording before playing a memo");
+    program_.boxes.Information(tr("Stop the recording before playing a memo").toStdString());
     return;
   }
   const int n = SlotOfLine(StoreText(selected.front()->text()));

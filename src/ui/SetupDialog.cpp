@@ -20,36 +20,37 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_prob
   setObjectName("setup_dialog");
   // Modal to the main window only: the tray icon still takes the click that brings both back.
   setWindowModality(Qt::WindowModal);
-  setWindowTitle("Parlotine setup");
+  setWindowTitle(tr("Parlotine setup"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
   setFixedSize(328, 160);
   move(260, 284);
 
-  title_label_ = new QLabel("Setup options", this);
+  title_label_ = new QLabel(tr("Setup options"), this);
   title_label_->setFont(DialogFont(19, true));
   Place(title_label_, "title_label", 88, 4, 129, 24);
 
   // Made in tab order: OK, Cancel, then the group with the key choice.
-  ok_button_ = new QPushButton("OK", this);
+  ok_button_ = new QPushButton(tr("OK"), this);
   Place(ok_button_, "ok_button", 72, 124, 75, 25);
   ok_button_->setDefault(true);
 
-  cancel_button_ = new QPushButton("Cancel", this);
+  cancel_button_ = new QPushButton(tr("Cancel"), this);
   Place(cancel_button_, "cancel_button", 180, 124, 75, 25);
 
-  hotkey_box_ = new QGroupBox("Single key recording ", this);
+  hotkey_box_ = new QGroupBox(tr("Single key recording "), this);
   Place(hotkey_box_, "hotkey_box", 4, 36, 321, 73);
 
-  select_label_ = new QLabel("select function key to start", hotkey_box_);
+  select_label_ = new QLabel(tr("select function key to start"), hotkey_box_);
   Place(select_label_, "select_label", 16, 28, 124, 13);
-  stop_label_ = new QLabel("and stop recording", hotkey_box_);
+  stop_label_ = new QLabel(tr("and stop recording"), hotkey_box_);
   Place(stop_label_, "stop_label", 16, 44, 88, 13);
 
   hotkey_combo_ = new QComboBox(hotkey_box_);
   Place(hotkey_combo_, "hotkey_combo", 152, 28, 145, 21);
   hotkey_combo_->setEditable(true);
+  hotkey_combo_->setAccessibleName(tr("Function key to start and stop recording"));
   for (int n = 1; n <= kFunctionKeyCount; ++n)
     hotkey_combo_->addItem(ShowText(FunctionKeyName(FunctionKeyOfNumber(n))));
   // The text is stored exactly as typed: no completion to a list item (which would turn f5 into
@@ -108,8 +109,10 @@ void SetupDialog::TellKeyProblem() {
   const std::string problem = key_problem_();
   if (problem.empty()) return;
   key_problem_told_ = true;
-  program_.boxes.Information("The hotkey " + program_.state.hotkey_name +
-                             " cannot start recordings on this desktop: " + problem);
+  program_.boxes.Information(tr("The hotkey %1 cannot start recordings on this desktop: %2")
+                                 .arg(ShowText(program_.state.hotkey_name), ShowText(problem))
+                                 .toUtf8()
+                                 .toStdString());
 }
 
 }  // namespace parlotine

@@ -1,6 +1,8 @@
 #include "app/Erase.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -335,6 +337,73 @@ TEST_F(EraseTest, TheErasedMemoGoesToTheTrashOrIsKept) {
   EXPECT_EQ(dir.Read("Erased memos/memo 1 - date 1.wav"), "sound 1");
   EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 3"}}));
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Erase moves plain files only, and writes its own files only under names that hold nothing
+// else: it says what is in the way and changes nothing.
+TEST_F(EraseTest, NothingButAFileIsEverMovedOrWrittenThrough) {
+  const std::string victim = dir / "victim";
+  // The memo files that are files, by slot number and content.
+  const auto files = [&] {
+    std::map<int, std::string> found;
+    for (int n = 1; n <= kSlotCount; ++n) {
+      if (std::filesystem::is_regular_file(dir / File(n))) found[n] = dir.Read(File(n));
+    }
+    return found;
+  };
+  const struct Row {
+    const char* name;
+    const char* entry;  // put under this name of the data directory
+    int erase;          // the slot erased, of five memos
+    const char* kind;
+    void (*make)(const std::string& path, const std::string& victim);
+  } rows[] = {
+      {"a folder in place of the erased memo", "memo3.wav", 3, "a folder",
+       [](const std::string& p, const std::string&) { std::filesystem::create_directory(p); }},
+      {"a folder where the empty slot's stray file would be", "memo6.wav", 6, "a folder",
+       [](const std::string& p, const std::string&) { std::filesystem::create_directory(p); }},
+      {"a named pipe in place of a later memo", "memo4.wav", 3, "a named pipe",
+       [](const std::string& p, const std::string&) { mkfifo(p.c_str(), 0644); }},
+      {"a link that leads nowhere in place of the erased memo", "memo3.wav", 3, "a symbolic link",
+       [](const std::string& p, const std::string& v) {
+         symlink((v + "-none").c_str(), p.c_str());
+       }},
+      {"a link under the journal's name", ".erase-journal", 3, "a symbolic link",
+       [](const std::string& p, const std::string& v) { symlink(v.c_str(), p.c_str()); }},
+      {"a link under the set-aside name", ".erased-memo3.wav", 3, "a symbolic link",
+       [](const std::string& p, const std::string& v) { symlink(v.c_str(), p.c_str()); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directory(dir.Path());
+    dir.Write("blnk.wav", "template");
+    dir.Write("victim", "keep");
+    for (int n = 1; n <= kSlotCount; ++n) {
+      program.state.table.descriptions[n] = kEmptySlotText;
+      program.state.table.dates[n].clear();
+    }
+    Fill(5);
+    const std::string path = dir / row.entry;
+    std::filesystem::remove(path);
+    row.make(path, victim);
+    const SlotTable before = program.state.table;
+    const std::string index = dir.Read("DPHONE.DAT");
+    const std::map<int, std::string> memos = files();
+    boxes.shown.clear();
+    Show(row.erase);
+    EXPECT_FALSE(Erase());
+    EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{
+                               {"error", "\"" + path + "\" is " + row.kind +
+                                             ", not a file, so nothing was erased."}}));
+    EXPECT_EQ(files(), memos);
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+    EXPECT_EQ(dir.Read("victim"), "keep");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+    for (int n = 1; n <= kSlotCount; ++n)
+      EXPECT_EQ(program.state.table.descriptions[n], before.descriptions[n]) << n;
+    EXPECT_FALSE(dir.Has("Erased memos"));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // PulseAudio in tests/audio and end to end in tests/e2e/faults.sh.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -42,6 +44,8 @@ class FaultTableTest : public ::testing::Test, public ScratchHome {
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     std::filesystem::create_directories(data);
+    // A named pipe or a link an earlier fault left there.
+    std::filesystem::remove(SettingsFilePath(), ignored);
     std::filesystem::create_directories(ParentDirectory(SettingsFilePath()));
     ScratchDir::WriteTo(SettingsFilePath(), "[SETUP]\r\nHOTKEY=F5\r\n");
     ProgramState state;
@@ -57,6 +61,11 @@ class FaultTableTest : public ::testing::Test, public ScratchHome {
 
   std::string Memo(int n) const { return data + "/memo" + std::to_string(n) + ".wav"; }
   void Run(const std::function<void()>& handler) { Guarded(boxes, handler); }
+  // A program started afresh.
+  void Start() {
+    program.state = ProgramState{};
+    Run([&] { StartUp(program); });
+  }
   void RecordAndStop() {
     Run([&] { Record(program); });
     Run([&] { Stop(program); });
@@ -172,6 +181,125 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
        },
        {"error: Unable to write to PARLOTINE.INI."},
        {}},
+      {"a named pipe or a folder in place of a memo file",
+       [](FaultTableTest& t, auto&) {
+         std::filesystem::remove(t.Memo(2));
+         std::filesystem::remove(t.Memo(3));
+         std::filesystem::create_directory(t.Memo(3));
+         return mkfifo(t.Memo(2).c_str(), 0644) == 0;
+       },
+       [&](FaultTableTest& t, auto&) {
+         t.program.state.current_slot = 2;
+         ShowSlot(t.program, 2);
+         t.Run([&] { Play(t.program); });
+         erase(t);
+         t.program.state.current_slot = 3;
+         erase(t);
+         EXPECT_TRUE(std::filesystem::is_fifo(t.Memo(2)));
+         EXPECT_TRUE(std::filesystem::is_directory(t.Memo(3)));
+       },
+       {"error: \"" + data + "/memo2.wav\" is a named pipe, not a file: Parlotine cannot use it.",
+        "error: \"" + data + "/memo2.wav\" is a named pipe, not a file, so nothing was erased.",
+        "error: \"" + data + "/memo3.wav\" is a folder, not a file, so nothing was erased."},
+       {2, 3}},
+      {"a named pipe in place of DPHONE.DAT, blnk.wav and PARLOTINE.INI",
+       [](FaultTableTest& t, auto&) {
+         for (const std::string& path :
+              {t.data + "/DPHONE.DAT", t.data + "/blnk.wav", SettingsFilePath()}) {
+           std::filesystem::remove(path);
+           if (mkfifo(path.c_str(), 0644) != 0) return false;
+         }
+         return true;
+       },
+       [&](FaultTableTest& t, auto&) {
+         t.Run([&] { t.program.settings.Write("SETUP", "HOTKEY", "F7"); });
+       },
+       {"information: \"" + SettingsFilePath() +
+            "\" is a named pipe, not a file: Parlotine cannot use it.",
+        "error: \"" + data + "/blnk.wav\" is a named pipe, not a file: Parlotine cannot use it.",
+        "error: \"" + data + "/DPHONE.DAT\" is a named pipe, not a file: Parlotine cannot use it.",
+        "error: Unable to write to PARLOTINE.INI."},
+       {}},
+      {"DPHONE.DAT and PARLOTINE.INI symbolic links",
+       [](FaultTableTest& t, auto&) {
+         std::filesystem::create_directories(t.home / "dotfiles");
+         std::filesystem::rename(t.data + "/DPHONE.DAT", t.home / "dotfiles/DPHONE.DAT");
+         std::filesystem::rename(SettingsFilePath(), t.home / "dotfiles/PARLOTINE.INI");
+         std::filesystem::create_symlink(t.home / "dotfiles/DPHONE.DAT", t.data + "/DPHONE.DAT");
+         std::filesystem::create_symlink("../../dotfiles/PARLOTINE.INI", SettingsFilePath());
+         return true;
+       },
+       [&](FaultTableTest& t, auto&) {
+         edit(t);
+         t.Run([&] { t.program.settings.Write("SETUP", "HOTKEY", "F7"); });
+         EXPECT_TRUE(std::filesystem::is_symlink(t.data + "/DPHONE.DAT"));
+         EXPECT_TRUE(std::filesystem::is_symlink(SettingsFilePath()));
+         EXPECT_EQ(ScratchDir::ReadFrom(t.home / "dotfiles/DPHONE.DAT"),
+                   IndexBytes(t.program.state.table));
+         EXPECT_EQ(ScratchDir::ReadFrom(t.home / "dotfiles/PARLOTINE.INI"),
+                   "[SETUP]\r\nHOTKEY=F7\r\n");
+       },
+       {},
+       {}},
+      {"a link under a left-over recording's name",
+       [](FaultTableTest& t, auto&) {
+         ScratchDir::WriteTo(t.home / "victim", std::string(100, 'v'));
+         std::filesystem::create_symlink(t.home / "victim",
+                                         t.data + "/.parlotine-recording-1700000000-abcdef.wav");
+         return true;
+       },
+       [](FaultTableTest& t, auto&) {
+         EXPECT_EQ(ScratchDir::ReadFrom(t.home / "victim"), std::string(100, 'v'));
+         EXPECT_TRUE(t.program.state.table.IsEmpty(4));
+       },
+       {"information: These entries in the data directory have the names of Parlotine's own "
+        "files but are not files Parlotine made, so they are left as they are: "
+        "\".parlotine-recording-1700000000-abcdef.wav\" (a symbolic link)."},
+       {}},
+      {"index file with LF line ends",
+       [](FaultTableTest& t, auto&) {
+         std::string bytes = ScratchDir::ReadFrom(t.data + "/DPHONE.DAT");
+         std::erase(bytes, '\r');
+         ScratchDir::WriteTo(t.data + "/DPHONE.DAT", bytes);
+         return true;
+       },
+       [](FaultTableTest& t, auto&) {
+         EXPECT_EQ(t.program.state.table.descriptions[3], "memo 3");
+         EXPECT_EQ(t.program.state.table.dates[3], "date 3");
+         EXPECT_EQ(t.program.state.FirstFreeSlot(), 4);
+       },
+       {},
+       {}},
+      {"INSTALL= empty, or relative to the home folder",
+       [](FaultTableTest& t, auto&) {
+         ScratchDir::WriteTo(SettingsFilePath(), "[DIRECTORY]\r\nINSTALL=\r\n");
+         std::filesystem::create_directories(t.home / "home");
+         return true;
+       },
+       [](FaultTableTest& t, auto&) {
+         EXPECT_EQ(t.program.state.data_dir, t.data);
+         EXPECT_EQ(t.program.state.table.descriptions[3], "memo 3");
+         ScratchDir::WriteTo(SettingsFilePath(), "[DIRECTORY]\r\nINSTALL=../data/parlotine\r\n");
+         t.Start();
+         EXPECT_EQ(t.program.state.table.descriptions[3], "memo 3");
+         t.RecordAndStop();
+         EXPECT_EQ(ScratchDir::ReadFrom(t.Memo(4)), "recorded sound");
+       },
+       {},
+       {}},
+      {"the residue of a kill during a write",
+       [](FaultTableTest& t, auto&) {
+         ScratchDir::WriteTo(t.data + "/.DPHONE.DAT.aB3dE6", "half an index");
+         ScratchDir::WriteTo(t.data + "/.erased-memo2.wav", "an erased memo");
+         return true;
+       },
+       [](FaultTableTest& t, auto&) {
+         EXPECT_FALSE(std::filesystem::exists(t.data + "/.DPHONE.DAT.aB3dE6"));
+         EXPECT_EQ(ScratchDir::ReadFrom(t.data + "/Erased memos/Erased memo.wav"),
+                   "an erased memo");
+       },
+       {},
+       {}},
       {"the sound server going away during a recording",
        [](FaultTableTest&, auto&) { return true; },
        [](FaultTableTest& t, auto&) {
@@ -196,8 +324,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
       continue;
     }
     boxes.shown.clear();
-    program.state = ProgramState{};
-    Run([&] { StartUp(program); });
+    Start();
     fault.then(t, held);
     held.reset();
     std::vector<std::string> shown;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/Startup.h"
 #include "store/EraseJournal.h"
 #include "store/FileMoves.h"
+#include "store/FileOps.h"
 #include "store/IndexFile.h"
 #include "store/Settings.h"
 #include "support/FakeMainView.h"
@@ -232,6 +234,69 @@ TEST_F(RecoveryTest, AMemoFileTheIndexLostIsListedAgain) {
   EXPECT_FALSE(Has("memo5.wav"));
   EXPECT_EQ(Read("memo4.wav"), "not a wave");
   ExpectIndexIsTheTable();
+}
+
+// A link, a named pipe or a folder under a left-over recording's name is nothing a crash of ours
+// left: it is left as it is (a link's target is never written), named in one box, and holds up
+// neither the real left-over sorted after it nor the template.
+TEST_F(RecoveryTest, LeftoverNamesThatAreNoFilesOfOursAreLeftAloneAndNamedOnce) {
+  const std::string victim = home / "victim.wav";
+  const std::string victim_bytes = CutOffRecording(0, 200);
+  ScratchDir::WriteTo(victim, victim_bytes);
+  const std::string link_name = Leftover(1000000000, "aaaaaa");
+  const std::string pipe_name = Leftover(1000000001, "bbbbbb");
+  const std::string folder_name = Leftover(1000000002, "cccccc");
+  ASSERT_EQ(symlink(victim.c_str(), (data + "/" + link_name).c_str()), 0);
+  ASSERT_EQ(mkfifo((data + "/" + pipe_name).c_str(), 0644), 0);
+  std::filesystem::create_directory(data + "/" + folder_name);
+  ASSERT_EQ(symlink((home / "none").c_str(), (data + "/.erase-journal").c_str()), 0);
+  Write(Leftover(), CutOffRecording(0, 10));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Told(), (std::vector<std::string>{
+                        kStoredAs3,
+                        "information: These entries in the data directory have the names of "
+                        "Parlotine's own files but are not files Parlotine made, so they are left "
+                        "as they are: \".erase-journal\" (a symbolic link), \"" +
+                            link_name + "\" (a symbolic link), \"" + pipe_name +
+                            "\" (a named pipe), \"" + folder_name + "\" (a folder)."}));
+  EXPECT_EQ(ScratchDir::ReadFrom(victim), victim_bytes);
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(data + "/" + link_name)));
+  EXPECT_TRUE(std::filesystem::is_fifo(data + "/" + pipe_name));
+  EXPECT_TRUE(std::filesystem::is_directory(data + "/" + folder_name));
+  EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 10));
+  EXPECT_TRUE(program.state.table.IsEmpty(4));
+  EXPECT_EQ(Read("blnk.wav").size(), 58u);
+}
+
+// What a kill in the middle of a write leaves is cleared away at the next start, by our own
+// names only; an erased memo left under its hidden name is put away as erase would have.
+TEST_F(RecoveryTest, ResidueOfAnInterruptedWriteIsClearedAway) {
+  const std::string config = ParentDirectory(SettingsFilePath());
+  std::filesystem::create_directories(config);
+  const auto old = [](const std::string& path) {
+    const timespec times[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  for (const char* name : {".DPHONE.DAT.abc123", ".blnk.wav.Zz9Zz9", ".parlotine-save-q1w2e3"})
+    Write(name, "residue");
+  for (const char* name : {".DPHONE.DAT.abc12", ".DPHONE.DAT.abc1234", "DPHONE.DAT.abc123"})
+    Write(name, "someone's");
+  ScratchDir::WriteTo(config + "/.PARLOTINE.INI.old123", "residue");
+  old(config + "/.PARLOTINE.INI.old123");
+  // Another Parlotine, on another data directory, may be writing this one now.
+  ScratchDir::WriteTo(config + "/.PARLOTINE.INI.new123", "in use");
+  Write(".erased-memo2.wav", "erased sound");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(boxes.shown.empty());
+  for (const char* name :
+       {".DPHONE.DAT.abc123", ".blnk.wav.Zz9Zz9", ".parlotine-save-q1w2e3", ".erased-memo2.wav"})
+    EXPECT_FALSE(Has(name)) << name;
+  for (const char* name : {".DPHONE.DAT.abc12", ".DPHONE.DAT.abc1234", "DPHONE.DAT.abc123"})
+    EXPECT_EQ(Read(name), "someone's") << name;
+  EXPECT_FALSE(std::filesystem::exists(config + "/.PARLOTINE.INI.old123"));
+  EXPECT_TRUE(std::filesystem::exists(config + "/.PARLOTINE.INI.new123"));
+  EXPECT_EQ(Read("Erased memos/Erased memo.wav"), "erased sound");
+  EXPECT_EQ(Read("memo2.wav"), "sound 2");
 }
 
 }  // namespace

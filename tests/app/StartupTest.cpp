@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -128,6 +130,99 @@ TEST_F(StartupTest, TemplateNameTakenByADirectoryIsReported) {
   EXPECT_FALSE(Start());
   EXPECT_EQ(Errors(), (std::vector<std::string>{"error: File access denied."}));
   EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT").size(), 2376u);
+}
+
+// An index file that is not a whole one (not exactly 198 lines, or a byte 26 inside) is kept as
+// it was before it is first written over; the slots it lost are empty, so record still works.
+TEST_F(StartupTest, ADamagedIndexIsKeptAndItsLostSlotsAreEmpty) {
+  const std::string data = DefaultDataDir();
+  const struct {
+    const char* name;
+    std::string bytes;
+    int memos;  // slots it still holds
+  } rows[] = {
+      {"empty", "", 0},
+      {"one byte", "x", 1},
+      {"cut short", "memo one\r\n09:00 - 1 Mar 2026\r\nmemo two\r\n", 2},
+      {"byte 26 inside", "memo one\r\n09:00 - 1 Mar 2026\r\n\x1a\r\n", 1},
+      {"binary", std::string("\0\xff\r\r\r\r\x7f", 7), 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    home.Write("data/parlotine/DPHONE.DAT", row.bytes);
+    boxes.shown.clear();
+    ASSERT_TRUE(Start());
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+      if (entry.path().filename().string().starts_with("DPHONE.DAT damaged ")) {
+        kept.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ScratchDir::ReadFrom(kept[0]), row.bytes);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "information: The index file " + data +
+                            "/DPHONE.DAT was damaged: the memos are listed as far as it could be "
+                            "read, and the original is kept as \"" +
+                            kept[0] + "\"."}));
+    EXPECT_EQ(program.state.FirstFreeSlot(), row.memos + 1);
+    // Written whole at once: the next start finds nothing to keep.
+    SlotTable table;
+    EXPECT_TRUE(ReadIndex(data, table));
+    boxes.shown.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(boxes.shown.empty());
+  }
+}
+
+// Linux tools write LF alone: such a file is read as its 198 lines, and is no damage.
+TEST_F(StartupTest, AnIndexWithLfLineEndsIsReadAsItsLines) {
+  std::filesystem::create_directories(home / "data/parlotine");
+  std::string bytes = "memo one\n09:00 - 1 Mar 2026\n";
+  for (int n = 2; n <= kSlotCount; ++n)
+    bytes += "Empty recording slot\n\n";
+  home.Write("data/parlotine/DPHONE.DAT", bytes);
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(program.state.table.descriptions[1], "memo one");
+  EXPECT_EQ(program.state.table.dates[1], "09:00 - 1 Mar 2026");
+  EXPECT_EQ(program.state.FirstFreeSlot(), 2);
+  EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT"), bytes);
+}
+
+// A named pipe would hold start-up in its open until someone wrote into it: each is named in a
+// box, and the rest goes on.
+TEST_F(StartupTest, NamedPipesInPlaceOfTheFilesHoldNothingUp) {
+  std::filesystem::create_directories(home / "data/parlotine");
+  std::filesystem::create_directories(home / "config/parlotine");
+  const std::string index = home / "data/parlotine/DPHONE.DAT";
+  const std::string settings = home / "config/parlotine/PARLOTINE.INI";
+  ASSERT_EQ(mkfifo(index.c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{
+                "information: \"" + settings +
+                    "\" is a named pipe, not a file: Parlotine cannot "
+                    "use it.",
+                "error: \"" + index + "\" is a named pipe, not a file: Parlotine cannot use it."}));
+  EXPECT_TRUE(std::filesystem::is_fifo(index));
+  EXPECT_TRUE(std::filesystem::is_fifo(settings));
+  EXPECT_EQ(home.Read("data/parlotine/blnk.wav").size(), 58u) << "the template is made";
+  EXPECT_EQ(program.state.hotkey_name, "disabled");
+}
+
+TEST_F(StartupTest, AnIndexLinkThatLeadsNowhereIsCreatedAtItsTarget) {
+  std::filesystem::create_directories(home / "data/parlotine");
+  std::filesystem::create_directories(home / "sync");
+  ASSERT_EQ(
+      symlink((home / "sync/index.dat").c_str(), (home / "data/parlotine/DPHONE.DAT").c_str()), 0);
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(std::filesystem::is_symlink(
+      std::filesystem::symlink_status(home / "data/parlotine/DPHONE.DAT")));
+  EXPECT_EQ(home.Read("sync/index.dat").size(), 2376u);
 }
 
 }  // namespace

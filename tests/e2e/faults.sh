@@ -179,6 +179,100 @@ else
   echo "SKIPPED PART: $row: cannot make a file read-only here"
 fi
 
+# A named pipe held the window in its open until someone wrote into it: now each is named in a
+# box and the program goes on.
+fresh "a named pipe in place of DPHONE.DAT, blnk.wav and PARLOTINE.INI"
+memos_in
+mkdir -p "$(dirname "$settings")"
+for f in "$data/DPHONE.DAT" "$data/blnk.wav" "$settings"; do rm -f "$f"; mkfifo "$f"; done
+launch_app
+answer Information  # PARLOTINE.INI is a named pipe
+answer Parlotine    # blnk.wav is a named pipe
+answer Parlotine    # DPHONE.DAT is a named pipe
+main=$(wait_window "Parlotine V1.20")
+finish
+for f in "$data/DPHONE.DAT" "$data/blnk.wav" "$settings"; do
+  [ -p "$f" ] || fail "$row: $f was replaced"
+done
+nothing_lost
+rm -f "$settings"
+
+fresh "a named pipe in place of a memo file"
+memos_in
+rm "$data/memo2.wav"
+mkfifo "$data/memo2.wav"
+sums=$(md5sum <"$data/memo1.wav")
+start_app
+press next
+press play
+answer Parlotine  # memo2.wav is a named pipe
+press erase
+answer Parlotine  # nothing was erased
+finish
+[ -p "$data/memo2.wav" ] || fail "$row: the named pipe was moved"
+nothing_lost
+
+# Dotfile managers make the settings and the index links: a write goes to the target.
+fresh "DPHONE.DAT and PARLOTINE.INI symbolic links"
+memos_in
+dotfiles="$scratch/dotfiles"
+mkdir -p "$dotfiles" "$(dirname "$settings")"
+mv "$data/DPHONE.DAT" "$dotfiles/DPHONE.DAT"
+ln -s "$dotfiles/DPHONE.DAT" "$data/DPHONE.DAT"
+printf '[SETUP]\r\nHOTKEY=F9\r\n' >"$dotfiles/PARLOTINE.INI"
+ln -s ../../dotfiles/PARLOTINE.INI "$settings"
+index_inode=$(stat -c %i "$dotfiles/DPHONE.DAT")
+settings_inode=$(stat -c %i "$dotfiles/PARLOTINE.INI")
+start_app
+press setup
+keys_to "$(wait_window "Parlotine setup")" Return
+double_click "$main" 60 73
+edit=$(wait_window "edit description")
+click "$edit" 150 62
+type_to "$edit" "new name"
+click "$edit" 108 92
+wait_for '! [ "$(stat -c %i "$dotfiles/DPHONE.DAT")" = "$index_inode" ]' ||
+  fail "$row: the index's target was not written"
+finish
+[ -L "$data/DPHONE.DAT" ] && [ -L "$settings" ] || fail "$row: a link was replaced by a file"
+[ "$(stat -c %i "$dotfiles/PARLOTINE.INI")" != "$settings_inode" ] ||
+  fail "$row: the settings' target was not written"
+grep -q "new name" "$dotfiles/DPHONE.DAT" || fail "$row: the description is not in the target"
+grep -q "HOTKEY=F9" "$dotfiles/PARLOTINE.INI" || fail "$row: the settings' target lost its hotkey"
+nothing_lost
+rm -f "$settings"
+
+# A link named like a left-over recording once had a wave header written into its target.
+fresh "a link under a left-over recording's name"
+memos_in
+printf 'not a recording, and not ours%.0s' $(seq 10) >"$scratch/victim"
+victim=$(md5sum <"$scratch/victim")
+ln -s "$scratch/victim" "$data/.parlotine-recording-1700000000-abcdef.wav"
+launch_app
+answer Information  # left as it is
+main=$(wait_window "Parlotine V1.20")
+finish
+[ "$(md5sum <"$scratch/victim")" = "$victim" ] || fail "$row: the link's target was written"
+[ -L "$data/.parlotine-recording-1700000000-abcdef.wav" ] || fail "$row: the link was moved"
+[ ! -e "$data/memo3.wav" ] || fail "$row: the link was stored as a memo"
+nothing_lost
+
+fresh "a damaged index file and the residue of a killed write"
+memos_in
+printf 'memo one\r\n10:01 - 1 Mar 2026\r\nmemo two\r\n10:02 - 1 Mar 2026\r\n' >"$data/DPHONE.DAT"
+damaged=$(md5sum <"$data/DPHONE.DAT")
+printf 'half an index' >"$data/.DPHONE.DAT.aB3dE6"
+launch_app
+answer Information  # the original is kept
+main=$(wait_window "Parlotine V1.20")
+finish
+kept=$(find "$data" -maxdepth 1 -name 'DPHONE.DAT damaged *' | head -n 1)
+[ -n "$kept" ] && [ "$(md5sum <"$kept")" = "$damaged" ] || fail "$row: the damaged index was not kept"
+[ "$(wc -l <"$data/DPHONE.DAT")" = 198 ] || fail "$row: the index was not written whole"
+[ "$(index_line 3)" = "memo two" ] || fail "$row: the memos were not kept in the index"
+[ ! -e "$data/.DPHONE.DAT.aB3dE6" ] || fail "$row: the residue stayed"
+nothing_lost
+
 fresh "no sound server at start-up"
 memos_in
 all=$(cd "$data" && md5sum ./* | sort)

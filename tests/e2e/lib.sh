@@ -15,6 +15,7 @@ cleanup_e2e() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
   [ -n "${feeder_pid:-}" ] && kill "$feeder_pid" 2>/dev/null
   [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
+  stop_accessibility_bus
   rm -rf "$scratch"
 }
 trap cleanup_e2e EXIT
@@ -169,3 +170,29 @@ other_window() {
   other=$(wait_window "another program")
   xdotool windowactivate --sync "$other" 2>/dev/null || xdotool windowfocus --sync "$other"
 }
+
+# The desktop's accessibility bus, as a screen reader finds it: at-spi-bus-launcher takes
+# org.a11y.Bus on the session bus and starts the accessibility bus, whose registry (at-spi2-registryd)
+# it activates. The program is told to join it whatever the desktop's setting says.
+a11y_pid=""
+start_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || { echo "SKIP: no at-spi-bus-launcher (package at-spi2-core)"; exit 77; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    { echo "SKIP: no pyatspi (package python3-pyatspi)"; exit 77; }
+  "$launcher" --launch-immediately >"$scratch/a11y.log" 2>&1 &
+  a11y_pid=$!
+  wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' 10 ||
+    fail "the accessibility bus did not start"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+}
+stop_accessibility_bus() {
+  [ -n "${a11y_pid:-}" ] || return 0
+  # The launcher's own bus daemon and registry go with it.
+  local children
+  children=$(ps -o pid= --ppid "$a11y_pid" 2>/dev/null || true)
+  kill "$a11y_pid" 2>/dev/null || true
+  for child in $children; do kill "$child" 2>/dev/null || true; done
+  a11y_pid=""
+}
+atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build given as $1 into a scratch folder and checks what a desktop finds there:
-# the program, a valid menu entry whose icon and program exist, the icon at every size the theme
-# lists it in, and a valid metainfo file that names the menu entry.
+# the program, its manual page, a valid menu entry whose icon and program exist, the icon at every
+# size the theme lists it in, and a valid metainfo file that names the menu entry.
 set -euo pipefail
 build=${1:?usage: install.sh BUILD_DIR}
 for tool in desktop-file-validate appstreamcli identify; do
@@ -23,7 +23,7 @@ icons="$usr/share/icons/hicolor"
 
 [ -x "$usr/bin/parlotine" ] || fail "bin/parlotine is not installed"
 for file in "$desktop" "$metainfo" "$icons/scalable/apps/parlotine.svg" \
-  "$usr/share/doc/Parlotine/LICENSE"; do
+  "$usr/share/doc/Parlotine/LICENSE" "$usr/share/man/man1/parlotine.1"; do
   [ -f "$file" ] || fail "${file#"$scratch/root"} is not installed"
 done
 
@@ -73,6 +73,13 @@ if [ -f "$theme" ]; then
   done
 else
   echo "note: no $theme (hicolor-icon-theme), so the icon directories are not checked against it"
+fi
+# The manual page names the program and the version built.
+man_page="$usr/share/man/man1/parlotine.1"
+if [ -f "$man_page" ]; then
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  grep -q "^\.TH PARLOTINE 1 .*\"Parlotine $version\"" "$man_page" ||
+    fail "the manual page does not name Parlotine $version: $(grep '^\.TH' "$man_page")"
 fi
 svg="$icons/scalable/apps/parlotine.svg"
 [ ! -f "$svg" ] || grep -q '<svg' "$svg" || fail "the scalable icon is not an SVG picture"

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,27 +51,56 @@ struct ReadCase {
   std::string name;
   std::string bytes;
   std::vector<std::string> lines;  // the first lines; every later one reads as ""
+  bool whole;                      // exactly 198 lines, no byte 26
 };
+
+// Test names and failure messages name the case, where gtest would print its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string Repeated(const std::string& line, int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i)
+    bytes += line;
+  return bytes;
+}
 
 std::vector<ReadCase> ReadCases() {
   return {
-      {"ZeroBytes", "", {}},
-      {"ShortFile", "A\r\nd1\r\nB\r\n", {"A", "d1", "B"}},
-      {"NoFinalLineEnd", "A\r\nd1\r\nlast", {"A", "d1", "last"}},
-      {"LfOnly", "A\nd1\nB\n", {"A\nd1\nB\n"}},
-      {"LfOnlyUpToFirstCr", "A\nB\r\nC\r\n", {"A\nB", "C"}},
+      {"ZeroBytes", "", {}, false},
+      {"OneByte", "x", {"x"}, false},
+      {"OneCr", "\r", {""}, false},
+      {"ShortFile", "A\r\nd1\r\nB\r\n", {"A", "d1", "B"}, false},
+      {"NoFinalLineEnd", "A\r\nd1\r\nlast", {"A", "d1", "last"}, false},
+      // With no CR at all, LF is the line end.
+      {"LfOnly", "A\nd1\nB\n", {"A", "d1", "B"}, false},
+      {"BinaryWithNoCr",
+       std::string("\0\x01\xff\n\x02", 5),
+       {std::string("\0\x01\xff", 3), "\x02"},
+       false},
+      // With one CR anywhere, LF is a byte of the text.
+      {"LfOnlyUpToFirstCr", "A\nB\r\nC\r\n", {"A\nB", "C"}, false},
       {"Byte26EndsAllText",
        "A\r\nd\x1a"
        "1\r\nB\r\nx\r\n",
-       {"A", "d"}},
-      {"Byte26AtLineStart", "A\r\n\x1a\r\nB\r\n", {"A"}},
-      {"LoneCrEndsALine", "A\rB\r\nC", {"A", "B", "C"}},
-      {"CrCrLf", "A\r\r\nB\r\n", {"A", "", "B"}},
-      {"LfAfterCrLfIsText", "A\r\n\nB\r\n", {"A", "\nB"}},
-      {"EmptyLines", "\r\n\r\nX\r\n", {"", "", "X"}},
-      {"LongDescription", std::string(300, 'x') + "\r\nd\r\n", {std::string(300, 'x'), "d"}},
-      {"ExactlyAllLines", Numbered(kLines), NumberedLines(kLines)},
-      {"MoreThanAllLines", Numbered(250), NumberedLines(kLines)},
+       {"A", "d"},
+       false},
+      {"Byte26AtLineStart", "A\r\n\x1a\r\nB\r\n", {"A"}, false},
+      {"Byte26AfterAllLines", Numbered(kLines) + "\x1a", NumberedLines(kLines), false},
+      {"LoneCrEndsALine", "A\rB\r\nC", {"A", "B", "C"}, false},
+      {"CrCrLf", "A\r\r\nB\r\n", {"A", "", "B"}, false},
+      {"LfAfterCrLfIsText", "A\r\n\nB\r\n", {"A", "\nB"}, false},
+      {"EmptyLines", "\r\n\r\nX\r\n", {"", "", "X"}, false},
+      {"LongDescription", std::string(300, 'x') + "\r\nd\r\n", {std::string(300, 'x'), "d"}, false},
+      {"ExactlyAllLines", Numbered(kLines), NumberedLines(kLines), true},
+      {"ExactlyAllLinesWithLfOnly", Repeated("L\n", kLines), std::vector<std::string>(kLines, "L"),
+       true},
+      {"ExactlyAllLinesTheLastWithNoLineEnd", Numbered(kLines - 1) + "L198", NumberedLines(kLines),
+       true},
+      // A whole file keeps its memos with no name or date.
+      {"ExactlyAllLinesAllEmpty", Repeated("\r\n", kLines), {}, true},
+      {"MoreThanAllLines", Numbered(250), NumberedLines(kLines), false},
   };
 }
 
@@ -82,12 +112,31 @@ TEST_P(IndexReadingRules, ReadsTheLines) {
     state.table.descriptions[n] = "stale";
     state.table.dates[n] = "stale";
   }
-  ParseIndex(GetParam().bytes, state.table);
-  EXPECT_EQ(LinesOf(state), Padded(GetParam().lines));
+  const ReadCase& c = GetParam();
+  EXPECT_EQ(ParseIndex(c.bytes, state.table), c.whole);
+  std::vector<std::string> lines = Padded(c.lines);
+  // In a file that is not whole, a slot with neither description nor date is empty: the damage
+  // took it, and it is no memo without a name.
+  for (int i = 0; !c.whole && i < kLines; i += 2) {
+    if (lines[i].empty() && lines[i + 1].empty()) lines[i] = kEmptySlotText;
+  }
+  EXPECT_EQ(LinesOf(state), lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, IndexReadingRules, ::testing::ValuesIn(ReadCases()),
                          [](const auto& info) { return info.param.name; });
+
+TEST(IndexReading, DamageMakesNoSlotFilledWithNothing) {
+  for (const std::string& bytes : {std::string(), std::string("x"), std::string("\r\r\r\r"),
+                                   std::string("\x1a"), std::string("A\r\nd\r\n")}) {
+    SCOPED_TRACE(bytes);
+    SlotTable table;
+    EXPECT_FALSE(ParseIndex(bytes, table));
+    for (int n = 2; n <= kSlotCount; ++n)
+      EXPECT_TRUE(table.IsEmpty(n)) << "slot " << n;
+    EXPECT_TRUE(table.IsEmpty(table.FirstEmpty()));
+  }
+}
 
 TEST(IndexBytes, EmptyTableIs2376Bytes) {
   testing::StoreState state;
@@ -143,6 +192,21 @@ TEST_F(IndexFileTest, WriteReplacesTheWholeFile) {
   ReadIndex(state_.data_dir, state_.table);
   WriteIndex(state_.data_dir, state_.table);
   EXPECT_EQ(Get("memos/DPHONE.DAT"), Numbered(kLines));
+}
+
+TEST_F(IndexFileTest, DamagedFileIsKeptBesideItWithItsBytes) {
+  Put("memos/DPHONE.DAT", "A\r\nd1\r\n");
+  EXPECT_FALSE(ReadIndex(state_.data_dir, state_.table));
+  const std::string kept = KeepDamagedIndex(state_.data_dir, "2026-12-22 10.05.00");
+  EXPECT_EQ(kept, Path("memos/DPHONE.DAT damaged 2026-12-22 10.05.00"));
+  // A second keep at the same moment takes a name of its own.
+  EXPECT_EQ(KeepDamagedIndex(state_.data_dir, "2026-12-22 10.05.00"),
+            Path("memos/DPHONE.DAT damaged 2026-12-22 10.05.00 (2)"));
+  WriteIndex(state_.data_dir, state_.table);
+  EXPECT_EQ(Get("memos/DPHONE.DAT damaged 2026-12-22 10.05.00"), "A\r\nd1\r\n");
+  EXPECT_TRUE(ReadIndex(state_.data_dir, state_.table));
+  EXPECT_EQ(state_.table.descriptions[1], "A");
+  EXPECT_TRUE(state_.table.IsEmpty(2));
 }
 
 TEST_F(IndexFileTest, FailedReadLeavesEverySlotEmptyText) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -21,6 +22,11 @@ struct ReadCase {
   std::string key;
   std::string expected;  // with the fallback "dflt"
 };
+
+// Test names and failure messages name the case, where gtest would print its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<ReadCase> ReadCases() {
   const std::string long_value(2000, 'v');
@@ -63,6 +69,10 @@ struct WriteCase {
   std::string value;
   std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<WriteCase> WriteCases() {
   return {

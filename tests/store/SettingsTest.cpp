@@ -95,10 +95,22 @@ TEST_F(SettingsTest, InstallDirAsStoredOrTheDefaultDataDir) {
   ProfileFile settings(Path("PARLOTINE.INI"));
   EXPECT_EQ(ReadDataDir(settings), Path("data/parlotine"));
   EXPECT_FALSE(Exists(Path("PARLOTINE.INI")));
-  Put("PARLOTINE.INI", "[DIRECTORY]\nINSTALL=\n");
-  EXPECT_EQ(ReadDataDir(settings), "");
-  Put("PARLOTINE.INI", "[directory]\r\ninstall=/srv/memos/\r\n");
-  EXPECT_EQ(ReadDataDir(settings), "/srv/memos/");
+  const struct {
+    const char* file;
+    std::string dir;
+  } rows[] = {
+      {"[directory]\r\ninstall=/srv/memos/\r\n", "/srv/memos/"},
+      // Empty, it would put the memos at "/".
+      {"[DIRECTORY]\nINSTALL=\n", Path("data/parlotine")},
+      // Relative, it would depend on the folder the program was started from.
+      {"[DIRECTORY]\nINSTALL=Memos\n", Path("home/Memos")},
+      {"[DIRECTORY]\nINSTALL=./sub/memos\n", Path("home/./sub/memos")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    Put("PARLOTINE.INI", row.file);
+    EXPECT_EQ(ReadDataDir(settings), row.dir);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QApplication>
 #include <QCursor>
@@ -45,6 +46,11 @@ struct StepCase {
   int slot;
   bool prev, next;
 };
+
+// Test names and failure messages name the case, where gtest would print its bytes.
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NextPrevTest : public MainWindowTest, public ::testing::WithParamInterface<StepCase> {};
 

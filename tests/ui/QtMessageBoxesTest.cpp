@@ -1,6 +1,7 @@
 #include "ui/QtMessageBoxes.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +81,11 @@ struct OkBoxCase {
   QMessageBox::Icon icon;
 };
 
+// Test names and failure messages name the case, where gtest would print its bytes.
+void PrintTo(const OkBoxCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class OkBoxTest : public ::testing::TestWithParam<OkBoxCase> {};
 
 TEST_P(OkBoxTest, TitleIconOneOkButtonCentredOnTheScreen) {
@@ -117,6 +123,10 @@ struct ConfirmCase {
   std::function<void(QMessageBox&)> answer;
   bool yes;
 };
+
+void PrintTo(const ConfirmCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};
 

@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace parlotine {
 namespace {
@@ -10,6 +11,11 @@ struct ShownCase {
   std::string stored;
   QString shown;
 };
+
+// Test names and failure messages name the case, where gtest would print its bytes.
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ShowTextTest : public ::testing::TestWithParam<ShownCase> {};
 

@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Erase</name>
+    <message>
+        <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
+        <translation>Le mémo effacé n’a pas pu être mis de côté (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Exit</name>
+    <message>
+        <source>Exit now?</source>
+        <translation>Quitter maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The index of the memos could not be written: %1</source>
+        <translation>L’index des mémos n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> Every memo file is kept; Parlotine lists them again when it next starts.</source>
+        <translation> Tous les fichiers de mémo sont conservés&#xa0;; Parlotine les répertorie de nouveau au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’entrée-sortie %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Hotkey</name>
+    <message>
+        <source>the desktop has no X11 display (a Wayland session, or none at all).</source>
+        <translation>le bureau n’a pas d’affichage X11 (une session Wayland, ou aucun affichage).</translation>
+    </message>
+    <message>
+        <source>the X display has no XInput 2.</source>
+        <translation>l’affichage X ne dispose pas de XInput 2.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The recording that was under way when Parlotine last ended has been kept as the file &quot;%1&quot;, since all %2 slots hold memos.</source>
+        <translation>L’enregistrement en cours lors de la dernière fermeture de Parlotine a été conservé dans le fichier «&#xa0;%1&#xa0;», car les %2 emplacements sont tous occupés.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Parlotine last ended has been stored as memo %1, &quot;%2&quot;.</source>
+        <translation>L’enregistrement en cours lors de la dernière fermeture de Parlotine a été enregistré comme mémo %1, «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source> The file that had that memo&apos;s name was kept as &quot;%1&quot;.</source>
+        <translation> Le fichier qui portait le nom de ce mémo a été conservé sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was not in the index; it is listed again as memo %2, &quot;%3&quot;.</source>
+        <translation>Le fichier de mémo «&#xa0;%1&#xa0;» ne figurait pas dans l’index&#xa0;; il est de nouveau répertorié comme mémo %2, «&#xa0;%3&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDevice</name>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Aucun périphérique MCI ouvert</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Code d’erreur inconnu</translation>
+    </message>
+    <message>
+        <source>The command was carried out.</source>
+        <translation>La commande a été exécutée.</translation>
+    </message>
+    <message>
+        <source>No sound input device was found.</source>
+        <translation>Aucun périphérique d’entrée audio n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>No sound output device was found.</source>
+        <translation>Aucun périphérique de sortie audio n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The sound server does not answer. Start a PulseAudio server, or PipeWire with pipewire-pulse.</source>
+        <translation>Le serveur de son ne répond pas. Démarrez un serveur PulseAudio, ou PipeWire avec pipewire-pulse.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Le fichier n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file is not a wave file this program can play.</source>
+        <translation>Le fichier n’est pas un fichier wave que ce programme peut lire.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>L’enregistrement n’a pas pu être sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>L’enregistrement n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The sound could not be played.</source>
+        <translation>Le son n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The sound server stopped answering.</source>
+        <translation>Le serveur de son ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The recording could not be written to disk.</source>
+        <translation>L’enregistrement n’a pas pu être écrit sur le disque.</translation>
+    </message>
+    <message>
+        <source>The sound device cannot handle the file&apos;s format.</source>
+        <translation>Le périphérique audio ne prend pas en charge le format du fichier.</translation>
+    </message>
+    <message>
+        <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
+        <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’enregistre comme mémo au prochain démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Another Parlotine (process %1)</source>
+        <translation>Un autre Parlotine (processus %1)</translation>
+    </message>
+    <message>
+        <source>Another Parlotine</source>
+        <translation>Un autre Parlotine</translation>
+    </message>
+    <message>
+        <source>%1 is using the memos in %2. Only one Parlotine at a time can use them, so this one ends without changing anything.</source>
+        <translation>%1 utilise les mémos de %2. Un seul Parlotine à la fois peut les utiliser&#xa0;; celui-ci se ferme donc sans rien modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>Transport</name>
+    <message>
+        <source>All %1 slots hold memos, so the recording was kept as the file &quot;%2&quot;</source>
+        <translation>Les %1 emplacements sont tous occupés&#xa0;; l’enregistrement a donc été conservé dans le fichier «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Only %1 entries allowed</source>
+        <translation>%1 entrées au maximum</translation>
+    </message>
+    <message>
+        <source>Untitled recording</source>
+        <translation>Enregistrement sans titre</translation>
+    </message>
+    <message>
+        <source>There is no memo to replay</source>
+        <translation>Aucun mémo à lire</translation>
+    </message>
+    <message>
+        <source>Unable to locate audio file</source>
+        <translation>Fichier audio introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Cannot create shell notification icon</source>
+        <translation>Impossible de créer l’icône dans la zone de notification</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Application Error</source>
+        <translation>Erreur de l’application</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::EditDescriptionDialog</name>
+    <message>
+        <source>edit description</source>
+        <translation>modifier la description</translation>
+    </message>
+    <message>
+        <source>change memo description</source>
+        <translation>changer la description</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>Old description</source>
+        <translation>Ancienne description</translation>
+    </message>
+    <message>
+        <source>New description</source>
+        <translation>Nouvelle description</translation>
+    </message>
+    <message>
+        <source>enter a new description</source>
+        <translation>saisissez une nouvelle description</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MainWindow</name>
+    <message>
+        <source>play</source>
+        <translation>lire</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>enreg.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>erase</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>suiv.</translation>
+    </message>
+    <message>
+        <source>Next slot</source>
+        <translation>Emplacement suivant</translation>
+    </message>
+    <message>
+        <source>prev</source>
+        <translation>préc.</translation>
+    </message>
+    <message>
+        <source>Previous slot</source>
+        <translation>Emplacement précédent</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>find</source>
+        <translation>trouver</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Double-click to change the description</source>
+        <translation>Double-cliquez pour modifier la description</translation>
+    </message>
+    <message>
+        <source>Memo erased</source>
+        <translation>Mémo effacé</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Description&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not recorded</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Recorded %1</source>
+        <translation>Enregistré le %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Emplacement %1</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoPrompt</name>
+    <message>
+        <source>Memo</source>
+        <translation>Mémo</translation>
+    </message>
+    <message>
+        <source>Enter a description for this memo</source>
+        <translation>Saisissez une description pour ce mémo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::QtMessageBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::SearchDialog</name>
+    <message>
+        <source>search</source>
+        <translation>recherche</translation>
+    </message>
+    <message>
+        <source>Search memo descriptions</source>
+        <translation>Rechercher dans les descriptions</translation>
+    </message>
+    <message>
+        <source>find text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Memos found</source>
+        <translation>Mémos trouvés</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>enter search text</source>
+        <translation>saisissez le texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Stop the recording before playing a memo</source>
+        <translation>Arrêtez l’enregistrement avant de lire un mémo</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::SetupDialog</name>
+    <message>
+        <source>Parlotine setup</source>
+        <translation>Réglages de Parlotine</translation>
+    </message>
+    <message>
+        <source>Setup options</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Single key recording </source>
+        <translation>Enregistrement par une touche </translation>
+    </message>
+    <message>
+        <source>select function key to start</source>
+        <translation>touche pour démarrer</translation>
+    </message>
+    <message>
+        <source>and stop recording</source>
+        <translation>et arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Function key to start and stop recording</source>
+        <translation>Touche de fonction pour démarrer et arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 cannot start recordings on this desktop: %2</source>
+        <translation>La touche %1 ne peut pas démarrer d’enregistrement sur ce bureau&#xa0;: %2</translation>
+    </message>
+</context>
+</TS>
