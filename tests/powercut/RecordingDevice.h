@@ -3,6 +3,7 @@
 // samples a test feeds go into the hidden recording file, flushed when the test says a second has
 // passed, and Save gives the finished file the memo's name. Playback does nothing.
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -50,6 +51,10 @@ class RecordingDevice : public MediaDevice {
   void Play() override {}
   void Pause() override {}
   void Rewind() override {}
+  // Nothing plays here, and no level is shown.
+  std::chrono::milliseconds Position() const override { return std::chrono::milliseconds(0); }
+  double InputLevel() const override { return 0.0; }
+  bool IsPaused() const override { return false; }
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
   int Error() const override { return error_; }
