@@ -15,7 +15,7 @@ namespace {
 // How long a call on the bus may wait: the launch stays quick even when a Parlotine hangs.
 constexpr int kCallTimeoutMs = 5000;
 
-// RequestName's flag and answers (the D-Bus specification's numbers).
+// RequestName's flag and answers, as D-Bus numbers them.
 constexpr uint kDoNotQueue = 4;
 constexpr uint kPrimaryOwner = 1;
 constexpr uint kAlreadyOwner = 4;
