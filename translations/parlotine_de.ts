@@ -372,7 +372,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <name>parlotine::DescriptionPanel</name>
     <message>
         <source>Double-click to change the description</source>
-        <translation>Doppelklicken, um die Beschreibung zu ändern</translation>
+        <translation>Doppelklick ändert die Beschreibung</translation>
     </message>
     <message>
         <source>Drag it to a folder, a mail or a chat to hand over the memo</source>

@@ -21,7 +21,10 @@ for row in "push button	Abspielen" "push button	Aufnehmen" "push button	Beenden"
 done
 # A tip, which a screen reader reads as the control's description.
 tip=$(atspi description "$main_title" "Beschreibung: Empty recording slot")
-[ "$tip" = "Doppelklick ändert die Beschreibung" ] || fail "the description panel's tip is \"$tip\""
+# Its two lines, each translated.
+[ "$tip" = "<p style='white-space:pre'>Doppelklick ändert die Beschreibung<br>In einen Ordner, eine \
+E-Mail oder einen Chat ziehen, um das Memo weiterzugeben</p>" ] ||
+  fail "the description panel's tip is \"$tip\""
 
 # The exit box, with Qt's own German buttons; No leaves the program running.
 atspi press "$main_title" Beenden
