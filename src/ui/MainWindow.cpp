@@ -246,7 +246,6 @@ void MainWindow::BuildLayout() {
   progress_timer_->setObjectName(QStringLiteral("progress_timer"));
   progress_timer_->setInterval(250);
   connect(progress_timer_, &QTimer::timeout, this, &MainWindow::OnProgressTick);
-
 }
 
 QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const QString& caption,

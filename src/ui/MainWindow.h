@@ -180,7 +180,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<QtTray> tray_;
   std::unique_ptr<KeySource> keys_;
   std::unique_ptr<Hotkey> hotkey_;  // made at the first press or toggle
-  bool keys_hooked_ = false;         // the key source tells its presses
+  bool keys_hooked_ = false;        // the key source tells its presses
   bool key_problem_told_ = false;
 
   // The dialogs, each made at its first showing: start-up shows only this window. Declared
