@@ -30,15 +30,37 @@ fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
 
 . "$PARLOTINE_ROOT/scripts/lib/wait_for.sh"
 
-# Starts the program with folders of its own under $scratch/$1; $2 is the hotkey (none if empty).
-# Sets $started to its process id.
+# Starts a session bus for the login in folder $1, which activates no service: one Parlotine per
+# login, so two instances at once need two.
+start_bus() {
+  local dir=$1
+  cat >"$dir/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$dir/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$dir/bus.conf" --nofork --nopidfile >"$dir/bus.log" 2>&1 &
+  pids+=($!)
+  wait_for "[ -S '$dir/bus' ]" 10 || fail "the session bus of $dir did not start"
+}
+
+# Starts the program with folders and a session bus of its own under $scratch/$1, as a login of
+# its own; $2 is the hotkey (none if empty). Sets $started to its process id.
 start_parlotine() {
   local name=$1 hotkey=${2:-}
   local dir="$scratch/$name"
   mkdir -p "$dir/home" "$dir/config/parlotine" "$dir/data" "$dir/cache"
   [ -n "$hotkey" ] && printf '[SETUP]\r\nHOTKEY=%s\r\n' "$hotkey" >"$dir/config/parlotine/PARLOTINE.INI"
+  [ -S "$dir/bus" ] || start_bus "$dir"
   HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" \
-    XDG_CACHE_HOME="$dir/cache" "$program" >"$dir/app.log" 2>&1 &
+    XDG_CACHE_HOME="$dir/cache" DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" \
+    "$program" >"$dir/app.log" 2>&1 &
   started=$!
   pids+=("$started")
 }

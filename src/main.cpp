@@ -210,7 +210,9 @@ int main(int argc, char** argv) {
   try {
     if (!TakeNameOrHandOver(service, line.options)) return 0;
   } catch (const Failure& failure) {
+    // Started from a menu, the terminal is nowhere to be seen: the box says it too.
     std::cerr << "parlotine: " << failure.what() << '\n';
+    QtMessageBoxes().Error(failure.what());
     return 1;
   }
   return Run(line.options, service);

@@ -94,6 +94,12 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
+  if (fsync(fd) != 0) {
+    const int err = errno;
+    close(fd);
+    unlink(path.c_str());
+    throw IoError::FromErrno(err, path);
+  }
   if (close(fd) != 0) {
     const int err = errno;
     unlink(path.c_str());
@@ -164,6 +170,9 @@ std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes) {
 
 void WriteEraseJournal(const std::string& dir, const EraseJournal& journal) {
   WriteWhole(EraseJournalFileName(dir), EraseJournalBytes(journal));
+  // A rename may reach the disk before an unflushed journal does: after a power cut, the files
+  // would then be moved with nothing to say how to finish.
+  SyncDirectory(dir);
 }
 
 std::optional<EraseJournal> ReadEraseJournal(const std::string& dir) {

@@ -23,8 +23,8 @@ struct EraseJournal {
 
 // dir + "/.erase-journal"
 std::string EraseJournalFileName(const std::string& dir);
-// Written without a flush of its own: the index write that follows the renames flushes it.
-// Raises IoError.
+// Flushed to disk, with its name, before it returns, so that no rename after it can outlast it
+// in a power cut. Raises IoError.
 void WriteEraseJournal(const std::string& dir, const EraseJournal& journal);
 // Nothing when there is no journal, or one that a crash cut short (no rename came after it).
 std::optional<EraseJournal> ReadEraseJournal(const std::string& dir);

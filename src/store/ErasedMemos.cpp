@@ -1,9 +1,13 @@
 #include "store/ErasedMemos.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <string_view>
 
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
+#include "store/IoError.h"
 
 namespace parlotine {
 
@@ -69,7 +73,19 @@ std::string KeepInErasedMemos(const std::string& dir, const std::string& path,
   const std::string folder = dir + "/" + kErasedMemosFolder;
   MakeDirectories(folder);
   std::string kept = FreeFileName(folder, name, ".wav");
-  MoveFile(path, kept);
+  // A rename between two folders may reach the disk half done, gone from one and not yet in the
+  // other. So the new name is made and flushed first, and only then is the old one removed and
+  // its folder (which holds the new folder's name too) flushed: a power cut at any point leaves
+  // the memo under one name or both, never under none.
+  if (link(path.c_str(), kept.c_str()) == 0) {
+    SyncDirectory(folder);
+    unlink(path.c_str());
+  } else {
+    if (errno == EEXIST) throw IoError::FromErrno(errno);
+    MoveFile(path, kept);  // a file system without hard links
+    SyncDirectory(folder);
+  }
+  SyncDirectory(ParentDirectory(path));
   return kept;
 }
 
