@@ -369,6 +369,13 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
 </context>
 <context>
+    <name>parlotine::DBusApplicationService</name>
+    <message>
+        <source>The Parlotine that runs already did not take the command: %1</source>
+        <translation>Das bereits laufende Parlotine hat den Befehl nicht angenommen: %1</translation>
+    </message>
+</context>
+<context>
     <name>parlotine::DescriptionPanel</name>
     <message>
         <source>Double-click to change the description</source>

@@ -369,6 +369,13 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
 </context>
 <context>
+    <name>parlotine::DBusApplicationService</name>
+    <message>
+        <source>The Parlotine that runs already did not take the command: %1</source>
+        <translation>El Parlotine que ya se está ejecutando no aceptó la orden: %1</translation>
+    </message>
+</context>
+<context>
     <name>parlotine::DescriptionPanel</name>
     <message>
         <source>Double-click to change the description</source>

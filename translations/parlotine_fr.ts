@@ -369,6 +369,13 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
 </context>
 <context>
+    <name>parlotine::DBusApplicationService</name>
+    <message>
+        <source>The Parlotine that runs already did not take the command: %1</source>
+        <translation>Le Parlotine déjà lancé n’a pas accepté la commande&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>parlotine::DescriptionPanel</name>
     <message>
         <source>Double-click to change the description</source>
