@@ -33,7 +33,7 @@ std::string RecordingFigure(const std::string& stamp, milliseconds length) {
 }
 
 std::string PlayingFigure(milliseconds position, milliseconds length, bool paused) {
-  const std::string figure =
+  std::string figure =
       FillIn(PARLOTINE_TR("Progress", "%1 / %2"), {Duration(position), Duration(length)});
   if (!paused) return figure;
   return FillIn(PARLOTINE_TR("Progress", "%1 · paused"), {figure});
