@@ -43,31 +43,41 @@ struct CommandLine {
   std::optional<int> end_status;
 };
 
-// Reads the command line before any display or sound server is asked for, so that --help and
-// --version work without them.
-CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Records spoken memos into 99 slots; a function key or a desktop shortcut "
-                     "to\nparlotine --toggle-recording starts and stops a recording from "
-                     "anywhere."));
+// The options' descriptions, found by lupdate; translated once --help has loaded the translations.
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "main",
+    "Records spoken memos into 99 slots; a function key or a desktop shortcut to\nparlotine "
+    "--toggle-recording starts and stops a recording from anywhere.");
+constexpr const char* kHelpText = QT_TRANSLATE_NOOP("main", "Show the options and end.");
+constexpr const char* kVersionText = QT_TRANSLATE_NOOP("main", "Show the version and end.");
+constexpr const char* kToggleText =
+    QT_TRANSLATE_NOOP("main",
+                      "Start or stop a recording, as the hotkey does: a quick memo, saved without "
+                      "asking for a name.");
+constexpr const char* kShowText =
+    QT_TRANSLATE_NOOP("main", "Bring the window back from wherever it is, the tray included.");
+constexpr const char* kMinimizedText = QT_TRANSLATE_NOOP(
+    "main", "Start in the tray (minimized in the taskbar where there is no tray).");
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("main", text);
+}
+
+// The program's own options, described in the language loaded (English before any is).
+struct Options {
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr(kHelpText)};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, Tr(kVersionText)};
+  QCommandLineOption toggle{QStringLiteral("toggle-recording"), Tr(kToggleText)};
+  QCommandLineOption show{QStringLiteral("show"), Tr(kShowText)};
+  QCommandLineOption minimized{QStringLiteral("minimized"), Tr(kMinimizedText)};
+};
+
+void AddOptions(QCommandLineParser& parser, const Options& options) {
+  parser.setApplicationDescription(Tr(kDescription));
   // Qt's own options, such as -platform or the session manager's -session, are single-dash words.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show the options and end."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and end."));
-  const QCommandLineOption toggle(
-      QStringLiteral("toggle-recording"),
-      QStringLiteral("Start or stop a recording, as the hotkey does: a quick memo, saved without "
-                     "asking for a name."));
-  const QCommandLineOption show(
-      QStringLiteral("show"),
-      QStringLiteral("Bring the window back from wherever it is, the tray included."));
-  const QCommandLineOption minimized(
-      QStringLiteral("minimized"),
-      QStringLiteral("Start in the tray (minimized in the taskbar where there is no tray)."));
-  parser.addOptions({help, version, toggle, show, minimized});
+  parser.addOptions(
+      {options.help, options.version, options.toggle, options.show, options.minimized});
   // Taken by QApplication itself; not shown in the help.
   for (const char* name :
        {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "session", "style",
@@ -81,6 +91,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
     qt_option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qt_option);
   }
+}
+
+// Reads the command line before any display or sound server is asked for, so that --help and
+// --version work without them.
+CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv) {
+  QCommandLineParser parser;
+  const Options options;
+  AddOptions(parser, options);
+  const QCommandLineOption& help = options.help;
+  const QCommandLineOption& version = options.version;
 
   CommandLine line;
   if (!parser.parse(arguments)) {
@@ -90,10 +110,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
   }
   if (parser.isSet(help)) {
     // The help is made from the application's arguments, which a bare core application gives.
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
+    // In the user's language: the options are described again once the translations are in.
+    LoadTranslations(core);
+    QCommandLineParser translated;
+    const Options described;
+    AddOptions(translated, described);
     // Named as the user runs it, not by the path it was started by.
-    QString text = parser.helpText();
-    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: parlotine [options]"));
+    QString text = translated.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 Tr(QT_TRANSLATE_NOOP("main", "Usage: parlotine [options]")));
     std::cout << text.toStdString();
     line.end_status = 0;
     return line;
@@ -110,7 +136,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
     line.end_status = kUsageStatus;
     return line;
   }
-  line.options = {parser.isSet(show), parser.isSet(toggle), parser.isSet(minimized)};
+  line.options = {parser.isSet(options.show), parser.isSet(options.toggle),
+                  parser.isSet(options.minimized)};
   return line;
 }
 

@@ -7,6 +7,10 @@
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
         <translation>Das gelöschte Memo konnte nicht weggelegt werden (%1); es bleibt als „%2“ erhalten.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
+        <translation>„%1“ ist %2, keine Datei, darum wurde nichts gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -53,6 +57,46 @@
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Cannot open the memo folder %1 in a file manager: the desktop has none for folders</source>
+        <translation>Der Memo-Ordner %1 kann nicht in einer Dateiverwaltung geöffnet werden: Die Arbeitsumgebung hat keine für Ordner</translation>
+    </message>
+    <message>
+        <source>Unable to write the autostart entry %1: %2</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the autostart entry %1: %2</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>ein besonderer Eintrag</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
+        <translation>„%1“ ist %2, keine Datei: Parlotine kann es nicht verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>Hotkey</name>
@@ -63,6 +107,65 @@
     <message>
         <source>the X display has no XInput 2.</source>
         <translation>die X-Anzeige bietet kein XInput 2.</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 cannot start recordings on this desktop: %2
+
+To start and stop recordings from anywhere, add a keyboard shortcut in your desktop&apos;s settings that runs this command:
+
+parlotine --toggle-recording</source>
+        <translation>Die Schnelltaste %1 kann auf dieser Arbeitsumgebung keine Aufnahmen starten: %2
+
+Um Aufnahmen von überall zu starten und zu stoppen, legen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Tastenkürzel an, das diesen Befehl ausführt:
+
+parlotine --toggle-recording</translation>
+    </message>
+    <message>
+        <source>%1, and there is no session bus to reach a global shortcuts portal.</source>
+        <translation>%1, und es gibt keinen Sitzungsbus, über den ein Portal für globale Tastenkürzel erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>%1, and it offers no global shortcuts portal (org.freedesktop.portal.GlobalShortcuts).</source>
+        <translation>%1, und sie bietet kein Portal für globale Tastenkürzel (org.freedesktop.portal.GlobalShortcuts).</translation>
+    </message>
+    <message>
+        <source>no session was granted</source>
+        <translation>es wurde keine Sitzung gewährt</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>das Tastenkürzel wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>the shortcut could not be bound</source>
+        <translation>das Tastenkürzel konnte nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>%1, and its global shortcuts portal did not take the shortcut (%2).</source>
+        <translation>%1, und ihr Portal für globale Tastenkürzel hat das Tastenkürzel nicht übernommen (%2).</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
+        <translation>dies ist eine Wayland-Arbeitsumgebung, auf der Parlotine Tasten nur sieht, solange eines seiner eigenen Fenster den Fokus hat.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 · paused</source>
+        <translation>%1 · angehalten</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Länge %1</translation>
     </message>
 </context>
 <context>
@@ -82,6 +185,10 @@
     <message>
         <source>The memo file &quot;%1&quot; was not in the index; it is listed again as memo %2, &quot;%3&quot;.</source>
         <translation>Die Memodatei „%1“ fehlte im Verzeichnis; sie wird wieder als Memo %2 geführt: „%3“.</translation>
+    </message>
+    <message>
+        <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
+        <translation>Diese Einträge im Datenordner tragen die Namen von Parlotines eigenen Dateien, wurden aber nicht von Parlotine angelegt; sie bleiben daher unverändert:</translation>
     </message>
 </context>
 <context>
@@ -161,6 +268,10 @@
         <source>%1 is using the memos in %2. Only one Parlotine at a time can use them, so this one ends without changing anything.</source>
         <translation>%1 verwendet die Memos in %2. Nur ein Parlotine kann sie gleichzeitig verwenden, daher endet dieses, ohne etwas zu ändern.</translation>
     </message>
+    <message>
+        <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
+        <translation>Die Indexdatei %1 war beschädigt: Die Memos werden aufgeführt, soweit sie gelesen werden konnte, und das Original wird als „%2“ aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>
@@ -191,12 +302,88 @@
         <source>Cannot create shell notification icon</source>
         <translation>Das Symbol im Benachrichtigungsbereich kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Show Parlotine</source>
+        <translation>Parlotine anzeigen</translation>
+    </message>
+    <message>
+        <source>Open memo folder</source>
+        <translation>Memo-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>recording %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+    <message>
+        <source>%1: recording %2</source>
+        <translation>%1: Aufnahme %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
+    </message>
+    <message>
+        <source>Records spoken memos into 99 slots; a function key or a desktop shortcut to
+parlotine --toggle-recording starts and stops a recording from anywhere.</source>
+        <translation>Nimmt gesprochene Memos in 99 Plätzen auf; eine Funktionstaste oder ein Tastenkürzel der
+Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnahme von überall.</translation>
+    </message>
+    <message>
+        <source>Show the options and end.</source>
+        <translation>Die Optionen anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Start or stop a recording, as the hotkey does: a quick memo, saved without asking for a name.</source>
+        <translation>Eine Aufnahme starten oder stoppen, wie die Schnelltaste: ein Schnellmemo, gespeichert ohne Frage nach einem Namen.</translation>
+    </message>
+    <message>
+        <source>Bring the window back from wherever it is, the tray included.</source>
+        <translation>Das Fenster zurückholen, wo immer es ist, auch aus dem Infobereich.</translation>
+    </message>
+    <message>
+        <source>Start in the tray (minimized in the taskbar where there is no tray).</source>
+        <translation>Im Infobereich starten (minimiert in der Taskleiste, wo es keinen Infobereich gibt).</translation>
+    </message>
+    <message>
+        <source>Usage: parlotine [options]</source>
+        <translation>Aufruf: parlotine [Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::DBusApplicationService</name>
+    <message>
+        <source>The Parlotine that runs already did not take the command: %1</source>
+        <translation>Das bereits laufende Parlotine hat den Befehl nicht angenommen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::DescriptionPanel</name>
+    <message>
+        <source>Double-click to change the description</source>
+        <translation>Doppelklick ändert die Beschreibung</translation>
+    </message>
+    <message>
+        <source>Drag it to a folder, a mail or a chat to hand over the memo</source>
+        <translation>In einen Ordner, eine E-Mail oder einen Chat ziehen, um das Memo weiterzugeben</translation>
     </message>
 </context>
 <context>
@@ -321,10 +508,6 @@
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Double-click to change the description</source>
-        <translation>Doppelklick ändert die Beschreibung</translation>
-    </message>
-    <message>
         <source>Memo erased</source>
         <translation>Memo gelöscht</translation>
     </message>
@@ -352,6 +535,65 @@
         <source>Recording stopped</source>
         <translation>Aufnahme beendet</translation>
     </message>
+    <message>
+        <source>Play the memo shown</source>
+        <translation>Das angezeigte Memo abspielen</translation>
+    </message>
+    <message>
+        <source>Pause the playback, or go on with it</source>
+        <translation>Die Wiedergabe anhalten oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>Stop recording or playing; a recording becomes a new memo</source>
+        <translation>Aufnahme oder Wiedergabe stoppen; eine Aufnahme wird zu einem neuen Memo</translation>
+    </message>
+    <message>
+        <source>Record a new memo</source>
+        <translation>Ein neues Memo aufnehmen</translation>
+    </message>
+    <message>
+        <source>Leave Parlotine</source>
+        <translation>Parlotine verlassen</translation>
+    </message>
+    <message>
+        <source>Erase the memo shown; later memos move down one slot</source>
+        <translation>Das angezeigte Memo löschen; spätere Memos rücken einen Platz nach vorn</translation>
+    </message>
+    <message>
+        <source>Step to the next slot</source>
+        <translation>Zum nächsten Platz gehen</translation>
+    </message>
+    <message>
+        <source>Step to the previous slot</source>
+        <translation>Zum vorigen Platz gehen</translation>
+    </message>
+    <message>
+        <source>Find memos by a word in their descriptions</source>
+        <translation>Memos über ein Wort in ihrer Beschreibung finden</translation>
+    </message>
+    <message>
+        <source>Choose the hotkey that records from anywhere</source>
+        <translation>Die Schnelltaste wählen, die von überall aufnimmt</translation>
+    </message>
+    <message>
+        <source>The number of the slot shown, 1 to 99</source>
+        <translation>Die Nummer des angezeigten Platzes, 1 bis 99</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two keys that do the same</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a button&apos;s tooltip, then the keys that do the same in brackets</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 step through them)</source>
+        <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
+        <translation>%1 (%2 blättern durch die Plätze)</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoPrompt</name>
@@ -370,6 +612,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::PortalKeySource</name>
+    <message>
+        <source>Start or stop a recording</source>
+        <translation>Eine Aufnahme starten oder stoppen</translation>
     </message>
 </context>
 <context>
@@ -457,8 +706,8 @@
         <translation>Funktionstaste zum Starten und Beenden der Aufnahme</translation>
     </message>
     <message>
-        <source>The hotkey %1 cannot start recordings on this desktop: %2</source>
-        <translation>Die Taste %1 kann in dieser Arbeitsumgebung keine Aufnahmen starten: %2</translation>
+        <source>Start Parlotine when I log in</source>
+        <translation>Parlotine bei der Anmeldung starten</translation>
     </message>
 </context>
 </TS>

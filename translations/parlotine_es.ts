@@ -7,6 +7,10 @@
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
         <translation>No se pudo apartar la nota borrada (%1); se conserva como «%2».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
+        <translation>«%1» es %2, no un archivo, así que no se ha borrado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -53,6 +57,46 @@
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>Cannot open the memo folder %1 in a file manager: the desktop has none for folders</source>
+        <translation>No se puede abrir la carpeta de notas %1 en un gestor de archivos: el escritorio no tiene ninguno para carpetas</translation>
+    </message>
+    <message>
+        <source>Unable to write the autostart entry %1: %2</source>
+        <translation>No se pudo escribir la entrada de inicio automático %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the autostart entry %1: %2</source>
+        <translation>No se pudo quitar la entrada de inicio automático %1: %2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>una entrada especial</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
+        <translation>«%1» es %2, no un archivo: Parlotine no puede usarlo.</translation>
+    </message>
 </context>
 <context>
     <name>Hotkey</name>
@@ -63,6 +107,65 @@
     <message>
         <source>the X display has no XInput 2.</source>
         <translation>la pantalla X no dispone de XInput 2.</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 cannot start recordings on this desktop: %2
+
+To start and stop recordings from anywhere, add a keyboard shortcut in your desktop&apos;s settings that runs this command:
+
+parlotine --toggle-recording</source>
+        <translation>La tecla rápida %1 no puede iniciar grabaciones en este escritorio: %2
+
+Para iniciar y detener grabaciones desde cualquier lugar, añada en la configuración de su escritorio un atajo de teclado que ejecute esta orden:
+
+parlotine --toggle-recording</translation>
+    </message>
+    <message>
+        <source>%1, and there is no session bus to reach a global shortcuts portal.</source>
+        <translation>%1, y no hay bus de sesión para llegar a un portal de atajos globales.</translation>
+    </message>
+    <message>
+        <source>%1, and it offers no global shortcuts portal (org.freedesktop.portal.GlobalShortcuts).</source>
+        <translation>%1, y no ofrece ningún portal de atajos globales (org.freedesktop.portal.GlobalShortcuts).</translation>
+    </message>
+    <message>
+        <source>no session was granted</source>
+        <translation>no se concedió ninguna sesión</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>el atajo fue rechazado</translation>
+    </message>
+    <message>
+        <source>the shortcut could not be bound</source>
+        <translation>no se pudo asignar el atajo</translation>
+    </message>
+    <message>
+        <source>%1, and its global shortcuts portal did not take the shortcut (%2).</source>
+        <translation>%1, y su portal de atajos globales no aceptó el atajo (%2).</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
+        <translation>este es un escritorio Wayland, donde Parlotine solo ve las teclas mientras una de sus propias ventanas tiene el foco.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 · paused</source>
+        <translation>%1 · en pausa</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Duración %1</translation>
     </message>
 </context>
 <context>
@@ -82,6 +185,10 @@
     <message>
         <source>The memo file &quot;%1&quot; was not in the index; it is listed again as memo %2, &quot;%3&quot;.</source>
         <translation>El archivo de nota «%1» no estaba en el índice; vuelve a figurar como nota %2, «%3».</translation>
+    </message>
+    <message>
+        <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
+        <translation>Estas entradas de la carpeta de datos tienen los nombres de los archivos propios de Parlotine, pero no son archivos creados por Parlotine, así que se dejan como están:</translation>
     </message>
 </context>
 <context>
@@ -161,6 +268,10 @@
         <source>%1 is using the memos in %2. Only one Parlotine at a time can use them, so this one ends without changing anything.</source>
         <translation>%1 está usando las notas de %2. Solo un Parlotine a la vez puede usarlas, así que este se cierra sin cambiar nada.</translation>
     </message>
+    <message>
+        <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
+        <translation>El archivo de índice %1 estaba dañado: las notas se muestran hasta donde se pudo leer, y el original se guarda como «%2».</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>
@@ -191,12 +302,88 @@
         <source>Cannot create shell notification icon</source>
         <translation>No se puede crear el icono del área de notificación</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Show Parlotine</source>
+        <translation>Mostrar Parlotine</translation>
+    </message>
+    <message>
+        <source>Open memo folder</source>
+        <translation>Abrir la carpeta de notas</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>recording %1</source>
+        <translation>grabando %1</translation>
+    </message>
+    <message>
+        <source>%1: recording %2</source>
+        <translation>%1: grabando %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
+    </message>
+    <message>
+        <source>Records spoken memos into 99 slots; a function key or a desktop shortcut to
+parlotine --toggle-recording starts and stops a recording from anywhere.</source>
+        <translation>Graba notas de voz en 99 posiciones; una tecla de función o un atajo del escritorio para
+parlotine --toggle-recording inicia y detiene una grabación desde cualquier lugar.</translation>
+    </message>
+    <message>
+        <source>Show the options and end.</source>
+        <translation>Mostrar las opciones y terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostrar la versión y terminar.</translation>
+    </message>
+    <message>
+        <source>Start or stop a recording, as the hotkey does: a quick memo, saved without asking for a name.</source>
+        <translation>Iniciar o detener una grabación, como la tecla rápida: una nota rápida, guardada sin pedir un nombre.</translation>
+    </message>
+    <message>
+        <source>Bring the window back from wherever it is, the tray included.</source>
+        <translation>Traer de vuelta la ventana desde donde esté, incluida la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>Start in the tray (minimized in the taskbar where there is no tray).</source>
+        <translation>Iniciar en la bandeja del sistema (minimizado en la barra de tareas donde no hay bandeja).</translation>
+    </message>
+    <message>
+        <source>Usage: parlotine [options]</source>
+        <translation>Uso: parlotine [opciones]</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::DBusApplicationService</name>
+    <message>
+        <source>The Parlotine that runs already did not take the command: %1</source>
+        <translation>El Parlotine que ya se está ejecutando no aceptó la orden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::DescriptionPanel</name>
+    <message>
+        <source>Double-click to change the description</source>
+        <translation>Haga doble clic para cambiar la descripción</translation>
+    </message>
+    <message>
+        <source>Drag it to a folder, a mail or a chat to hand over the memo</source>
+        <translation>Arrástrela a una carpeta, un correo o un chat para entregar la nota</translation>
     </message>
 </context>
 <context>
@@ -321,10 +508,6 @@
         <translation>Buscar</translation>
     </message>
     <message>
-        <source>Double-click to change the description</source>
-        <translation>Haga doble clic para cambiar la descripción</translation>
-    </message>
-    <message>
         <source>Memo erased</source>
         <translation>Nota borrada</translation>
     </message>
@@ -352,6 +535,65 @@
         <source>Recording stopped</source>
         <translation>Grabación detenida</translation>
     </message>
+    <message>
+        <source>Play the memo shown</source>
+        <translation>Reproducir la nota mostrada</translation>
+    </message>
+    <message>
+        <source>Pause the playback, or go on with it</source>
+        <translation>Pausar la reproducción, o continuarla</translation>
+    </message>
+    <message>
+        <source>Stop recording or playing; a recording becomes a new memo</source>
+        <translation>Detener la grabación o la reproducción; una grabación se convierte en una nota nueva</translation>
+    </message>
+    <message>
+        <source>Record a new memo</source>
+        <translation>Grabar una nota nueva</translation>
+    </message>
+    <message>
+        <source>Leave Parlotine</source>
+        <translation>Salir de Parlotine</translation>
+    </message>
+    <message>
+        <source>Erase the memo shown; later memos move down one slot</source>
+        <translation>Borrar la nota mostrada; las notas posteriores bajan una posición</translation>
+    </message>
+    <message>
+        <source>Step to the next slot</source>
+        <translation>Ir a la posición siguiente</translation>
+    </message>
+    <message>
+        <source>Step to the previous slot</source>
+        <translation>Ir a la posición anterior</translation>
+    </message>
+    <message>
+        <source>Find memos by a word in their descriptions</source>
+        <translation>Buscar notas por una palabra de su descripción</translation>
+    </message>
+    <message>
+        <source>Choose the hotkey that records from anywhere</source>
+        <translation>Elegir la tecla rápida que graba desde cualquier lugar</translation>
+    </message>
+    <message>
+        <source>The number of the slot shown, 1 to 99</source>
+        <translation>El número de la posición mostrada, de 1 a 99</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two keys that do the same</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a button&apos;s tooltip, then the keys that do the same in brackets</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 step through them)</source>
+        <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
+        <translation>%1 (%2 recorren las posiciones)</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoPrompt</name>
@@ -370,6 +612,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::PortalKeySource</name>
+    <message>
+        <source>Start or stop a recording</source>
+        <translation>Iniciar o detener una grabación</translation>
     </message>
 </context>
 <context>
@@ -457,8 +706,8 @@
         <translation>Tecla de función para iniciar y detener la grabación</translation>
     </message>
     <message>
-        <source>The hotkey %1 cannot start recordings on this desktop: %2</source>
-        <translation>La tecla %1 no puede iniciar grabaciones en este escritorio: %2</translation>
+        <source>Start Parlotine when I log in</source>
+        <translation>Iniciar Parlotine al iniciar sesión</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
         <translation>Le mémo effacé n’a pas pu être mis de côté (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier, donc rien n’a été effacé.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -53,6 +57,46 @@
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>Cannot open the memo folder %1 in a file manager: the desktop has none for folders</source>
+        <translation>Impossible d’ouvrir le dossier des mémos %1 dans un gestionnaire de fichiers&#xa0;: le bureau n’en a aucun pour les dossiers</translation>
+    </message>
+    <message>
+        <source>Unable to write the autostart entry %1: %2</source>
+        <translation>Impossible d’écrire l’entrée de démarrage automatique %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the autostart entry %1: %2</source>
+        <translation>Impossible de supprimer l’entrée de démarrage automatique %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>une entrée spéciale</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier&#xa0;: Parlotine ne peut pas l’utiliser.</translation>
+    </message>
 </context>
 <context>
     <name>Hotkey</name>
@@ -63,6 +107,65 @@
     <message>
         <source>the X display has no XInput 2.</source>
         <translation>l’affichage X ne dispose pas de XInput 2.</translation>
+    </message>
+    <message>
+        <source>The hotkey %1 cannot start recordings on this desktop: %2
+
+To start and stop recordings from anywhere, add a keyboard shortcut in your desktop&apos;s settings that runs this command:
+
+parlotine --toggle-recording</source>
+        <translation>La touche de raccourci %1 ne peut pas lancer d’enregistrements sur ce bureau&#xa0;: %2
+
+Pour lancer et arrêter des enregistrements depuis n’importe où, ajoutez dans les paramètres de votre bureau un raccourci clavier qui exécute cette commande&#xa0;:
+
+parlotine --toggle-recording</translation>
+    </message>
+    <message>
+        <source>%1, and there is no session bus to reach a global shortcuts portal.</source>
+        <translation>%1, et il n’y a pas de bus de session pour joindre un portail de raccourcis globaux.</translation>
+    </message>
+    <message>
+        <source>%1, and it offers no global shortcuts portal (org.freedesktop.portal.GlobalShortcuts).</source>
+        <translation>%1, et il n’offre aucun portail de raccourcis globaux (org.freedesktop.portal.GlobalShortcuts).</translation>
+    </message>
+    <message>
+        <source>no session was granted</source>
+        <translation>aucune session n’a été accordée</translation>
+    </message>
+    <message>
+        <source>the shortcut was declined</source>
+        <translation>le raccourci a été refusé</translation>
+    </message>
+    <message>
+        <source>the shortcut could not be bound</source>
+        <translation>le raccourci n’a pas pu être attribué</translation>
+    </message>
+    <message>
+        <source>%1, and its global shortcuts portal did not take the shortcut (%2).</source>
+        <translation>%1, et son portail de raccourcis globaux n’a pas accepté le raccourci (%2).</translation>
+    </message>
+    <message>
+        <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
+        <translation>c’est un bureau Wayland, où Parlotine ne voit les touches que lorsqu’une de ses propres fenêtres a le focus.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 · paused</source>
+        <translation>%1 · en pause</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durée %1</translation>
     </message>
 </context>
 <context>
@@ -82,6 +185,10 @@
     <message>
         <source>The memo file &quot;%1&quot; was not in the index; it is listed again as memo %2, &quot;%3&quot;.</source>
         <translation>Le fichier de mémo «&#xa0;%1&#xa0;» ne figurait pas dans l’index&#xa0;; il est de nouveau répertorié comme mémo %2, «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
+        <translation>Ces entrées du dossier de données portent les noms des fichiers de Parlotine, mais ce ne sont pas des fichiers créés par Parlotine&#xa0;; elles restent donc telles quelles&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -161,6 +268,10 @@
         <source>%1 is using the memos in %2. Only one Parlotine at a time can use them, so this one ends without changing anything.</source>
         <translation>%1 utilise les mémos de %2. Un seul Parlotine à la fois peut les utiliser&#xa0;; celui-ci se ferme donc sans rien modifier.</translation>
     </message>
+    <message>
+        <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
+        <translation>Le fichier d’index %1 était endommagé&#xa0;: les mémos sont listés jusqu’où il a pu être lu, et l’original est conservé sous «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>
@@ -191,12 +302,88 @@
         <source>Cannot create shell notification icon</source>
         <translation>Impossible de créer l’icône dans la zone de notification</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Show Parlotine</source>
+        <translation>Afficher Parlotine</translation>
+    </message>
+    <message>
+        <source>Open memo folder</source>
+        <translation>Ouvrir le dossier des mémos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>recording %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <source>%1: recording %2</source>
+        <translation>%1&#xa0;: enregistrement %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Application Error</source>
         <translation>Erreur de l’application</translation>
+    </message>
+    <message>
+        <source>Records spoken memos into 99 slots; a function key or a desktop shortcut to
+parlotine --toggle-recording starts and stops a recording from anywhere.</source>
+        <translation>Enregistre des mémos vocaux dans 99 emplacements&#xa0;; une touche de fonction ou un raccourci du bureau
+vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’importe où.</translation>
+    </message>
+    <message>
+        <source>Show the options and end.</source>
+        <translation>Afficher les options et terminer.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Afficher la version et terminer.</translation>
+    </message>
+    <message>
+        <source>Start or stop a recording, as the hotkey does: a quick memo, saved without asking for a name.</source>
+        <translation>Lancer ou arrêter un enregistrement, comme la touche de raccourci&#xa0;: un mémo rapide, enregistré sans demander de nom.</translation>
+    </message>
+    <message>
+        <source>Bring the window back from wherever it is, the tray included.</source>
+        <translation>Faire revenir la fenêtre où qu’elle soit, zone de notification comprise.</translation>
+    </message>
+    <message>
+        <source>Start in the tray (minimized in the taskbar where there is no tray).</source>
+        <translation>Démarrer dans la zone de notification (réduit dans la barre des tâches s’il n’y en a pas).</translation>
+    </message>
+    <message>
+        <source>Usage: parlotine [options]</source>
+        <translation>Utilisation&#xa0;: parlotine [options]</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::DBusApplicationService</name>
+    <message>
+        <source>The Parlotine that runs already did not take the command: %1</source>
+        <translation>Le Parlotine déjà lancé n’a pas accepté la commande&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::DescriptionPanel</name>
+    <message>
+        <source>Double-click to change the description</source>
+        <translation>Double-cliquez pour modifier la description</translation>
+    </message>
+    <message>
+        <source>Drag it to a folder, a mail or a chat to hand over the memo</source>
+        <translation>Faites-la glisser vers un dossier, un courriel ou une discussion pour transmettre le mémo</translation>
     </message>
 </context>
 <context>
@@ -321,10 +508,6 @@
         <translation>Chercher</translation>
     </message>
     <message>
-        <source>Double-click to change the description</source>
-        <translation>Double-cliquez pour modifier la description</translation>
-    </message>
-    <message>
         <source>Memo erased</source>
         <translation>Mémo effacé</translation>
     </message>
@@ -352,6 +535,65 @@
         <source>Recording stopped</source>
         <translation>Enregistrement arrêté</translation>
     </message>
+    <message>
+        <source>Play the memo shown</source>
+        <translation>Lire le mémo affiché</translation>
+    </message>
+    <message>
+        <source>Pause the playback, or go on with it</source>
+        <translation>Mettre la lecture en pause, ou la reprendre</translation>
+    </message>
+    <message>
+        <source>Stop recording or playing; a recording becomes a new memo</source>
+        <translation>Arrêter l’enregistrement ou la lecture&#xa0;; un enregistrement devient un nouveau mémo</translation>
+    </message>
+    <message>
+        <source>Record a new memo</source>
+        <translation>Enregistrer un nouveau mémo</translation>
+    </message>
+    <message>
+        <source>Leave Parlotine</source>
+        <translation>Quitter Parlotine</translation>
+    </message>
+    <message>
+        <source>Erase the memo shown; later memos move down one slot</source>
+        <translation>Effacer le mémo affiché&#xa0;; les mémos suivants reculent d’un emplacement</translation>
+    </message>
+    <message>
+        <source>Step to the next slot</source>
+        <translation>Passer à l’emplacement suivant</translation>
+    </message>
+    <message>
+        <source>Step to the previous slot</source>
+        <translation>Passer à l’emplacement précédent</translation>
+    </message>
+    <message>
+        <source>Find memos by a word in their descriptions</source>
+        <translation>Trouver des mémos par un mot de leur description</translation>
+    </message>
+    <message>
+        <source>Choose the hotkey that records from anywhere</source>
+        <translation>Choisir la touche de raccourci qui enregistre depuis n’importe où</translation>
+    </message>
+    <message>
+        <source>The number of the slot shown, 1 to 99</source>
+        <translation>Le numéro de l’emplacement affiché, de 1 à 99</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two keys that do the same</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a button&apos;s tooltip, then the keys that do the same in brackets</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 step through them)</source>
+        <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
+        <translation>%1 (%2 parcourent les emplacements)</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoPrompt</name>
@@ -370,6 +612,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::PortalKeySource</name>
+    <message>
+        <source>Start or stop a recording</source>
+        <translation>Lancer ou arrêter un enregistrement</translation>
     </message>
 </context>
 <context>
@@ -457,8 +706,8 @@
         <translation>Touche de fonction pour démarrer et arrêter l’enregistrement</translation>
     </message>
     <message>
-        <source>The hotkey %1 cannot start recordings on this desktop: %2</source>
-        <translation>La touche %1 ne peut pas démarrer d’enregistrement sur ce bureau&#xa0;: %2</translation>
+        <source>Start Parlotine when I log in</source>
+        <translation>Lancer Parlotine à l’ouverture de session</translation>
     </message>
 </context>
 </TS>

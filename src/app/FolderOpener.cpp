@@ -1,13 +1,16 @@
 #include "app/FolderOpener.h"
 
 #include "store/Failure.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
 void OpenMemoFolder(const std::string& data_dir, FolderOpener& opener) {
   if (!opener.Open(data_dir))
-    throw Failure("Cannot open the memo folder " + data_dir +
-                  " in a file manager: the desktop has none for folders");
+    throw Failure(FillIn(PARLOTINE_TR("Files",
+                                      "Cannot open the memo folder %1 in a file manager: "
+                                      "the desktop has none for folders"),
+                         {data_dir}));
 }
 
 }  // namespace parlotine

@@ -6,6 +6,7 @@
 
 #include "store/Failure.h"
 #include "store/FileOps.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -83,7 +84,7 @@ std::string HandOverName(const std::string& description, const std::string& date
 std::string HandOverCopy(const ProgramState& state, int slot, const std::string& dir) {
   const std::string memo = state.MemoFileName(slot);
   // Not a FIFO or a device, which a read would wait on for ever.
-  if (!IsFile(memo)) throw Failure("Unable to locate audio file");
+  if (!IsFile(memo)) throw Failure(PARLOTINE_TR("Transport", "Unable to locate audio file"));
   const std::string bytes = ReadWholeFile(memo);
   MakeDirectories(dir);
   ClearOldCopies(dir);

@@ -1,5 +1,7 @@
 #include "app/Hotkey.h"
 
+#include "store/Translate.h"
+
 namespace parlotine {
 
 template <class Command>
@@ -50,9 +52,12 @@ void Hotkey::ToggleOnce() {
 }
 
 std::string HotkeyProblemText(const std::string& key_name, const std::string& why) {
-  return "The hotkey " + key_name + " cannot start recordings on this desktop: " + why +
-         "\n\nTo start and stop recordings from anywhere, add a keyboard shortcut in your "
-         "desktop's settings that runs this command:\n\nparlotine --toggle-recording";
+  return FillIn(PARLOTINE_TR("Hotkey",
+                             "The hotkey %1 cannot start recordings on this desktop: %2\n\nTo "
+                             "start and stop recordings from anywhere, add a keyboard shortcut in "
+                             "your desktop's settings that runs this command:\n\nparlotine "
+                             "--toggle-recording"),
+                {key_name, why});
 }
 
 }  // namespace parlotine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/Translate.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
@@ -9,12 +10,6 @@ namespace parlotine {
 namespace {
 
 using std::chrono::milliseconds;
-
-// The texts of the running figures, each once.
-constexpr const char* kFigureSeparator = " \u00b7 ";
-constexpr const char* kPositionSeparator = " / ";
-constexpr const char* kPausedText = "paused";
-constexpr const char* kLengthTipText = "Length ";
 
 bool RecordingRuns(const ProgramState& state) {
   return state.recording && state.recording_started;
@@ -34,17 +29,18 @@ std::string Duration(milliseconds length) {
 }
 
 std::string RecordingFigure(const std::string& stamp, milliseconds length) {
-  return stamp + kFigureSeparator + Duration(length);
+  return FillIn(PARLOTINE_TR("Progress", "%1 · %2"), {stamp, Duration(length)});
 }
 
 std::string PlayingFigure(milliseconds position, milliseconds length, bool paused) {
-  std::string figure = Duration(position) + kPositionSeparator + Duration(length);
-  if (paused) figure += std::string(kFigureSeparator) + kPausedText;
-  return figure;
+  std::string figure =
+      FillIn(PARLOTINE_TR("Progress", "%1 / %2"), {Duration(position), Duration(length)});
+  if (!paused) return figure;
+  return FillIn(PARLOTINE_TR("Progress", "%1 · paused"), {figure});
 }
 
 std::string LengthTip(milliseconds length) {
-  return kLengthTipText + Duration(length);
+  return FillIn(PARLOTINE_TR("Progress", "Length %1"), {Duration(length)});
 }
 
 std::optional<milliseconds> MemoLength(const std::string& path) {

@@ -140,13 +140,13 @@ void Tray::Tick() {
 std::vector<TrayMenuEntry> Tray::MenuEntries() const {
   std::vector<TrayMenuEntry> entries;
   if (row_.stop) {
-    entries.push_back({TrayCommand::kStop, "Stop", true});
+    entries.push_back({TrayCommand::kStop, PARLOTINE_TR("Tray", "Stop"), true});
   } else {
-    entries.push_back({TrayCommand::kRecord, "Record", row_.record});
+    entries.push_back({TrayCommand::kRecord, PARLOTINE_TR("Tray", "Record"), row_.record});
   }
-  entries.push_back({TrayCommand::kShow, "Show Parlotine", true});
-  entries.push_back({TrayCommand::kOpenFolder, "Open memo folder", true});
-  entries.push_back({TrayCommand::kQuit, "Quit", row_.exit.value_or(true)});
+  entries.push_back({TrayCommand::kShow, PARLOTINE_TR("Tray", "Show Parlotine"), true});
+  entries.push_back({TrayCommand::kOpenFolder, PARLOTINE_TR("Tray", "Open memo folder"), true});
+  entries.push_back({TrayCommand::kQuit, PARLOTINE_TR("Tray", "Quit"), row_.exit.value_or(true)});
   return entries;
 }
 
@@ -154,8 +154,9 @@ std::string Tray::Tip() const {
   const std::string title = window_.Title();
   std::string tip = title;
   if (look_ == TrayLook::kRecording) {
-    const std::string running = "recording " + Elapsed(now_() - recording_since_);
-    tip = title.empty() ? running : title + ": " + running;
+    const std::string elapsed = Elapsed(now_() - recording_since_);
+    tip = title.empty() ? FillIn(PARLOTINE_TR("Tray", "recording %1"), {elapsed})
+                        : FillIn(PARLOTINE_TR("Tray", "%1: recording %2"), {title, elapsed});
   }
   return tip.substr(0, kTipBytes);
 }

@@ -79,8 +79,9 @@ void DBusApplicationService::HandOver(const std::vector<LaunchCommand>& commands
     }
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-      throw Failure("The Parlotine that runs already did not take the command: " +
-                    reply.errorMessage().toStdString());
+      throw Failure(tr("The Parlotine that runs already did not take the command: %1")
+                        .arg(reply.errorMessage())
+                        .toStdString());
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include "store/FunctionKey.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -60,7 +61,10 @@ PortalKeySource::PortalKeySource(std::string context) : context_(std::move(conte
   qDBusRegisterMetaType<Shortcut>();
   qDBusRegisterMetaType<QList<Shortcut>>();
   if (!Bus().isConnected()) {
-    why_ = context_ + ", and there is no session bus to reach a global shortcuts portal.";
+    why_ =
+        FillIn(PARLOTINE_TR("Hotkey",
+                            "%1, and there is no session bus to reach a global shortcuts portal."),
+               {context_});
     known_ = true;
     return;
   }
@@ -85,8 +89,10 @@ void PortalKeySource::Answered(bool portal) {
   known_ = true;
   portal_ = portal;
   if (!portal) {
-    why_ = context_ +
-           ", and it offers no global shortcuts portal (org.freedesktop.portal.GlobalShortcuts).";
+    why_ = FillIn(PARLOTINE_TR("Hotkey",
+                               "%1, and it offers no global shortcuts portal "
+                               "(org.freedesktop.portal.GlobalShortcuts)."),
+                  {context_});
     ProblemFound();
     return;
   }
@@ -144,7 +150,7 @@ void PortalKeySource::Bind() {
   const QString token = QStringLiteral("parlotine%1").arg(++tokens_);
   const QList<Shortcut> shortcuts{
       {QString::fromLatin1(kShortcutId),
-       {{QStringLiteral("description"), QString::fromLatin1(kShortcutDescription)},
+       {{QStringLiteral("description"), tr(kShortcutDescription)},
         {QStringLiteral("preferred_trigger"), QString::fromStdString(FunctionKeyName(key_))}}}};
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kShortcuts, QStringLiteral("BindShortcuts"));
@@ -166,12 +172,13 @@ void PortalKeySource::OnResponse(const QDBusMessage& message) {
                                                     : handle.toString();
     if (response != 0 || session_.isEmpty()) {
       session_.clear();
-      Fail("no session was granted");
+      Fail(PARLOTINE_TR("Hotkey", "no session was granted"));
       return;
     }
     Bind();
   } else if (asked == Asked::kBinding && response != 0) {
-    Fail(response == 1 ? "the shortcut was declined" : "the shortcut could not be bound");
+    Fail(response == 1 ? PARLOTINE_TR("Hotkey", "the shortcut was declined")
+                       : PARLOTINE_TR("Hotkey", "the shortcut could not be bound"));
   }
 }
 
@@ -193,7 +200,9 @@ void PortalKeySource::CloseSession() {
 
 void PortalKeySource::Fail(const std::string& what) {
   CloseSession();
-  why_ = context_ + ", and its global shortcuts portal did not take the shortcut (" + what + ").";
+  why_ = FillIn(
+      PARLOTINE_TR("Hotkey", "%1, and its global shortcuts portal did not take the shortcut (%2)."),
+      {context_, what});
   ProblemFound();
 }
 

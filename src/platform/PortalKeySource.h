@@ -26,7 +26,8 @@ class PortalKeySource : public QObject, public KeySource {
 
   // The shortcut's id, and what the desktop's settings show for it.
   static constexpr const char* kShortcutId = "toggle-recording";
-  static constexpr const char* kShortcutDescription = "Start or stop a recording";
+  static constexpr const char* kShortcutDescription =
+      QT_TRANSLATE_NOOP("parlotine::PortalKeySource", "Start or stop a recording");
 
   void Watch(FunctionKey key) override;
   std::string WhyUnavailable() const override { return why_; }

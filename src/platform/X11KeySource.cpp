@@ -52,9 +52,9 @@ X11KeySource::X11KeySource() {
   int event = 0;
   int error = 0;
   if (OnXwayland(display)) {
-    why_ =
-        "this is a Wayland desktop, where Parlotine sees keys only while one of its own windows "
-        "has the focus.";
+    why_ = PARLOTINE_TR("Hotkey",
+                        "this is a Wayland desktop, where Parlotine sees keys only while one of "
+                        "its own windows has the focus.");
     return;
   }
   int major = 2;

@@ -6,6 +6,7 @@
 #include "store/FileOps.h"
 #include "store/IoError.h"
 #include "store/Settings.h"
+#include "store/Translate.h"
 
 namespace parlotine {
 
@@ -34,7 +35,8 @@ void AddAutostartEntry(const std::string& path) {
     MakeDirectories(ParentDirectory(path));
     WriteFileAtomically(path, AutostartEntryText());
   } catch (const IoError& error) {
-    throw Failure("Unable to write the autostart entry " + path + ": " + error.what());
+    throw Failure(FillIn(PARLOTINE_TR("Files", "Unable to write the autostart entry %1: %2"),
+                         {path, error.what()}));
   }
 }
 
@@ -44,7 +46,8 @@ void RemoveAutostartEntry(const std::string& path) {
     SyncDirectory(ParentDirectory(path));
     return;
   }
-  throw Failure("Unable to remove the autostart entry " + path + ": " + IoErrorMessage(errno));
+  throw Failure(FillIn(PARLOTINE_TR("Files", "Unable to remove the autostart entry %1: %2"),
+                       {path, IoErrorMessage(errno)}));
 }
 
 }  // namespace parlotine

@@ -13,8 +13,10 @@ namespace parlotine {
 namespace {
 
 // The texts of the panel's tooltip, each once.
-constexpr const char* kEditTip = "Double-click to change the description";
-constexpr const char* kDragTip = "Drag it to a folder, a mail or a chat to hand over the memo";
+constexpr const char* kEditTip =
+    QT_TRANSLATE_NOOP("parlotine::DescriptionPanel", "Double-click to change the description");
+constexpr const char* kDragTip = QT_TRANSLATE_NOOP(
+    "parlotine::DescriptionPanel", "Drag it to a folder, a mail or a chat to hand over the memo");
 
 constexpr int kLevelBarHeight = 2;
 
@@ -73,7 +75,7 @@ void DescriptionPanel::SetDescription(const QString& text) {
   if (shown != text) setText(shown);
   QStringList tip;
   if (shown != text) tip << text;
-  tip << QString::fromUtf8(kEditTip) << QString::fromUtf8(kDragTip);
+  tip << tr(kEditTip) << tr(kDragTip);
   setToolTip(PlainTip(tip));
 }
 

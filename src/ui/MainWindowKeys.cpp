@@ -16,18 +16,24 @@ struct ButtonTip {
   const char* tip;
 };
 constexpr ButtonTip kButtonTips[] = {
-    {"play_button", "Play the memo shown"},
-    {"pause_button", "Pause the playback, or go on with it"},
-    {"stop_button", "Stop recording or playing; a recording becomes a new memo"},
-    {"record_button", "Record a new memo"},
-    {"exit_button", "Leave Parlotine"},
-    {"erase_button", "Erase the memo shown; later memos move down one slot"},
-    {"next_button", "Step to the next slot"},
-    {"prev_button", "Step to the previous slot"},
-    {"find_button", "Find memos by a word in their descriptions"},
-    {"setup_button", "Choose the hotkey that records from anywhere"},
+    {"play_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Play the memo shown")},
+    {"pause_button",
+     QT_TRANSLATE_NOOP("parlotine::MainWindow", "Pause the playback, or go on with it")},
+    {"stop_button", QT_TRANSLATE_NOOP("parlotine::MainWindow",
+                                      "Stop recording or playing; a recording becomes a new memo")},
+    {"record_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Record a new memo")},
+    {"exit_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Leave Parlotine")},
+    {"erase_button", QT_TRANSLATE_NOOP("parlotine::MainWindow",
+                                       "Erase the memo shown; later memos move down one slot")},
+    {"next_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the next slot")},
+    {"prev_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the previous slot")},
+    {"find_button",
+     QT_TRANSLATE_NOOP("parlotine::MainWindow", "Find memos by a word in their descriptions")},
+    {"setup_button",
+     QT_TRANSLATE_NOOP("parlotine::MainWindow", "Choose the hotkey that records from anywhere")},
 };
-constexpr const char* kSlotTip = "The number of the slot shown, 1 to 99";
+constexpr const char* kSlotTip =
+    QT_TRANSLATE_NOOP("parlotine::MainWindow", "The number of the slot shown, 1 to 99");
 
 QString KeyName(QKeyCombination key) {
   return QKeySequence(key).toString(QKeySequence::NativeText);
@@ -84,8 +90,15 @@ void MainWindow::GiveTips() {
       if (binding.button && QLatin1String(binding.button) == QLatin1String(row.button))
         keys << KeyName(binding.key);
     }
-    QString tip = QString::fromUtf8(row.tip);
-    if (!keys.isEmpty()) tip += QStringLiteral(" (") + keys.join(QStringLiteral(" or ")) + ')';
+    QString tip = tr(row.tip);
+    if (!keys.isEmpty()) {
+      // The keys join as "A or B", then follow the tip: each language puts its own words around.
+      QString named = keys.takeFirst();
+      for (const QString& key : keys)
+        named = tr("%1 or %2", "two keys that do the same").arg(named, key);
+      //: a button's tooltip, then the keys that do the same in brackets
+      tip = tr("%1 (%2)").arg(tip, named);
+    }
     button->setToolTip(tip);
   }
   QStringList steps;
@@ -93,8 +106,9 @@ void MainWindow::GiveTips() {
     if (binding.command == &MainWindow::NextSlot || binding.command == &MainWindow::PreviousSlot)
       steps << KeyName(binding.key);
   }
-  slot_label_->setToolTip(QString::fromUtf8(kSlotTip) + QStringLiteral(" (") +
-                          steps.join(QStringLiteral(", ")) + QStringLiteral(" step through them)"));
+  //: the slot number's tooltip, then the keys that step through the slots
+  slot_label_->setToolTip(
+      tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps.join(QStringLiteral(", "))));
 }
 
 }  // namespace parlotine

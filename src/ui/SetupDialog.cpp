@@ -65,7 +65,7 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_prob
   hotkey_combo_->setEditText(QString::fromLatin1(kHotkeyDefault));
 
   // A hotkey recorder is only useful while it runs: at login it starts into the tray.
-  autostart_check_ = new QCheckBox("Start Parlotine when I log in", this);
+  autostart_check_ = new QCheckBox(tr("Start Parlotine when I log in"), this);
   Place(autostart_check_, "autostart_check", 12, 158, 304, 17);
 
   connect(ok_button_, &QPushButton::clicked, this, &SetupDialog::Ok);

@@ -6,6 +6,7 @@
 
 #include "TransportTesting.h"
 #include "app/Transport.h"
+#include "store/Translate.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
@@ -25,6 +26,26 @@ TEST(DurationTest, WholeSecondsCutNotRounded) {
   EXPECT_EQ(PlayingFigure(3'100ms, 7'900ms, false), "0:03 / 0:07");
   EXPECT_EQ(PlayingFigure(3'100ms, 7'900ms, true), "0:03 / 0:07 \u00b7 paused");
   EXPECT_EQ(LengthTip(7'000ms), "Length 0:07");
+}
+
+// A language that puts the length first and says "paused" its own way.
+std::string LengthFirst(const char* /*context*/, const char* text) {
+  const std::string english = text;
+  if (english == "%1 \u00b7 %2") return "%2 \u2013 %1";
+  if (english == "%1 / %2") return "%1 of %2";
+  if (english == "%1 \u00b7 paused") return "%1 (halted)";
+  if (english == "Length %1") return "%1 long";
+  return english;
+}
+
+TEST(DurationTest, TheFiguresAreTranslatedAndTheStampAndNumbersKept) {
+  SetTranslator(&LengthFirst);
+  EXPECT_EQ(RecordingFigure("09:12 - 14 Dec 2026", 7'400ms), "0:07 \u2013 09:12 - 14 Dec 2026");
+  EXPECT_EQ(PlayingFigure(3'100ms, 7'900ms, false), "0:03 of 0:07");
+  EXPECT_EQ(PlayingFigure(3'100ms, 7'900ms, true), "0:03 of 0:07 (halted)");
+  EXPECT_EQ(LengthTip(7'000ms), "0:07 long");
+  EXPECT_EQ(Duration(3'723'000ms), "1:02:03") << "the figures themselves are no words";
+  SetTranslator(nullptr);
 }
 
 class ProgressTest : public TransportTest {

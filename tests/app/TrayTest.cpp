@@ -12,6 +12,7 @@
 #include "TrayFakes.h"
 #include "app/FolderOpener.h"
 #include "store/Failure.h"
+#include "store/Translate.h"
 
 namespace parlotine::testing {
 namespace {
@@ -429,6 +430,30 @@ TEST(OpenMemoFolder, OpensTheDataDirectoryOrSaysWhyNot) {
                  "Cannot open the memo folder /home/u/memos in a file manager: the desktop has "
                  "none for folders");
   }
+}
+
+// Every word of the menu and the tip through the translation hook; the title is the window's own.
+std::string Bracketed(const char* /*context*/, const char* text) {
+  return std::string("[") + text + "]";
+}
+
+TEST(TrayTip, TheMenuAndTheRunningTipAreTranslated) {
+  SetTranslator(&Bracketed);
+  TrayLog log;
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  FakeNow clock;
+  Tray tray(window, icon, {}, clock.Function());
+  window.tray = &tray;
+  tray.ShowTransport(TransportRow::Idle());
+  EXPECT_EQ(MenuText(icon.menu), "[Record], [Show Parlotine], [Open memo folder], [Quit]");
+  tray.ShowTransport(TransportRow::Recording());
+  EXPECT_EQ(MenuText(icon.menu), "[Stop], [Show Parlotine], [Open memo folder], [Quit] (off)");
+  tray.ShowRecording(true);
+  clock.now += std::chrono::milliseconds(7200);
+  window.Minimize();
+  EXPECT_EQ(icon.tip, "[Parlotine: recording 0:07]");
+  SetTranslator(nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,17 @@ for row in "push button	Abspielen" "push button	Aufnehmen" "push button	Beenden"
 done
 # A tip, which a screen reader reads as the control's description.
 tip=$(atspi description "$main_title" "Beschreibung: Empty recording slot")
-[ "$tip" = "Doppelklick ändert die Beschreibung" ] || fail "the description panel's tip is \"$tip\""
+# Its two lines, each translated.
+[ "$tip" = "<p style='white-space:pre'>Doppelklick ändert die Beschreibung<br>In einen Ordner, eine \
+E-Mail oder einen Chat ziehen, um das Memo weiterzugeben</p>" ] ||
+  fail "the description panel's tip is \"$tip\""
+# A button's tip with its keys, joined in German; the key names are Qt's own.
+tip=$(atspi description "$main_title" "Nächster Platz")
+[[ "$tip" == "Zum nächsten Platz gehen ("*" oder "*")" ]] || fail "the next button's tip is \"$tip\""
+# The command line's help, which loads the translations before describing the options.
+help=$("$PARLOTINE" --help)
+[ "$(head -n 1 <<<"$help")" = "Aufruf: parlotine [Optionen]" ] || fail "--help begins \"${help%%$'\n'*}\""
+grep -qF "Die Optionen anzeigen und beenden." <<<"$help" || fail "--help is not German: $help"
 
 # The exit box, with Qt's own German buttons; No leaves the program running.
 atspi press "$main_title" Beenden
