@@ -44,6 +44,7 @@
 
 #include "BenchRow.h"
 #include "FirstSamples.h"
+#include "InputWatch.h"
 #include "Processes.h"
 #include "store/WaveFile.h"
 
@@ -68,70 +69,6 @@ struct Child {
 void Run(const std::vector<std::string>& args) {
   if (Wait(Spawn(args)) != 0) throw std::runtime_error(args[0] + " failed");
 }
-
-// Clicks by xdotool, timed by the raw button events the server sends for them.
-class Clicker {
- public:
-  Clicker() {
-    display_ = XOpenDisplay(nullptr);
-    int event, error, major = 2, minor = 2;
-    if (!display_ || !XQueryExtension(display_, "XInputExtension", &opcode_, &event, &error) ||
-        XIQueryVersion(display_, &major, &minor) != Success) {
-      throw std::runtime_error("no X display with XInput 2");
-    }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawButtonPress);
-    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
-    XSync(display_, False);
-  }
-  ~Clicker() {
-    if (xdotool_ > 0) Wait(xdotool_);
-    if (display_) XCloseDisplay(display_);
-  }
-
-  // Clicks at a point of a window; returns when the server made the button go down, without
-  // waiting for xdotool, which lingers for a tenth of a second after its click.
-  double Click(unsigned long window, int x, int y) {
-    Reap();
-    Run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
-         std::to_string(y)});
-    while (XPending(display_) > 0) {
-      XEvent e;
-      XNextEvent(display_, &e);
-    }
-    xdotool_ = Spawn({"xdotool", "click", "1"});
-    double at = -1;
-    const double end = NowMs() + 5000;
-    while (at < 0 && NowMs() < end) {
-      if (XPending(display_) == 0) {
-        pollfd p{ConnectionNumber(display_), POLLIN, 0};
-        poll(&p, 1, 50);
-        continue;
-      }
-      XEvent e;
-      XNextEvent(display_, &e);
-      const double now = NowMs();
-      if (e.xcookie.type == GenericEvent && e.xcookie.extension == opcode_ &&
-          XGetEventData(display_, &e.xcookie)) {
-        if (e.xcookie.evtype == XI_RawButtonPress) at = now;
-        XFreeEventData(display_, &e.xcookie);
-      }
-    }
-    if (at < 0) throw std::runtime_error("xdotool click did not click");
-    return at;
-  }
-  void Reap() {
-    if (xdotool_ > 0 && Wait(std::exchange(xdotool_, -1)) != 0) {
-      throw std::runtime_error("xdotool click failed");
-    }
-  }
-
- private:
-  pid_t xdotool_ = -1;
-  Display* display_ = nullptr;
-  int opcode_ = 0;
-};
 
 // The program on the test desktop with folders of its own under scratch.
 class Program {
@@ -209,7 +146,7 @@ int RecordStart(const std::string& scratch, int runs) {
             open("/dev/null", O_WRONLY | O_CLOEXEC))};
   Child feeder{Spawn({helpers + "/mic_feeder", "--chunk-ms", "5"})};
   Program app(scratch + "/app", [](const std::string& data) { WriteIndex(data, false); });
-  Clicker clicker;
+  InputWatch input;
   const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   inotify_add_watch(inotify, app.Data().c_str(), IN_CREATE | IN_MODIFY);
 
@@ -217,11 +154,11 @@ int RecordStart(const std::string& scratch, int runs) {
   for (int i = 0; i <= runs; ++i) {
     // Parlotine: record, then stop and name the memo in the prompt.
     Drain(inotify);
-    const double clicked = clicker.Click(app.Window(), 178, 26);
+    const double clicked = input.Click(app.Window(), 178, 26);
     const double first = FirstSamples(inotify, app.Data(), 5000);
     if (first < 0) throw std::runtime_error("the recording file received no samples");
     SleepMs(300);
-    clicker.Click(app.Window(), 128, 26);
+    input.Click(app.Window(), 128, 26);
     unsigned long prompt = 0;
     if (!WaitFor([&] { return (prompt = WindowNamed("Memo")) != 0; }, 5000)) {
       throw std::runtime_error("stop showed no prompt");
@@ -339,11 +276,11 @@ int PlayStart(const std::string& scratch, int runs) {
       out.put(static_cast<char>((i / 50) % 2 ? 216 : 40));
   });
   Monitor monitor;
-  Clicker clicker;
+  InputWatch input;
   Figures f;
   for (int i = 0; i <= runs; ++i) {
     monitor.Reset();
-    const double clicked = clicker.Click(app.Window(), 27, 26);
+    const double clicked = input.Click(app.Window(), 27, 26);
     if (!WaitFor([&] { return monitor.QuietFor(300); }, 5000)) {
       throw std::runtime_error("the play was not heard");
     }
