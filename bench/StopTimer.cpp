@@ -221,7 +221,7 @@ int Run(int argc, char** argv) {
   row.parlotine = MsText(Median(longs));
   row.peer = MsText(Median(shorts));
   row.ratio = Median(shorts) > 0 ? Median(longs) / Median(shorts) : 0;
-  row.goal = 1.5;
+  row.goal = 1.2;
   row.Print();
   return 0;
 }
