@@ -49,10 +49,20 @@ app_ended() {
   [[ -z "$state" || "$state" == Z* ]]
 }
 
+# What a program that would not end was doing: its windows, its output, where its threads wait.
+tell_why_not_ended() {
+  echo "windows: $(xdotool search --onlyvisible --pid "$app_pid" getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+  tail -n 20 "$scratch/app.log" >&2
+  command -v gdb >/dev/null &&
+    timeout 20 gdb -p "$app_pid" -batch -ex "thread apply all bt 12" 2>/dev/null | grep '^#' | head -n 60 >&2
+  return 0
+}
+
 # Waits for the program to end and checks its exit status.
 expect_exit() {
   local want=$1 rc=0
-  wait_for 'app_ended' 20 || fail "the program did not end"
+  # A sanitizer build checks for leaks as it ends, which on a loaded machine takes a while.
+  wait_for 'app_ended' 60 || { tell_why_not_ended; fail "the program did not end"; }
   wait "$app_pid" || rc=$?
   app_pid=""
   [ "$rc" = "$want" ] || { cat "$scratch/app.log" >&2; fail "exit status $rc, expected $want"; }

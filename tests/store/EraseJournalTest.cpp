@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,9 +240,13 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
     EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(state));
     ExpectFilesMatch(state);
     EXPECT_FALSE(dir.Has(".erase-journal"));
-    // The erased memo's file may outlive the journal by a moment; it goes with the next erase.
-    if (!erased) {
-      EXPECT_FALSE(dir.Has(".erased-memo1.wav"));
+    // The erased memo's file may outlive the journal by a moment; it goes with the next erase,
+    // which first links it into "Erased memos" and then drops its hidden name. Killed between
+    // the two, the hidden name stays beside the kept memo: the same file, never the only one.
+    if (!erased && dir.Has(".erased-memo1.wav")) {
+      struct stat st {};
+      ASSERT_EQ(stat((dir / ".erased-memo1.wav").c_str(), &st), 0);
+      EXPECT_GE(st.st_nlink, 2u) << "an erased memo kept only under its hidden name";
     }
   }
   RecordProperty("KillsInTheMiddle", cut_short);
