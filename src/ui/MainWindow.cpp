@@ -458,10 +458,7 @@ void MainWindow::RepaintNow() {
 }
 
 void MainWindow::CloseWindow() {
-  // Closing a window that is in the tray, hidden, is not the last window closing: the program
-  // ends all the same, as it does when the window is shown.
-  const bool in_tray = isHidden();
-  if (close() && in_tray) QCoreApplication::quit();
+  close();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -501,6 +498,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // one is.
   Guard([this] { StoreRecordingOnClose(program_); });
   event->accept();
+  // The close box ends the program, wherever the window is: closed from the tray, hidden, it is
+  // no last window closing for Qt's rule.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
 }
 
 }  // namespace parlotine

@@ -51,7 +51,10 @@ app_ended() {
 
 # What a program that would not end was doing: its windows, its output, where its threads wait.
 tell_why_not_ended() {
-  echo "windows: $(xdotool search --onlyvisible --pid "$app_pid" getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+  local win
+  for win in $(xdotool search --pid "$app_pid" 2>/dev/null); do
+    echo "window $win: $(xwininfo -id "$win" 2>/dev/null | grep -E 'Map State|xwininfo:' | tr -s ' \n' ' ')" >&2
+  done
   tail -n 20 "$scratch/app.log" >&2
   command -v gdb >/dev/null &&
     timeout 20 gdb -p "$app_pid" -batch -ex "thread apply all bt 12" 2>/dev/null | grep '^#' | head -n 60 >&2
@@ -93,7 +96,16 @@ type_to() {
 }
 
 # The close box: the window manager asks the window to close, as a click on it would.
-close_window() { keys_to "$1" alt+F4; }
+# The close box, as alt+F4 to the window manager. On a loaded machine the key can reach the
+# window manager before it has given the window the focus, when it closes nothing: the key is
+# sent again while the window is still there.
+close_window() {
+  local win=$1 try
+  for try in 1 2 3; do
+    keys_to "$win" alt+F4
+    wait_for '! xwininfo -id "$win" 2>/dev/null | grep -q "IsViewable"' 5 && return 0
+  done
+}
 
 # Line N (1-based) of the index file, without its CR.
 index_line() { sed -n "${1}p" "$data/DPHONE.DAT" | tr -d '\r'; }
