@@ -73,3 +73,19 @@ recording_has_samples() {
   done
   return 1
 }
+
+# With the program running and the test portal in use: the program asks for the shortcut with F5
+# as its trigger and tells no key problem; one activation starts a recording, a second stores it
+# as a quick memo, without a prompt.
+expect_portal_quick_memo() {
+  wait_for 'grep -qx "BIND toggle-recording F5" "$portal_log"' 20 ||
+    { cat "$portal_log" >&2; fail "the portal was not asked for the shortcut with F5 as its trigger"; }
+  sleep 1
+  ! wayland_window_shown "Information" || fail "a key problem was told although the portal works"
+  [ "$(portal_activate toggle-recording)" = 1 ] || fail "no session of the program bound the shortcut"
+  wait_for 'recording_has_samples' 10 || fail "an activation started no recording"
+  sleep 1
+  portal_activate toggle-recording >/dev/null
+  wait_for '[ "$(index_line 1)" = "untitled quickMemo" ]' 10 ||
+    fail "the second activation stored no \"untitled quickMemo\""
+}

@@ -11,17 +11,7 @@ printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$settings"
 feed_mic
 launch_app
 wait_for 'wayland_window_shown "Parlotine V1.20"' 20 || fail "the main window is not shown on weston"
-wait_for 'grep -qx "BIND toggle-recording F5" "$portal_log"' 20 ||
-  { cat "$portal_log" >&2; fail "the portal was not asked for the shortcut with F5 as its trigger"; }
-sleep 1
-! wayland_window_shown "Information" || fail "a key problem was told although the portal works"
-
-[ "$(portal_activate toggle-recording)" = 1 ] || fail "no session of the program bound the shortcut"
-wait_for 'recording_has_samples' 10 || fail "an activation started no recording"
-sleep 1
-portal_activate toggle-recording >/dev/null
-wait_for '[ "$(index_line 1)" = "untitled quickMemo" ]' 10 ||
-  fail "the second activation stored no \"untitled quickMemo\""
+expect_portal_quick_memo
 stop_mic
 [ "$(soxi -s "$data/memo1.wav")" -gt 0 ] || fail "memo1.wav holds no samples"
 ! wayland_window_shown "Memo" || fail "the prompt was shown for a quick memo"
