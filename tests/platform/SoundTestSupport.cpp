@@ -101,7 +101,7 @@ std::string DefaultSink() {
   return name;
 }
 
-MicFeeder::MicFeeder(const std::string& fifo) {
+MicFeeder::MicFeeder(const std::string& fifo) : fifo_(fifo) {
   // Non-blocking: with no reader the open fails at once instead of hanging the test.
   fd_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ >= 0) thread_ = std::thread([this] { Run(); });
@@ -114,7 +114,15 @@ MicFeeder::~MicFeeder() {
 
 void MicFeeder::Stop() {
   stop_ = true;
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  thread_.join();
+  // What of the cushion the server has not read yet would start the next test's recording.
+  const int drain = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (drain < 0) return;
+  std::uint8_t buffer[4096];
+  while (::read(drain, buffer, sizeof buffer) > 0) {
+  }
+  ::close(drain);
 }
 
 Bytes MicFeeder::Fed() {
@@ -127,8 +135,12 @@ void MicFeeder::Run() {
   // placed within what was fed.
   std::mt19937 random(std::random_device{}());
   constexpr std::size_t kChunk = 441;  // 20 ms
+  // A cushion of 200 ms written at once and then kept ahead of real time: PipeWire's pipe source
+  // reads the FIFO without waiting on each cycle of its graph, so a feed that only just keeps up
+  // leaves it empty now and then, and it records a gap of silence that no microphone would give.
+  constexpr int kCushionChunks = 10;
   auto next = std::chrono::steady_clock::now();
-  while (!stop_) {
+  for (int written = 0; !stop_; ++written) {
     Bytes chunk(kChunk);
     for (auto& b : chunk)
       b = static_cast<std::uint8_t>(random());
@@ -137,6 +149,7 @@ void MicFeeder::Run() {
       std::lock_guard lock(mutex_);
       fed_.insert(fed_.end(), chunk.begin(), chunk.begin() + n);
     }
+    if (written < kCushionChunks) continue;
     next += std::chrono::milliseconds(20);
     std::this_thread::sleep_until(next);
   }

@@ -50,6 +50,7 @@ class MicFeeder {
 
  private:
   void Run();
+  std::string fifo_;
   int fd_ = -1;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
