@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -30,7 +31,9 @@ class DropTarget : public QWidget {
       std::printf("file %s\n", url.toLocalFile().toUtf8().constData());
     std::fflush(stdout);
     event->acceptProposedAction();
-    QApplication::quit();
+    // Not from inside the handler: the drop's protocol still has to answer the source, and an
+    // event loop ended under it leaves the X connection's drag state to a destroyed window.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   }
 };
 

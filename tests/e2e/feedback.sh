@@ -57,6 +57,12 @@ name=$(basename "$file")
 stamp="$(index_line 2 | tr ':' '.')"
 [ "$name" = "Untitled memo $stamp.wav" ] || fail "the file is named \"$name\""
 cmp -s "$file" "$data/memo1.wav" || fail "the file handed over is not the memo"
+# The drop target ends by itself once the drop is done, and cleanly.
+wait_for '! kill -0 "$other_pid" 2>/dev/null' 10 || fail "the drop target did not end"
+target_status=0
+wait "$other_pid" || target_status=$?
+other_pid=""
+((target_status == 0)) || { cat "$scratch/drop.log" >&2; fail "the drop target ended with $target_status"; }
 [ "$(dirname "$file")" = "$XDG_CACHE_HOME/parlotine/handed-over" ] ||
   fail "the copy is not in the cache: $file"
 echo "PASS"

@@ -11,12 +11,17 @@ mkdir -p "$HOME"
 data="$XDG_DATA_HOME/parlotine"
 settings="$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
 app_pid=""
+# Keeps the test's own status: a helper that has already ended, and so cannot be killed, is no
+# failure of the test.
 cleanup_e2e() {
-  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
-  [ -n "${feeder_pid:-}" ] && kill "$feeder_pid" 2>/dev/null
-  [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null
+  local status=$?
+  set +e
+  [ -z "$app_pid" ] || kill -9 "$app_pid" 2>/dev/null
+  [ -z "${feeder_pid:-}" ] || kill "$feeder_pid" 2>/dev/null
+  [ -z "${other_pid:-}" ] || kill "$other_pid" 2>/dev/null
   stop_accessibility_bus
   rm -rf "$scratch"
+  exit "$status"
 }
 trap cleanup_e2e EXIT
 
