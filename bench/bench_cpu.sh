@@ -5,6 +5,7 @@
 # the same 60 s, both at once on one desktop, the microphone fed at the pace of real time. The
 # figure is the run time of every thread from /proc/PID/task/*/schedstat over those 60 s: in
 # nanoseconds, where the clock ticks of /proc/PID/stat would be a tenth of the figure itself.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 seconds=60

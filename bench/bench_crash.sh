@@ -23,13 +23,13 @@ PARLOTINE="$build/parlotine" "$root/scripts/with-test-desktop" -- \
   grep -v ' Killed ' | tee "$log" | grep -v '^CRASH|'
 counts=$(grep '^CRASH|' "$log" | tail -n 1)
 [ -n "$counts" ] || { echo "bench_crash: the crash test did not finish" >&2; exit 1; }
-IFS='|' read -r _ done checked lost damaged recovered settings <<<"$counts"
+IFS='|' read -r _ finished checked lost damaged recovered settings <<<"$counts"
 
 row() {  # figure, value, peer, ratio, goal text, met
   echo "ROW|$1|$2|$3|$4|$5|$([ "$6" = 1 ] && echo met || echo missed)"
 }
-row "kills with SIGKILL" "$done kills" "$kills wanted" "$(awk "BEGIN{printf \"%.2f\", $done/$kills}")" \
-  ">= 1.00" $((done >= kills))
+row "kills with SIGKILL" "$finished kills" "$kills wanted" "$(awk "BEGIN{printf \"%.2f\", $finished/$kills}")" \
+  ">= 1.00" $((finished >= kills))
 row "memos lost ($checked checked, $recovered recordings recovered)" "$lost" "0" "$lost.00" \
   "<= 0.00" $((lost == 0))
 row "index files damaged" "$damaged" "0" "$damaged.00" "<= 0.00" $((damaged == 0))

@@ -6,6 +6,7 @@
 # (/proc/PID/task/*/status); CPU time is the run time of every thread (/proc/PID/task/*/schedstat,
 # in ns: utime + stime of /proc/PID/stat count in 10 ms ticks, too coarse for 0.1%; they are
 # printed too).
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 seconds=60
@@ -38,8 +39,10 @@ per_thread() {
     echo "$(basename "$task") $(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status") $(cat "$task/comm")"
   done
 }
+# shellcheck disable=SC2034 # read through ${!before} and ${!after} below
 app_each0=$(per_thread "$app") nokey_each0=$(per_thread "$nokey")
 sleep "$seconds"
+# shellcheck disable=SC2034
 app_each1=$(per_thread "$app") nokey_each1=$(per_thread "$nokey")
 nokey_cs1=$(context_switches "$nokey")
 app_cs1=$(context_switches "$app") peer_cs1=$(context_switches "$peer")

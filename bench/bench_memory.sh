@@ -5,6 +5,7 @@
 # to 10 minutes after that. The peer is the same figure for a second instance of the program, idle
 # with its window open, over the same 10 minutes on the same desktop: what growth there is without
 # a recording. PARLOTINE_BENCH_MEMORY_SECONDS shortens the run, for a quick look.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 limit=256  # KiB

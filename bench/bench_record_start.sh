@@ -2,5 +2,6 @@
 # A click on record to the first samples in the recording file, against parecord's start to its
 # first data from the same source (start_latency record).
 desktop_options="--no-tray"
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 PARLOTINE="$program" exec "$helpers/start_latency" record

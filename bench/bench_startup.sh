@@ -7,6 +7,7 @@
 # is made once, by the warm-up start, and kept: so it is a normal start, reading an index and
 # finding its template, not a first one.
 desktop_options=--no-wm
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 runs=${PARLOTINE_BENCH_RUNS:-10}

@@ -28,6 +28,7 @@ trap cleanup_bench EXIT
 
 fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
 
+# shellcheck source=../scripts/lib/wait_for.sh
 . "$PARLOTINE_ROOT/scripts/lib/wait_for.sh"
 
 # Starts a session bus for the login in folder $1, which activates no service: one Parlotine per

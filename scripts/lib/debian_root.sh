@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A clean Debian 12 root with apt and nothing else, made from this machine's own Debian archives
 # with mmdebstrap, and a way to run commands in it. Sourced by scripts that need one; they run as
 # root.

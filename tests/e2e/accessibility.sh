@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Through the accessibility bus alone, as a screen reader's user: the main window's controls are
 # listed with their names and roles, and record, stop and the prompt's OK store a named memo.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 start_accessibility_bus

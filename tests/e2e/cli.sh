@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --help and --version with no display, sound server or session bus; options
 # and arguments the program does not take; no display at all; no session bus.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # Runs the program with nothing of a desktop: output into out/err, status into rc.

@@ -8,6 +8,7 @@
 # The last line gives the counts: CRASH|kills|memos checked|memos lost|index files damaged|
 # recordings recovered|settings files damaged. The exit status is 0 when nothing was lost or
 # damaged.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 wanted=${1:-15}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Five memos; step to slot 3 with next and erase it: the later memos move down on disk.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 mkdir -p "$data"
@@ -22,7 +23,17 @@ wait_for '[ "$(index_line 5)" = "memo four" ]' || fail "the index does not show 
 [ ! -e "$data/memo5.wav" ] || fail "memo5.wav is still there"
 [ "$(index_line 9)" = "Empty recording slot" ] && [ -z "$(index_line 10)" ] || fail "slot 5 is not empty"
 # The erased memo goes to the desktop's trash, named by what it was, just after the index.
-stray() { ls -A "$data" | grep -vc '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$'; }
+stray() {
+  local file count=0
+  for file in "$data"/* "$data"/.[!.]*; do
+    [ -e "$file" ] || continue
+    case "${file##*/}" in
+      memo[1-4].wav | DPHONE.DAT | blnk.wav | .parlotine.lock) ;;
+      *) count=$((count + 1)) ;;
+    esac
+  done
+  echo "$count"
+}
 wait_for '[ "$(stray)" = 0 ]' || fail "stray files left: $(ls -A "$data")"
 trashed="$XDG_DATA_HOME/Trash/files/memo three - 10:03 - 1 Mar 2026.wav"
 wait_for '[ -f "$trashed" ]' || fail "the erased memo is not in the trash"

@@ -3,6 +3,7 @@
 # show its box and lose no memo. Message texts cannot be read through X, so the boxes are known
 # by their titles here; tests/app/FaultTableTest.cpp checks the texts. A fault that cannot be put
 # in place here is passed over with a line "SKIPPED PART: ...", which scripts/test lists.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # Two memos, the index and the template, afresh in the data directory ($1, default $data).
@@ -12,7 +13,7 @@ memos_in() {
   make_memo "$dir/memo1.wav" 0.1
   make_memo "$dir/memo2.wav" 0.2
   printf 'memo one\r\n10:01 - 1 Mar 2026\r\nmemo two\r\n10:02 - 1 Mar 2026\r\n' >"$dir/DPHONE.DAT"
-  for n in $(seq 3 99); do printf 'Empty recording slot\r\n\r\n' >>"$dir/DPHONE.DAT"; done
+  for _ in $(seq 3 99); do printf 'Empty recording slot\r\n\r\n' >>"$dir/DPHONE.DAT"; done
   printf 'RIFF2\0\0\0WAVEfmt \022\0\0\0\1\0\1\0"V\0\0"V\0\0\1\0\10\0(\0fact\4\0\0\0\0\0\0\0data\0\0\0\0' \
     >"$dir/blnk.wav"
   sums=$(md5sum <"$dir/memo1.wav")$(md5sum <"$dir/memo2.wav")
@@ -221,6 +222,7 @@ mv "$data/DPHONE.DAT" "$dotfiles/DPHONE.DAT"
 ln -s "$dotfiles/DPHONE.DAT" "$data/DPHONE.DAT"
 printf '[SETUP]\r\nHOTKEY=F9\r\n' >"$dotfiles/PARLOTINE.INI"
 ln -s ../../dotfiles/PARLOTINE.INI "$settings"
+# shellcheck disable=SC2034 # read by the condition that wait_for evaluates
 index_inode=$(stat -c %i "$dotfiles/DPHONE.DAT")
 settings_inode=$(stat -c %i "$dotfiles/PARLOTINE.INI")
 start_app

@@ -2,6 +2,7 @@
 # Signs of life and getting memos out, with real keys and a real drag: the date panel counts a
 # recording on, the keys record and stop, a cancelled prompt keeps the memo and the window shows
 # it, and a drag of the description panel hands a drop target the memo as a file.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 : "${DROP_TARGET:?DROP_TARGET must name the drop target}"
 export XDG_CACHE_HOME="$scratch/cache"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tray round trip, and the hotkey recording while another program is in front and Parlotine
 # sits in the tray: real key events through XTEST, no prompt.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 mkdir -p "$(dirname "$settings")"

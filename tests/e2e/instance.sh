@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One Parlotine per login: later launches reach the first over the session bus and end, whether
 # they bring its window back from the tray or start and stop a recording as the hotkey does.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # The number of Parlotine main windows, shown or not.

@@ -2,6 +2,7 @@
 # Under a German locale the windows, the boxes and a tip speak German, while what is stored (the
 # index's names, the file names) stays exactly as under any other language. Read through the
 # accessibility bus, which reports what the windows show.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 locale -a 2>/dev/null | grep -ix 'de_DE.utf8' >/dev/null ||

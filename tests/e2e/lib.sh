@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the variables set here are for the scripts that source it
 # Helpers for driving the real program on the test desktop with real X events.
 # Each test gets its own HOME and XDG folders; PARLOTINE is the program to run.
 set -euo pipefail
@@ -27,6 +28,7 @@ trap cleanup_e2e EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# shellcheck source=../../scripts/lib/wait_for.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wait_for.sh"
 
 # The id of the visible window whose title is exactly $1.
@@ -105,8 +107,8 @@ type_to() {
 # window manager before it has given the window the focus, when it closes nothing: the key is
 # sent again while the window is still there.
 close_window() {
-  local win=$1 try
-  for try in 1 2 3; do
+  local win=$1
+  for _ in 1 2 3; do
     keys_to "$win" alt+F4
     wait_for '! xwininfo -id "$win" 2>/dev/null | grep -q "IsViewable"' 5 && return 0
   done
@@ -135,7 +137,11 @@ button() {
     setup) echo "444 26" ;; find) echo "282 74" ;;
   esac
 }
-press() { click "$main" $(button "$1"); }
+press() {
+  local at
+  read -r -a at <<<"$(button "$1")"
+  click "$main" "${at[@]}"
+}
 
 # A wave file of the memo format, the given number of seconds of a tone.
 make_memo() { sox -n -r 22050 -c 1 -b 8 -e unsigned-integer "$1" synth "$2" sine 440 2>/dev/null; }

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # scratch and data come from lib.sh, sourced first
 # Helpers for the program on the test desktop's Wayland compositor (with-test-desktop --wayland),
 # after lib.sh: the windows weston shows, and the real xdg-desktop-portal with our test backend.
 # Sourced with the argument xwayland, the program runs on weston's Xwayland instead of natively.

@@ -3,6 +3,7 @@
 # window not shown; a hotkey recording made meanwhile goes on when the window first comes up. The
 # setup dialog's login box writes and removes the autostart entry. With "no-tray" (a desktop
 # without a tray), --minimized starts minimized in the taskbar instead.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 entry="$XDG_CONFIG_HOME/autostart/parlotine.desktop"

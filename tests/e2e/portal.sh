@@ -2,7 +2,9 @@
 # The hotkey on a Wayland desktop with a global shortcuts portal: the program, native on weston,
 # asks the real xdg-desktop-portal for its shortcut with the hotkey as the preferred trigger, and
 # each activation (from our test backend) starts or stops a quick memo.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=lib_wayland.sh
 . "$(dirname "$0")/lib_wayland.sh"
 
 use_test_portal

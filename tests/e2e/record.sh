@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Record with the buttons, name the memo in the prompt, and find it on disk and in the index.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 start_app

@@ -2,6 +2,7 @@
 # The desktop session ends under the program (SIGTERM, as at logout or shutdown): a recording
 # under way is stored as the close box stores it, the index is written, and the program ends with
 # status 0; also while the description prompt waits.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # A recording under way.

@@ -4,6 +4,7 @@
 #   soundloss.sh recording   mid-recording the window shows the recording stopped at once, the
 #                            device's text is shown and what was recorded is stored as a memo.
 # Each part needs a test desktop of its own, since it ends that desktop's sound server.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 part=${1:?usage: soundloss.sh playback|recording}
@@ -33,7 +34,7 @@ end_server() {
 mkdir -p "$data"
 make_memo "$data/memo1.wav" 8
 printf 'a long memo\r\n10:00 - 1 Mar 2026\r\n' >"$data/DPHONE.DAT"
-for n in $(seq 2 99); do printf 'Empty recording slot\r\n\r\n' >>"$data/DPHONE.DAT"; done
+for _ in $(seq 2 99); do printf 'Empty recording slot\r\n\r\n' >>"$data/DPHONE.DAT"; done
 sum=$(md5sum <"$data/memo1.wav")
 start_app
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a fresh account: it creates its data files, no settings, shows its window,
 # keeps a description across a restart and reports a data directory it cannot use.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # A fresh start creates the index and the template, and no settings file.

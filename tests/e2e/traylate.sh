@@ -2,6 +2,7 @@
 # Trays that start after the program, on a desktop with none at first (with-test-desktop
 # --no-tray): a StatusNotifier host, then, in a second run, trayer. Each takes the window that
 # waits minimized in the taskbar, and its click brings the window back.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 main_shown() { [ -n "$(window_named "Parlotine V1.20")" ]; }

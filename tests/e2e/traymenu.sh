@@ -2,6 +2,7 @@
 # The tray icon's menu on a StatusNotifier host, driven as the host drives it over the bus:
 # "Record" starts a recording (the tip then gives its running length), "Stop" stores it through
 # the prompt, "Quit" asks as the exit button does and ends the program.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # Started once the bar is the watcher's host, as at a desktop's login: Qt then picks the

@@ -2,6 +2,7 @@
 # Native Wayland, where the desktop never says that a window was minimized: the icon is on the
 # StatusNotifier host while the window is shown, a click on it leaves it there, and a host that
 # starts again later gets it again. The program runs on a headless weston of its own.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 command -v weston >/dev/null || { echo "SKIPPED PART: weston is not installed"; exit 77; }

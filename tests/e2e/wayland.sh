@@ -2,7 +2,9 @@
 # The hotkey on a Wayland desktop without a global shortcuts portal: the program, native on
 # weston, cannot see the key from other programs, and says so once at start-up when a hotkey is
 # set, and not without one.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=lib_wayland.sh
 . "$(dirname "$0")/lib_wayland.sh"
 
 # No hotkey: nothing to tell.

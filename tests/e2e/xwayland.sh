@@ -2,7 +2,9 @@
 # The hotkey for the program on Xwayland (an X11 client on a Wayland desktop), which shows it keys
 # only while one of its own windows has the focus: without a global shortcuts portal it says so
 # at start-up; with one (the real xdg-desktop-portal and our test backend) it records through it.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=lib_wayland.sh
 . "$(dirname "$0")/lib_wayland.sh" xwayland
 
 mkdir -p "$(dirname "$settings")"
