@@ -22,9 +22,18 @@ function unescape(s) {
 }
 # ctest also marks as not run the tests it could not start, and counts them as failed.
 /<skipped / {
-  if (attr($0, "message") ~ /^SKIP_/) { skipped++; list = list "skipped: " name "\n" }
+  if (attr($0, "message") ~ /^SKIP_/) { skipped++; skipping = name; why = "" }
   else failed++
   next
+}
+# A test that skipped itself says why in its output: GoogleTest on the line after "Skipped", the
+# scripts on a line "SKIP: why".
+skipping != "" && after_skipped && why == "" { why = unescape($0) }
+skipping != "" { after_skipped = /: Skipped$/ }
+skipping != "" && /SKIP: / && why == "" { why = $0; sub(/.*SKIP: /, "", why); why = unescape(why) }
+/<\/testcase>/ && skipping != "" {
+  list = list "skipped: " skipping " (" (why == "" ? "it gave no reason" : why) ")\n"
+  skipping = ""
 }
 /SKIPPED PART: / {
   sub(/.*SKIPPED PART: /, "")
