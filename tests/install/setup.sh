@@ -26,7 +26,7 @@ for what in run test package; do
   [ "$status" = 1 ] || fail "setup $what, cmake missing: status $status, not 1"
   [ ! -s "$scratch/out" ] || fail "setup $what printed on stdout: $(cat "$scratch/out")"
   [ "$(wc -l <"$scratch/err")" = 1 ] || fail "setup $what: not one line: $(cat "$scratch/err")"
-  grep -q '^scripts/setup: installing Debian packages needs root: run it as root or install sudo' \
+  grep -q "^scripts/setup: installing Debian packages needs root: run 'scripts/setup $what' as root (or install sudo), then the rest as yourself" \
     "$scratch/err" || fail "setup $what: $(cat "$scratch/err")"
   grep -q 'missing: cmake)$' "$scratch/err" || fail "setup $what does not name cmake"
 
