@@ -27,8 +27,9 @@ unpack_debian_root() {
 }
 
 # Runs a command as root in the root at $1, with a clean environment (LANG and the names in
-# $debian_root_pass_env passed on), in mount and process namespaces of its own: its /proc, /dev,
-# /dev/shm and /tmp go with it, and nothing stays mounted on the machine.
+# $debian_root_pass_env passed on), in mount and process namespaces of its own: its /proc, /dev
+# and /dev/shm go with it, and nothing stays mounted on the machine. /tmp is the root's own
+# folder, on disk, as on a Debian 12 machine.
 debian_root_pass_env=()
 run_in_debian_root() {
   local dir=$1 name
@@ -43,6 +44,5 @@ run_in_debian_root() {
     mount -t proc proc "$dir/proc" &&
     mount --rbind /dev "$dir/dev" &&
     mount -t tmpfs -o mode=1777 tmpfs "$dir/dev/shm" &&
-    mount -t tmpfs -o mode=1777 tmpfs "$dir/tmp" &&
     exec chroot "$dir" "$@"' sh "$dir" "$@"
 }
