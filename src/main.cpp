@@ -146,7 +146,7 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   QApplication::setApplicationName(QStringLiteral("Parlotine"));
   QApplication::setWindowIcon(MainIcon());
   // Lets docks match the window to the installed menu entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("parlotine"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.parlotine.Parlotine"));
 
   QtMessageBoxes boxes;
   // One Parlotine at a time over a data directory: two would store memos in the same slots.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build given as $1 into a scratch folder and checks what a desktop finds there:
-# the program, its manual page, a valid menu entry whose icon and program exist, the icon at every
-# size the theme lists it in, and a valid metainfo file that names the menu entry.
+# the program, its manual page, a valid menu entry whose icon and program exist, the D-Bus
+# service file that starts it, the icon at every size the theme lists it in, and a valid metainfo
+# file that names the menu entry. Installed outside PATH, the entry names the program's path.
 set -euo pipefail
 build=${1:?usage: install.sh BUILD_DIR}
-for tool in desktop-file-validate appstreamcli identify; do
+for tool in desktop-file-validate appstreamcli appstream-util mandoc identify; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
 done
 
@@ -17,12 +18,13 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
   { cat "$scratch/install.log"; echo "FAIL: cmake --install failed"; exit 1; }
 usr="$scratch/root/usr"
-desktop="$usr/share/applications/parlotine.desktop"
+desktop="$usr/share/applications/io.github.parlotine.Parlotine.desktop"
+service="$usr/share/dbus-1/services/io.github.parlotine.Parlotine.service"
 metainfo="$usr/share/metainfo/io.github.parlotine.Parlotine.metainfo.xml"
 icons="$usr/share/icons/hicolor"
 
 [ -x "$usr/bin/parlotine" ] || fail "bin/parlotine is not installed"
-for file in "$desktop" "$metainfo" "$icons/scalable/apps/parlotine.svg" \
+for file in "$desktop" "$service" "$metainfo" "$icons/scalable/apps/parlotine.svg" \
   "$usr/share/doc/Parlotine/LICENSE" "$usr/share/man/man1/parlotine.1"; do
   [ -f "$file" ] || fail "${file#"$scratch/root"} is not installed"
 done
@@ -55,7 +57,31 @@ if [ -f "$desktop" ]; then
     fail "the action's Name is \"$(key Name "$action")\""
   [ "$(key Exec "$action")" = "parlotine --toggle-recording" ] ||
     fail "the action's Exec is \"$(key Exec "$action")\""
+  # Launchers start it over D-Bus, by the name the entry is called after.
+  [ "$(key DBusActivatable)" = true ] || fail "the entry is not DBusActivatable"
 fi
+if [ -f "$service" ]; then
+  [ "$(sed -n 's/^Name=//p' "$service")" = io.github.parlotine.Parlotine ] ||
+    fail "the service file names $(sed -n 's/^Name=//p' "$service")"
+  [ "$(sed -n 's/^Exec=//p' "$service")" = /usr/bin/parlotine ] ||
+    fail "the service file starts $(sed -n 's/^Exec=//p' "$service")"
+fi
+
+# Into a home folder, whose bin is on PATH only from the next login: the entries name the program
+# by its path, so that the menu shows it and the D-Bus service starts it at once.
+home_prefix="$scratch/home dir/.local"
+cmake --install "$build" --prefix "$home_prefix" >"$scratch/install-home.log" 2>&1 ||
+  { cat "$scratch/install-home.log"; fail "cmake --install into a home folder failed"; }
+home_desktop="$home_prefix/share/applications/io.github.parlotine.Parlotine.desktop"
+[ "$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$home_desktop")" = "\"$home_prefix/bin/parlotine\"" ] ||
+  fail "installed in a home folder, the entry's Exec is: $(grep '^Exec=' "$home_desktop")"
+grep -qx "Exec=\"$home_prefix/bin/parlotine\" --toggle-recording" "$home_desktop" ||
+  fail "installed in a home folder, the action's Exec is: $(grep '^Exec=' "$home_desktop")"
+desktop-file-validate "$home_desktop" >"$scratch/dfv-home" 2>&1 || true
+[ ! -s "$scratch/dfv-home" ] || fail "desktop-file-validate, home folder: $(cat "$scratch/dfv-home")"
+grep -qx "Exec=$home_prefix/bin/parlotine" \
+  "$home_prefix/share/dbus-1/services/io.github.parlotine.Parlotine.service" ||
+  fail "installed in a home folder, the service file does not start $home_prefix/bin/parlotine"
 
 # The icon theme's fixed sizes hold PNGs of exactly that size; the scalable one is the cassette.
 for side in 16 32 48 256; do
@@ -88,16 +114,19 @@ if [ -f "$man_page" ]; then
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
   grep -q "^\.TH PARLOTINE 1 .*\"Parlotine $version\"" "$man_page" ||
     fail "the manual page does not name Parlotine $version: $(grep '^\.TH' "$man_page")"
+  mandoc -Tlint "$man_page" >"$scratch/mandoc" 2>&1 || fail "mandoc -Tlint: $(cat "$scratch/mandoc")"
 fi
 svg="$icons/scalable/apps/parlotine.svg"
 [ ! -f "$svg" ] || grep -q '<svg' "$svg" || fail "the scalable icon is not an SVG picture"
 
 # The metainfo: valid without the network, and naming the menu entry and the program above.
 if [ -f "$metainfo" ]; then
-  appstreamcli validate --no-net "$metainfo" >"$scratch/asv" 2>&1 ||
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/asv" 2>&1 ||
     fail "appstreamcli validate: $(cat "$scratch/asv")"
-  grep -q '<launchable type="desktop-id">parlotine.desktop</launchable>' "$metainfo" ||
-    fail "the metainfo does not name parlotine.desktop"
+  appstream-util validate "$metainfo" >"$scratch/auv" 2>&1 ||
+    fail "appstream-util validate: $(cat "$scratch/auv")"
+  grep -q '<launchable type="desktop-id">io.github.parlotine.Parlotine.desktop</launchable>' \
+    "$metainfo" || fail "the metainfo does not name io.github.parlotine.Parlotine.desktop"
   grep -q '<binary>parlotine</binary>' "$metainfo" || fail "the metainfo does not name the program"
   # The whole tree as a software centre reads it: metainfo, menu entry and icon together.
   appstreamcli validate-tree --no-net "$usr" >"$scratch/avt" 2>&1 ||

@@ -30,7 +30,7 @@ mkdir -p "$scratch/home"
 if [ -n "$install" ]; then
   run "$install" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "$install"; }
   [ -x "$scratch/home/.local/bin/parlotine" ] || fail "the install left no ~/.local/bin/parlotine"
-  [ -f "$scratch/home/.local/share/applications/parlotine.desktop" ] ||
+  [ -f "$scratch/home/.local/share/applications/io.github.parlotine.Parlotine.desktop" ] ||
     fail "the install left no menu entry"
 fi
 if [ -n "$uninstall" ]; then
