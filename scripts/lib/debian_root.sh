@@ -28,8 +28,9 @@ unpack_debian_root() {
 
 # Runs a command as root in the root at $1, with a clean environment (LANG and the names in
 # $debian_root_pass_env passed on), in mount and process namespaces of its own: its /proc, /dev
-# and /dev/shm go with it, and nothing stays mounted on the machine. /tmp is the root's own
-# folder, on disk, as on a Debian 12 machine.
+# and /dev/shm go with it, and nothing stays mounted on the machine. /tmp is the machine's: the
+# root shares its network, where X servers' abstract sockets live, so their lock files in /tmp
+# must be seen too, or a display server in the root takes a display number already in use.
 debian_root_pass_env=()
 run_in_debian_root() {
   local dir=$1 name
@@ -44,5 +45,6 @@ run_in_debian_root() {
     mount -t proc proc "$dir/proc" &&
     mount --rbind /dev "$dir/dev" &&
     mount -t tmpfs -o mode=1777 tmpfs "$dir/dev/shm" &&
+    mount --bind /tmp "$dir/tmp" &&
     exec chroot "$dir" "$@"' sh "$dir" "$@"
 }
