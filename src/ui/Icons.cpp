@@ -1,9 +1,10 @@
 #include "ui/Icons.h"
 
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImageReader>
 #include <QString>
-#include <QSvgRenderer>
+
+#include <initializer_list>
 
 // The pictures are compiled into the Qt library; a static library's resources must be
 // registered by hand, or the linker drops them.
@@ -19,23 +20,57 @@ namespace parlotine {
 
 namespace {
 
-QString PictureFile(const QString& name) {
+// At 1x and 2x every picture was drawn at build time at the sizes it is shown at, so that no SVG
+// is read at start-up; at any other ratio Qt's SVG icon plugin draws it from its drawing.
+bool DrawnInAdvance() {
+  const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+  return ratio == 1.0 || ratio == 2.0;
+}
+
+QString Drawing(const QString& name) {
   RegisterPictures();
   return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
 }
 
-// Icons made from the drawings themselves, so that Qt renders them at whatever size and device
-// pixel ratio they are shown at: crisp at 2x, in the tray and in the window list.
+QString Drawn(const QString& name, const QString& size) {
+  return QStringLiteral(":/drawn/") + name + QLatin1Char('-') + size + QStringLiteral(".png");
+}
+
+// A picture drawn at build time. Told its format and not to guess it, the reader does not ask
+// every image plugin of Qt's whether it knows the file, which would load them all, Qt Svg too.
+QPixmap DrawnPixmap(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImageReader(&reader);
+}
+
+// The picture at each side given, and its double for 2x; or the drawing itself.
+void AddPicture(QIcon& icon, const QString& name, std::initializer_list<int> sides,
+                QIcon::Mode mode) {
+  if (!DrawnInAdvance()) {
+    icon.addFile(Drawing(name), QSize(), mode);
+    return;
+  }
+  for (const int side : sides) {
+    for (const int drawn : {side, 2 * side})
+      icon.addPixmap(DrawnPixmap(Drawn(name, QString::number(drawn))), mode);
+  }
+}
+
+// A button's glyph, with its own picture for the disabled state.
 QIcon Glyph(const char* name) {
   QIcon icon;
-  icon.addFile(PictureFile(QString::fromLatin1(name)), QSize(), QIcon::Normal);
-  icon.addFile(PictureFile(QString::fromLatin1(name) + QStringLiteral("-disabled")), QSize(),
-               QIcon::Disabled);
+  const QString picture = QString::fromLatin1(name);
+  AddPicture(icon, picture, {16}, QIcon::Normal);
+  AddPicture(icon, picture + QStringLiteral("-disabled"), {16}, QIcon::Disabled);
   return icon;
 }
 
+// The program's icon, at the sides window managers, docks and trays ask for.
 QIcon Cassette(const char* name) {
-  return QIcon(PictureFile(QString::fromLatin1(name)));
+  QIcon icon;
+  AddPicture(icon, QString::fromLatin1(name), {16, 22, 24, 32, 48, 64}, QIcon::Normal);
+  return icon;
 }
 
 }  // namespace
@@ -70,8 +105,8 @@ QIcon FindIcon() {
 QIcon SetupIcon() {
   return Glyph("setup");
 }
-// The program's icon is used by the application, the window and the tray: its drawing is read
-// once and the copies share it.
+// The program's icon is used by the application, the window and the tray: its pictures are read
+// once and the copies share them.
 QIcon MainIcon() {
   static const QIcon icon = Cassette("cassette");
   return icon;
@@ -82,12 +117,20 @@ QIcon RecordingIcon() {
 QPixmap BalloonPixmap() {
   // Drawn for the screen's pixel ratio: a picture shown unscaled must not be blown up at 2x.
   const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
-  QPixmap pixmap(QSize(51, 50) * ratio);
+  const QSize size(51, 50);
+  if (DrawnInAdvance()) {
+    QPixmap pixmap =
+        DrawnPixmap(Drawn(QStringLiteral("balloon"),
+                          ratio == 1.0 ? QStringLiteral("51x50") : QStringLiteral("102x100")));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+  }
+  // Qt's SVG image plugin fills the size given, as the drawing does; its icon plugin would keep
+  // the proportions and come out a pixel narrow.
+  QImageReader reader(Drawing(QStringLiteral("balloon")));
+  reader.setScaledSize(size * ratio);
+  QPixmap pixmap = QPixmap::fromImage(reader.read());
   pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer svg(PictureFile(QStringLiteral("balloon")));
-  QPainter painter(&pixmap);
-  svg.render(&painter, QRectF(0, 0, 51, 50));
   return pixmap;
 }
 

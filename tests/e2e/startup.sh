@@ -14,6 +14,11 @@ expected=$(printf 'RIFF2\0\0\0WAVEfmt \022\0\0\0\1\0\1\0"V\0\0"V\0\0\1\0\10\0(\0
 [ ! -e "$settings" ] || fail "a settings file was created"
 geometry=$(xwininfo -id "$main")
 grep -q 'Width: 469' <<<"$geometry" && grep -q 'Height: 94' <<<"$geometry" || fail "client area is not 469 x 94"
+# At 1x every picture was drawn at build time: start-up reads no SVG, so neither Qt Svg nor its
+# plugins are loaded.
+if grep -E 'libQt6Svg|libqsvg' "/proc/$app_pid/maps" >"$scratch/svg" 2>&1; then
+  fail "start-up loaded Qt Svg: $(sort -u "$scratch/svg" | awk '{ print $NF }' | sort -u)"
+fi
 
 # Exit answered Yes writes the index and ends the program with status 0.
 : >"$data/DPHONE.DAT"

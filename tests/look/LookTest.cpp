@@ -224,8 +224,9 @@ TEST(Pictures, IconsAreDrawnAtTheSizeAndPixelRatioTheyAreShownAt) {
       {"cassette", MainIcon, QIcon::Normal, 22},
       {"cassette-recording", RecordingIcon, QIcon::Normal, 24},
   };
-  // This screen's ratio, and ratios no picture was drawn for in advance.
-  for (const qreal ratio : {qApp->devicePixelRatio(), 1.5, 3.0}) {
+  // At this screen's ratio: ctest runs this at ratios whose pictures were drawn in advance, and
+  // at others, where they come from the drawings.
+  for (const qreal ratio : {qApp->devicePixelRatio()}) {
     for (const auto& icon : icons) {
       SCOPED_TRACE(std::string(icon.picture) + " at " + std::to_string(icon.side) + " x" +
                    std::to_string(ratio));
