@@ -20,11 +20,11 @@
 #include "platform/DBusApplicationService.h"
 #include "platform/DisplayProbe.h"
 #include "platform/PulseMediaDevice.h"
-#include "platform/SessionEnd.h"
 #include "platform/Text.h"
 #include "platform/Translations.h"
 #include "store/Failure.h"
 #include "store/Settings.h"
+#include "ui/DesktopWiring.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageBoxes.h"
@@ -159,9 +159,8 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   SystemClock clock;
   std::unique_ptr<MainWindow> main_window;
   try {
-    MainWindow::Parts parts{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()};
-    parts.minimized = StartsMinimized(options);
-    main_window = std::make_unique<MainWindow>(std::move(parts));
+    main_window = std::make_unique<MainWindow>(
+        MainWindow::Needs{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()});
   } catch (const std::exception& e) {
     // The window could not be made (in practice: no usable sound device); nothing was read or
     // written yet.
@@ -172,20 +171,16 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   }
 
   boxes.SetOwner(main_window.get());
-  SessionEnd session_end([&main_window] { main_window->EndSession(); });
-  service.Serve([&main_window](LaunchCommand command) {
-    if (command == LaunchCommand::kShow) {
-      main_window->ShowFromAnywhere();
-    } else {
-      main_window->ToggleRecording();
-    }
-  });
-  main_window->ShowAtStart();
+  // The tray, the hotkey, the session's end and later launches' commands; it goes before the
+  // window.
+  DesktopWiring wiring(*main_window,
+                       {.minimized = StartsMinimized(options), .ends_with_session = true});
+  wiring.Serve(service);
+  wiring.ShowAtStart();
   if (options.toggle_recording) {
     // Once the loop runs, as a later launch's toggle would.
     QMetaObject::invokeMethod(
-        main_window.get(), [&main_window] { main_window->ToggleRecording(); },
-        Qt::QueuedConnection);
+        &wiring, [&wiring] { wiring.ToggleRecording(); }, Qt::QueuedConnection);
   }
   QApplication::exec();
   return 0;

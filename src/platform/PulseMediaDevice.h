@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MediaDevice.h"
+#include "app/MediaDevice.h"
 #include "platform/PulseLoop.h"
 #include "store/RecordingFile.h"
 #include "store/UniqueFd.h"

@@ -218,7 +218,7 @@ TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
 TEST_F(EraseTest, RecordingGoesOnAndIsStoredAfterTheCompaction) {
   Fill(3);
   Show(1);
-  program.state.recording = program.state.recording_started = true;
+  program.state.transport = TransportState::Recording(4);
   device.SetFileName(dir / "blnk.wav");
   device.Open();
   device.StartRecording();

@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "app/Clock.h"
-#include "app/KeySource.h"
 #include "app/Program.h"
 #include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedClock.h"
 #include "support/ScratchDir.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
@@ -39,17 +39,6 @@ namespace {
 // the designed widths.
 const char* const kWideFont = "DejaVu Sans";
 const char* const kDesignWidthFont = "Liberation Sans";
-
-class NoKeys : public KeySource {
- public:
-  void Watch(FunctionKey) override {}
-  std::string WhyUnavailable() const override { return {}; }
-};
-
-class FixedClock : public Clock {
- public:
-  std::time_t Now() const override { return 1078304700; }
-};
 
 class LookTest : public ::testing::Test {
  protected:
@@ -74,9 +63,8 @@ class LookTest : public ::testing::Test {
   // Every window of the program, made afresh under the current desktop font.
   std::map<std::string, std::unique_ptr<QWidget>> Windows() {
     std::map<std::string, std::unique_ptr<QWidget>> windows;
-    windows["MainWindow"] = std::make_unique<MainWindow>(
-        MainWindow::Parts{std::make_unique<FakeMediaDevice>(), boxes, clock, dir / "PARLOTINE.INI",
-                          std::make_unique<NoKeys>()});
+    windows["MainWindow"] = std::make_unique<MainWindow>(MainWindow::Needs{
+        std::make_unique<FakeMediaDevice>(), boxes, clock, dir / "PARLOTINE.INI"});
     windows["MemoPrompt"] = std::make_unique<MemoPrompt>();
     windows["EditDescriptionDialog"] = std::make_unique<EditDescriptionDialog>(program);
     windows["SearchDialog"] = std::make_unique<SearchDialog>(program, [] {});

@@ -43,11 +43,12 @@ TEST_F(HotkeyOnTheDesktop, EachPressTogglesARecordingWithNothingPolled) {
   EXPECT_TRUE(boxes.shown.empty()) << "a key problem was told on X11";
 
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->program().state.recording; }, 10000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->program().state.transport.IsRecording(); }, 10000))
       << "the press started no recording";
   EXPECT_TRUE(form->program().state.quick_memo);
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->program().state.recording; }, 10000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !form->program().state.transport.IsRecording(); }, 10000))
       << "the second press did not stop it";
   EXPECT_EQ(form->program().state.table.descriptions[1], "untitled quickMemo");
   EXPECT_EQ(ObjectsWithTimers(*form), 0);

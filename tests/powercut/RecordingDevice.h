@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "audio/MediaDevice.h"
+#include "app/MediaDevice.h"
 #include "store/FileOps.h"
 #include "store/RecordingFile.h"
 

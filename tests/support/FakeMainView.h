@@ -12,7 +12,6 @@ class FakeMainView : public MainView {
   void SetDescriptionPanel(const std::string& text) override { description = text; }
   void SetDatePanel(const std::string& text) override { date = text; }
   void SetSlotLabel(const std::string& text) override { label = text; }
-  std::string SlotLabel() const override { return label; }
   void SetNextEnabled(bool enabled) override { next = enabled; }
   void SetPrevEnabled(bool enabled) override { prev = enabled; }
   void SetTransport(const TransportRow& row) override {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MediaDevice.h"
+#include "app/MediaDevice.h"
 
 namespace parlotine::testing {
 

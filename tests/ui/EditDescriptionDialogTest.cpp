@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "DialogTesting.h"
+#include "app/Navigation.h"
 
 namespace parlotine::testing {
 namespace {
@@ -118,8 +119,9 @@ TEST_F(EditDescriptionDialogTest, EnterInTheEditBoxAndEscapeDoNothing) {
   EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
 }
 
-TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheLabelShows) {
-  view.label = "12";  // CurrentSlot stays 3
+TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheProgramShowsNeverTheWindowsText) {
+  ShowSlot(program, 12);
+  view.label = "3";  // whatever the window's text says, the program's slot is changed
   std::string shown;
   WhileShown(form, [&] {
     shown = Edit("old_description_edit")->text().toStdString();
@@ -130,11 +132,11 @@ TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheLabelShows) {
   EXPECT_EQ(shown, "Dentist");
   EXPECT_EQ(program.state.table.descriptions[12], "Dentist moved");
   EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
-  EXPECT_EQ(program.state.current_slot, 3);
+  EXPECT_EQ(program.state.current_slot, 12);
 }
 
 TEST_F(EditDescriptionDialogTest, AnEmptySlotShowsTheEmptySlotText) {
-  view.label = "40";
+  ShowSlot(program, 40);
   std::string shown;
   WhileShown(form, [&] {
     shown = Edit("old_description_edit")->text().toStdString();

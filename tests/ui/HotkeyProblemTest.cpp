@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/Hotkey.h"
+#include "app/KeySource.h"
 #include "ui/MainWindowTesting.h"
 
 namespace parlotine::testing {
@@ -32,16 +33,14 @@ class TroubledKeys : public KeySource {
 
 class HotkeyProblemTest : public MainWindowTest {
  protected:
-  std::unique_ptr<MainWindow> MakeWith(const std::string& hotkey, std::string why) {
+  WindowUnderTest MakeWith(const std::string& hotkey, std::string why) {
     dir.Write("PARLOTINE.INI",
               "[DIRECTORY]\r\nINSTALL=" + DataDir() + "\r\n[SETUP]\r\nHOTKEY=" + hotkey + "\r\n");
     auto keys = std::make_unique<TroubledKeys>(std::move(why));
     this->keys = keys.get();
-    auto form = std::make_unique<MainWindow>(
-        MainWindow::Parts{std::make_unique<QuietDevice>(device), boxes, clock,
-                          dir / "PARLOTINE.INI", std::move(keys)});
+    WindowUnderTest window = Make(false, std::move(keys));
     QCoreApplication::processEvents();
-    return form;
+    return window;
   }
 
   TroubledKeys* keys = nullptr;

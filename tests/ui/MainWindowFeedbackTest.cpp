@@ -172,19 +172,27 @@ TEST_F(MainWindowFeedbackTest, KeysRunTheirCommandOnlyWhileTheirButtonIsEnabled)
     std::function<bool(const QuietDevice::Seen&, MainWindow&)> ran;
   } rows[] = {
       {"Space plays", Qt::Key_Space, Before::kIdle, true,
-       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.playing; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.transport.IsPlaying();
+       }},
       {"Space pauses a playback", Qt::Key_Space, Before::kPlaying, true,
        [](const QuietDevice::Seen& d, MainWindow&) { return d.pauses == 1; }},
       {"Space does nothing while recording", Qt::Key_Space, Before::kRecording, false,
        [](const QuietDevice::Seen& d, MainWindow& f) {
-         return f.program().state.playing || d.pauses > 0;
+         return f.program().state.transport.IsPlaying() || d.pauses > 0;
        }},
       {"R records", Qt::Key_R, Before::kIdle, true,
-       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.recording; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.transport.IsRecording();
+       }},
       {"R does nothing while playing", Qt::Key_R, Before::kPlaying, false,
-       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.recording; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.transport.IsRecording();
+       }},
       {"S stops a recording", Qt::Key_S, Before::kRecording, true,
-       [](const QuietDevice::Seen&, MainWindow& f) { return !f.program().state.recording; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return !f.program().state.transport.IsRecording();
+       }},
       {"S does nothing when idle", Qt::Key_S, Before::kIdle, false,
        [](const QuietDevice::Seen& d, MainWindow&) { return d.stops > 0; }},
       {"Right steps on", Qt::Key_Right, Before::kIdle, true,
@@ -249,7 +257,7 @@ TEST_F(MainWindowFeedbackTest, F2AndCtrlFOpenTheirDialogsAndAHeldKeyRecordsOnce)
   // A repeat of a held R does not record: only the first press counts.
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), true);
   QApplication::sendEvent(form.get(), &repeat);
-  EXPECT_FALSE(form->program().state.recording);
+  EXPECT_FALSE(form->program().state.transport.IsRecording());
 }
 
 TEST_F(MainWindowFeedbackTest, ADragOffersACopyOfTheShownMemoNamedAfterIt) {

@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, PanelsShowStoredBytesWithoutChangingThem) {
   EXPECT_EQ(Text(*form, "description_panel"), QString::fromUtf8("caf\u00e9"));
   EXPECT_EQ(Text(*form, "date_panel"), QString::fromUtf8("09:05 - 3 f\u00e9v 2004"));
   EXPECT_EQ(state.table.descriptions[1], "caf\xe9");
-  EXPECT_EQ(form->SlotLabel(), "1");
+  EXPECT_EQ(Text(*form, "slot_label"), QStringLiteral("1"));
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoChangesNothing) {
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, TheCloseBoxKeepsARecordingUnderWay) {
   auto form = Make();
   form->show();
   form->Record();
-  ASSERT_TRUE(form->program().state.recording);
+  ASSERT_TRUE(form->program().state.transport.IsRecording());
   form->close();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->program().state.table.descriptions[3], "Untitled memo ");

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedClock.h"
 #include "support/ScratchDir.h"
+#include "ui/DesktopWiring.h"
 #include "ui/MainWindow.h"
 
 namespace parlotine::testing {
@@ -62,9 +64,21 @@ class QuietDevice : public MediaDevice {
   std::string fileName_;
 };
 
-class FixedClock : public Clock {
+// The main window and its desktop wiring, held as the program holds them: the wiring goes first.
+class WindowUnderTest {
  public:
-  std::time_t Now() const override { return 1078304700; }  // 3 Mar 2004
+  WindowUnderTest(std::unique_ptr<MainWindow> window, DesktopWiring::Edges edges)
+      : window_(std::move(window)),
+        wiring_(std::make_unique<DesktopWiring>(*window_, std::move(edges))) {}
+
+  MainWindow* get() const { return window_.get(); }
+  MainWindow* operator->() const { return window_.get(); }
+  MainWindow& operator*() const { return *window_; }
+  DesktopWiring& wiring() const { return *wiring_; }
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<DesktopWiring> wiring_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -90,9 +104,13 @@ class MainWindowTest : public ::testing::Test {
     SaveIndex(state);
   }
 
-  std::unique_ptr<MainWindow> Make(bool failOpen = false) {
-    return std::make_unique<MainWindow>(MainWindow::Parts{
+  // The window with its desktop wiring, as the program makes them.
+  WindowUnderTest Make(bool failOpen = false, std::unique_ptr<KeySource> keys = nullptr) {
+    auto window = std::make_unique<MainWindow>(MainWindow::Needs{
         std::make_unique<QuietDevice>(device, failOpen), boxes, clock, dir / "PARLOTINE.INI"});
+    DesktopWiring::Edges edges;
+    edges.keys = std::move(keys);
+    return WindowUnderTest(std::move(window), std::move(edges));
   }
 
   template <class Widget = QWidget>

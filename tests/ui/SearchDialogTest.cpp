@@ -101,8 +101,7 @@ TEST_F(SearchDialogTest, TheListTakingTheFocusPlaysNothing) {
 }
 
 TEST_F(SearchDialogTest, PickingDuringARecordingIsRefused) {
-  program.state.recording = true;
-  program.state.recording_started = true;
+  program.state.transport = TransportState::Recording(4);
   bool unselected = false;
   WhileShown(form, [&] {
     Search("bank");

@@ -190,7 +190,7 @@ TEST_F(TranslatedMainWindowTest, KeepsItsPlacesAndWholeCaptionsInEveryLanguage) 
   WriteIndex({1, 2});
   Places places;
   {
-    std::unique_ptr<MainWindow> english = Make();
+    WindowUnderTest english = Make();
     english->show();
     places = PlacesOf(*english);
   }
@@ -198,7 +198,7 @@ TEST_F(TranslatedMainWindowTest, KeepsItsPlacesAndWholeCaptionsInEveryLanguage) 
     SCOPED_TRACE(code.toStdString());
     Language language(code);
     ASSERT_TRUE(language.loaded());
-    std::unique_ptr<MainWindow> window = Make();
+    WindowUnderTest window = Make();
     window->show();
     ExpectLaidOutAs(*window, places);
     EXPECT_NE(Find<QToolButton>(*window, "record_button")->text(), QStringLiteral("record"));
