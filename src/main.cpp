@@ -151,9 +151,10 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   QtMessageBoxes boxes;
   // One Parlotine at a time over a data directory: two would store memos in the same slots.
   std::optional<DataDirLock> lock;
-  if (const std::string in_use = TakeDataDirectory(ProfileFile(SettingsFilePath()), lock);
-      !in_use.empty()) {
-    boxes.Error(in_use);
+  try {
+    lock = TakeDataDirectory(ProfileFile(SettingsFilePath()));
+  } catch (const DataDirInUse& in_use) {
+    boxes.Error(in_use.what());
     return 1;
   }
   SystemClock clock;
@@ -194,8 +195,8 @@ int main(int argc, char** argv) {
     arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine line = ParseCommandLine(arguments, argc, argv);
   if (line.end_status) return *line.end_status;
-  if (const std::string problem = DisplayProblem(); !problem.empty()) {
-    std::cerr << "parlotine: " << problem << '\n';
+  if (const std::optional<std::string> problem = DisplayProblem()) {
+    std::cerr << "parlotine: " << *problem << '\n';
     return kNoDisplayStatus;
   }
   QApplication app(argc, argv);

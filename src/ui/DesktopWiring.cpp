@@ -31,7 +31,7 @@ DesktopWiring::DesktopWiring(MainWindow& window, Edges edges)
                      [&program] { Exit(program); }});
   // The icon's look and menu follow the program, whatever changed it.
   program.events.Watch(tray_->tray());
-  window_.SetKeyProblem([this] { return KeyProblem(); });
+  window_.SetKeyProblem([this] { return KeyProblem().value_or(std::string()); });
   connect(&window_, &MainWindow::SetupClosed, this, [this] { Guard([this] { WatchHotkey(); }); });
   window_.installEventFilter(this);
   if (edges.ends_with_session)
@@ -85,14 +85,14 @@ void DesktopWiring::WatchHotkey() {
 void DesktopWiring::TellKeyProblem() {
   const ProgramState& state = window_.program().state;
   if (key_problem_told_ || state.hotkey == FunctionKey::kNone) return;
-  const std::string problem = KeyProblem();
-  if (problem.empty()) return;
+  const std::optional<std::string> problem = KeyProblem();
+  if (!problem) return;
   key_problem_told_ = true;
   Guard(
-      [&] { window_.program().boxes.Information(HotkeyProblemText(state.hotkey_name, problem)); });
+      [&] { window_.program().boxes.Information(HotkeyProblemText(state.hotkey_name, *problem)); });
 }
 
-std::string DesktopWiring::KeyProblem() {
+std::optional<std::string> DesktopWiring::KeyProblem() {
   return Keys().WhyUnavailable();
 }
 

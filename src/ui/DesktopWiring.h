@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ApplicationService.h"
@@ -56,8 +57,8 @@ class DesktopWiring : public QObject {
   void EndSession();
   // A press of the hotkey, as the key source tells it.
   void OnHotkeyPress();
-  // Why the hotkey cannot be watched on this desktop; empty when it can.
-  std::string KeyProblem();
+  // Why the hotkey cannot be watched on this desktop; none when it can.
+  std::optional<std::string> KeyProblem();
 
   QtTray& tray() { return *tray_; }
 

@@ -37,7 +37,7 @@ class RealKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const std::string why = WhyNoDisplay(); !why.empty()) GTEST_SKIP() << why;
-    ASSERT_EQ(keys.WhyUnavailable(), "");
+    ASSERT_EQ(keys.WhyUnavailable(), std::nullopt) << keys.WhyUnavailable().value_or("");
     ASSERT_TRUE(other.Focused()) << "another client's window could not take the focus";
     keys.OnPress([this] {
       ++presses;

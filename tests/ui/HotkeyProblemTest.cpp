@@ -20,7 +20,10 @@ class TroubledKeys : public KeySource {
  public:
   explicit TroubledKeys(std::string why) : why_(std::move(why)) {}
   void Watch(FunctionKey key) override { watched = key; }
-  std::string WhyUnavailable() const override { return why_; }
+  std::optional<std::string> WhyUnavailable() const override {
+    if (why_.empty()) return std::nullopt;
+    return why_;
+  }
   void FindProblem(const std::string& why) {
     why_ = why;
     ProblemFound();
