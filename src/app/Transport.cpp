@@ -80,6 +80,18 @@ void BackToIdle(Program& program) {
   ShowSlot(program, state.current_slot);
 }
 
+// Writes the open recording under the device's file name; a failure is told in a warning, and
+// the recording stays with the device.
+bool SaveOrWarn(Program& program) {
+  try {
+    program.device.Save();
+    return true;
+  } catch (const DeviceError& failure) {
+    program.boxes.Warning(failure.what());
+  }
+  return false;
+}
+
 std::string AskForName(Program& program, int slot) {
   SlotReservation reserved(program.state, slot);
   DescriptionPrompt::Result answer;
@@ -91,7 +103,7 @@ std::string AskForName(Program& program, int slot) {
 // Stores the recording that was stopped: the first free slot, its memo file, name, date and the
 // index file. With every slot taken the recording is kept as a file of its own. cut_short is the
 // device's text when the recording ended by itself (the sound server went away, the disk filled).
-void StoreRecording(Program& program, Naming naming, const std::string& cut_short) {
+void StoreRecording(Program& program, Naming naming, const std::optional<std::string>& cut_short) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const std::string stamp = state.recording_stamp;
@@ -103,11 +115,8 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
   if (k == 0) {
     const std::string kept = KeptRecordingFileName(state, program.clock.Now());
     device.SetFileName(kept);
-    device.Save();
-    if (device.Error() != 0) {
-      program.boxes.Warning(device.ErrorMessage());
-    } else {
-      if (!cut_short.empty()) program.boxes.Warning(cut_short);
+    if (SaveOrWarn(program)) {
+      if (cut_short) program.boxes.Warning(*cut_short);
       program.boxes.Warning(
           FillIn(PARLOTINE_TR("Transport",
                               "All %1 slots hold memos, so the recording was kept as the file "
@@ -128,17 +137,13 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
     }
   }
   device.SetFileName(memo);
-  device.Save();
-  if (device.Error() != 0) {
-    program.boxes.Warning(device.ErrorMessage());
-    return;
-  }
+  if (!SaveOrWarn(program)) return;
 
   state.table.descriptions[k] = quick ? kQuickMemoName : kUntitledMemo;
   state.table.dates[k] = stamp;
   program.events.Tell({Kind::kMemoStored, k});
   const bool asking = !quick && naming == Naming::Ask;
-  if (asking || !cut_short.empty()) {
+  if (asking || cut_short.has_value()) {
     // The memo is in the index before a box waits for the user, so that a crash meanwhile does
     // not leave its file without a slot. Should the write fail, the one after naming reports it.
     try {
@@ -148,8 +153,8 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
   }
   // The window shows the memo kept, "Untitled memo " until it is named, while a box waits: a
   // prompt cancelled leaves it so.
-  if (asking || !cut_short.empty()) ShowSlot(program, k);
-  if (!cut_short.empty()) program.boxes.Warning(cut_short);
+  if (asking || cut_short.has_value()) ShowSlot(program, k);
+  if (cut_short.has_value()) program.boxes.Warning(*cut_short);
   if (asking) {
     SetDescription(state, k, AskForName(program, k));
     program.events.Tell({Kind::kDescriptionChanged, k});
@@ -160,18 +165,18 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
   SaveIndex(state);
 }
 
-void StopAndStore(Program& program, Naming naming) {
+// cut_short: why the device ended the recording, as its notice said.
+void StopAndStore(Program& program, Naming naming,
+                  const std::optional<std::string>& cut_short = std::nullopt) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const bool recorded = state.transport.IsRecording();
-  // A device that ended the recording by itself says why until it is stopped.
-  std::string cut_short;
-  if (recorded && device.Error() != 0) cut_short = device.ErrorMessage();
   // Until the recording is stored, the date panel gives its stamp back, not the slot's date.
   const std::string stamp = state.recording_stamp;
   Enter(program, TransportState::Idle(), TransportRow::Idle(), false, recorded ? &stamp : nullptr);
-  device.Stop();
-  if (recorded) StoreRecording(program, naming, cut_short);
+  // A device that ended the recording by itself says why as it is stopped.
+  const std::optional<std::string> ended = device.Stop();
+  if (recorded) StoreRecording(program, naming, ended ? ended : cut_short);
   // A recording started while the prompt was up must not be disturbed.
   if (!state.transport.IsRecording()) device.Rewind();
 }
@@ -206,12 +211,12 @@ void Record(Program& program) {
     BackToIdle(program);
     throw;
   }
-  device.StartRecording();
-  if (device.Error() != 0) {
-    const std::string text = device.ErrorMessage();
+  try {
+    device.StartRecording();
+  } catch (const DeviceError&) {
     BackToIdle(program);
     device.Close();
-    throw DeviceError(text);
+    throw;
   }
   state.running_figure = true;
   FollowTransport(program);
@@ -261,11 +266,11 @@ void Play(Program& program) {
     throw;
   }
   device.SetNotify(true);
-  device.Play();
-  if (device.Error() != 0) {
-    const std::string text = device.ErrorMessage();
+  try {
+    device.Play();
+  } catch (const DeviceError&) {
     Enter(program, TransportState::Idle());
-    throw DeviceError(text);
+    throw;
   }
   state.playing_length = MemoLength(file).value_or(std::chrono::milliseconds(0));
   state.running_figure = true;
@@ -293,23 +298,23 @@ void EndPlayback(Program& program) {
   if (program.state.transport.IsPlaying()) Enter(program, TransportState::Idle());
 }
 
-void OnDeviceNotice(Program& program, NotifyResult result) {
+void OnDeviceNotice(Program& program, NotifyResult result,
+                    const std::optional<std::string>& failure) {
   // A play's end; a recording never ends with success.
   if (result == NotifyResult::Successful && !program.state.transport.IsRecording())
     Enter(program, TransportState::Idle());
-  if (result != NotifyResult::Failure || program.device.Error() == 0) return;
+  if (result != NotifyResult::Failure || !failure) return;
   // A recording the device ended by itself (the sound server went away, the disk filled): the
   // window shows it stopped at once, and what came before is stored as at stop, with the
   // device's text.
   if (program.state.transport.IsRecording()) {
-    StopAndStore(program, Naming::Ask);
+    StopAndStore(program, Naming::Ask, failure);
     return;
   }
   // A playback the device had to end (the sound server went away, the file could not be read):
   // the buttons go back to idle and the device's text is shown.
-  const std::string text = program.device.ErrorMessage();
   Enter(program, TransportState::Idle());
-  throw DeviceError(text);
+  throw DeviceError(*failure);
 }
 
 void Activate(Program& program) {

@@ -1,6 +1,9 @@
 #pragma once
 // The transport commands record, stop, play and pause, and the events that set their buttons.
 
+#include <optional>
+#include <string>
+
 #include "app/Program.h"
 
 namespace parlotine {
@@ -17,8 +20,9 @@ void Pause(Program& program);
 // true.
 bool RefusedWhileRecording(Program& program);
 // The completion notice: successful sets the idle row; a playback the device ended with a failure
-// sets it too and raises the device's text.
-void OnDeviceNotice(Program& program, NotifyResult result);
+// (failure says why) sets it too and raises the device's text; a recording it ended is stored.
+void OnDeviceNotice(Program& program, NotifyResult result,
+                    const std::optional<std::string>& failure = std::nullopt);
 // The main window's first activation.
 void Activate(Program& program);
 // The device was closed under a play: the play has ended.

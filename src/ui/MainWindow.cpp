@@ -43,7 +43,9 @@ MainWindow::MainWindow(Needs needs)
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
   device_->Open();
-  device_->SetOnNotify([this](NotifyResult result) { OnDeviceNotice(result); });
+  device_->SetOnNotify([this](NotifyResult result, const std::optional<std::string>& failure) {
+    OnDeviceNotice(result, failure);
+  });
   Guard([this] { StartUp(program_); });
 }
 
@@ -173,8 +175,8 @@ void MainWindow::OnProgressTick() {
   Guard([this] { ShowProgress(program_); });
 }
 
-void MainWindow::OnDeviceNotice(NotifyResult result) {
-  Guard([this, result] { parlotine::OnDeviceNotice(program_, result); });
+void MainWindow::OnDeviceNotice(NotifyResult result, const std::optional<std::string>& failure) {
+  Guard([&] { parlotine::OnDeviceNotice(program_, result, failure); });
 }
 
 void MainWindow::Activate() {

@@ -88,7 +88,7 @@ class MainWindow : public QWidget,
   // What a drag of the description panel offers: the shown memo's file, copied under a name made
   // of its description and date; null when the panel shows no memo. Raises IoError.
   std::unique_ptr<QMimeData> HandOverData();
-  void OnDeviceNotice(NotifyResult result);
+  void OnDeviceNotice(NotifyResult result, const std::optional<std::string>& failure);
   void Activate();
 
   // DescriptionPrompt: the stop command's prompt, made at its first showing.

@@ -169,7 +169,8 @@ TEST_F(TransportTest, RecordingTheDeviceCutShortIsStoredAndItsTextShown) {
         ParseIndex(dir.Read("DPHONE.DAT"), whileWarned.table);
       };
       if (byNotice) {
-        EXPECT_TRUE(Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); }));
+        EXPECT_TRUE(Guarded(
+            boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure, device.Failure()); }));
         EXPECT_FALSE(program.state.transport.IsRecording()) << "the window shows it stopped";
         Run(Stop);  // pressed later: nothing more to store
       } else {
@@ -202,7 +203,7 @@ TEST_F(TransportTest, PlaybackTheDeviceEndedReturnsToIdleAndShowsItsText) {
   EXPECT_TRUE(boxes.shown.empty());
 
   device.error = 5;
-  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
+  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure, device.Failure()); });
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "The sound server stopped answering."}}));
   EXPECT_EQ(view.transport, TransportRow::Idle());
 }

@@ -208,9 +208,9 @@ TEST_F(MainWindowTest, TheDeviceNoticeReachesTheWindow) {
   auto form = Make();
   form->SetTransport(TransportRow::Playing());
   ASSERT_TRUE(device.onNotify);
-  device.onNotify(NotifyResult::Aborted);
+  device.onNotify(NotifyResult::Aborted, std::nullopt);
   EXPECT_FALSE(Enabled(*form, "play_button"));
-  device.onNotify(NotifyResult::Successful);
+  device.onNotify(NotifyResult::Successful, std::nullopt);
   EXPECT_TRUE(Enabled(*form, "play_button"));
   EXPECT_FALSE(Enabled(*form, "stop_button"));
   EXPECT_TRUE(Enabled(*form, "exit_button"));

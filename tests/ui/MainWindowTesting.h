@@ -41,7 +41,10 @@ class QuietDevice : public MediaDevice {
   }
   void Close() override {}
   void StartRecording() override {}
-  void Stop() override { ++seen_.stops; }
+  std::optional<std::string> Stop() override {
+    ++seen_.stops;
+    return std::nullopt;
+  }
   void Save() override {}
   void Play() override {}
   void Pause() override { ++seen_.pauses; }
@@ -51,9 +54,6 @@ class QuietDevice : public MediaDevice {
   bool IsPaused() const override { return seen_.paused; }
   void SetFileName(const std::string& name) override { fileName_ = name; }
   std::string FileName() const override { return fileName_; }
-  int Error() const override { return 0; }
-  std::string ErrorMessage() const override { return kUnknownErrorCode; }
-  NotifyResult NotifyValue() const override { return NotifyResult::Successful; }
   void SetWait(bool) override {}
   void SetNotify(bool) override {}
   void SetOnNotify(NotifyHandler handler) override { seen_.onNotify = std::move(handler); }
