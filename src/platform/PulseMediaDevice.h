@@ -33,6 +33,8 @@
 namespace parlotine {
 
 class PulseMediaDevice : public QObject, public MediaDevice {
+  Q_OBJECT
+
  public:
   // The device's error codes; ErrorMessage gives the text of each.
   enum Code : int {

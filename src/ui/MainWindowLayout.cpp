@@ -89,7 +89,7 @@ void MainWindow::BuildLayout() {
   slot_label_->setFont(DialogFont(19, /*bold=*/true));
   slot_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   slot_label_->setGeometry(348, 20, 23, 24);
-  // Two digits in a desktop font wider than the designed one would lose their edges.
+  // Two digits in a desktop font wider than MS Sans Serif would lose their edges.
   FitInPlace(slot_label_);
 
   prev_button_ =

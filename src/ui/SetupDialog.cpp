@@ -27,7 +27,7 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_prob
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
-  // The designed 328 x 160, with one row below for the login check box.
+  // 328 x 160 for the hotkey, with one row below for the login check box.
   setFixedSize(328, 184);
   move(260, 284);
 

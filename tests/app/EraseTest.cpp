@@ -30,8 +30,7 @@ class EraseTest : public ::testing::Test {
  protected:
   EraseTest() {
     program.state.data_dir = dir.Path();
-    for (int n = 1; n <= kSlotCount; ++n)
-      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.table = SlotTable::AllEmpty();
     dir.Write("blnk.wav", "template");
   }
   ~EraseTest() override { SetWriteLimitForTesting(SIZE_MAX); }

@@ -7,10 +7,7 @@ namespace {
 
 class SearchTest : public ::testing::Test {
  protected:
-  SearchTest() {
-    for (int n = 1; n <= kSlotCount; ++n)
-      state.table.descriptions[n] = kEmptySlotText;
-  }
+  SearchTest() { state.table = SlotTable::AllEmpty(); }
   void Memo(int n, const std::string& description, const std::string& date = "10:15 - 3 Mar 2024") {
     state.table.descriptions[n] = description;
     state.table.dates[n] = date;

@@ -1,5 +1,5 @@
 // How the windows look on a user's desktop: the desktop's font where "MS Sans Serif" is missing,
-// the designed geometry whatever that font, every text whole and legible, and pictures drawn for
+// the fixed geometry whatever that font, every text whole and legible, and pictures drawn for
 // the screen's pixel ratio rather than blown up. Run at 1x and at 2x.
 
 #include <gtest/gtest.h>
@@ -35,16 +35,15 @@
 namespace parlotine::testing {
 namespace {
 
-// A wide desktop font (DejaVu Sans runs about a fifth wider than the designed font) and one of
-// the designed widths.
+// A wide desktop font (DejaVu Sans runs about a fifth wider than MS Sans Serif) and one of
+// MS Sans Serif's widths.
 const char* const kWideFont = "DejaVu Sans";
 const char* const kDesignWidthFont = "Liberation Sans";
 
 class LookTest : public ::testing::Test {
  protected:
   LookTest() : desktopFont_(QApplication::font()) {
-    for (int n = 1; n <= kSlotCount; ++n)
-      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.table = SlotTable::AllEmpty();
     program.state.current_slot = 1;
     program.state.hotkey = FunctionKey::kNone;
     dir.Write("PARLOTINE.INI", "[DIRECTORY]\r\nINSTALL=" + dir.Path() + "\r\n");
@@ -122,11 +121,11 @@ std::map<QString, QRect> Geometry(const std::map<std::string, std::unique_ptr<QW
 TEST_F(LookTest, AWiderDesktopFontLeavesTheLayoutsAsDesigned) {
   NeedFonts();
   DesktopFont(kDesignWidthFont);
-  const auto designed = Geometry(Windows());
+  const auto laidOut = Geometry(Windows());
   DesktopFont(kWideFont);
   const auto wide = Geometry(Windows());
-  ASSERT_GT(designed.size(), 40u);
-  for (const auto& [control, place] : designed) {
+  ASSERT_GT(laidOut.size(), 40u);
+  for (const auto& [control, place] : laidOut) {
     SCOPED_TRACE(control.toStdString());
     ASSERT_EQ(wide.count(control), 1u);
     EXPECT_EQ(wide.at(control), place);

@@ -21,6 +21,8 @@ constexpr int kSettleMs = 300;
 
 // Counts the timer events the application delivers, to any object.
 class TimerSpy : public QObject {
+  Q_OBJECT
+
  public:
   TimerSpy() { QCoreApplication::instance()->installEventFilter(this); }
   ~TimerSpy() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -100,3 +102,5 @@ TEST_F(RealKeys, OnlyTheWatchedKeyIsTheHotkey) {
 
 }  // namespace
 }  // namespace parlotine::testing
+
+#include "X11KeySourceTest.moc"

@@ -32,7 +32,7 @@ class FakeMainView : public MainView {
   bool ticking = false;
   bool next = true, prev = true, closed = false;
   int repaints = 0;
-  // The buttons as shown: exit starts enabled, as designed.
+  // The buttons as shown: all start enabled, as the window is made.
   TransportRow transport{true, true, true, true, true};
 };
 

@@ -1,5 +1,5 @@
-// The dialogs as designed: caption, place, size, the controls by their designer names, nothing cut
-// off or outside its parent whatever font stands in for the designed one.
+// The dialogs as laid out: caption, place, size, the controls by their object names, nothing cut
+// off or outside its parent whatever font stands in for MS Sans Serif.
 
 #include <QGroupBox>
 #include <QLabel>

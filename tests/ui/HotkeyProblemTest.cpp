@@ -50,7 +50,7 @@ class HotkeyProblemTest : public MainWindowTest {
 };
 
 TEST_F(HotkeyProblemTest, ToldOnceAtStartUpWhenAHotkeyIsSet) {
-  auto form = MakeWith("F5", "this Wayland desktop offers no portal.");
+  auto window = MakeWith("F5", "this Wayland desktop offers no portal.");
   EXPECT_EQ(keys->watched, FunctionKey::kF5);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].kind, "information");
@@ -62,7 +62,7 @@ TEST_F(HotkeyProblemTest, ToldOnceAtStartUpWhenAHotkeyIsSet) {
 }
 
 TEST_F(HotkeyProblemTest, ToldWhenTheKeySourceFindsOutLater) {
-  auto form = MakeWith("F7", "");
+  auto window = MakeWith("F7", "");
   EXPECT_TRUE(boxes.shown.empty());
   keys->FindProblem("the portal did not take the shortcut.");
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -71,11 +71,11 @@ TEST_F(HotkeyProblemTest, ToldWhenTheKeySourceFindsOutLater) {
 
 TEST_F(HotkeyProblemTest, NothingToldWithoutAHotkeyOrWithoutAProblem) {
   {
-    auto form = MakeWith("disabled", "no way to watch keys.");
+    auto window = MakeWith("disabled", "no way to watch keys.");
     EXPECT_EQ(keys->watched, FunctionKey::kNone);
   }
   EXPECT_TRUE(boxes.shown.empty()) << "no hotkey, nothing to tell";
-  auto form = MakeWith("F5", "");
+  auto window = MakeWith("F5", "");
   EXPECT_TRUE(boxes.shown.empty());
 }
 

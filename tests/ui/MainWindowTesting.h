@@ -114,17 +114,17 @@ class MainWindowTest : public ::testing::Test {
   }
 
   template <class Widget = QWidget>
-  static Widget* Find(MainWindow& form, const char* name) {
-    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+  static Widget* Find(MainWindow& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
-  static QString Text(MainWindow& form, const char* name) {
-    QLabel* label = Find<QLabel>(form, name);
+  static QString Text(MainWindow& window, const char* name) {
+    QLabel* label = Find<QLabel>(window, name);
     return label ? label->text() : QString();
   }
-  static bool Enabled(MainWindow& form, const char* name) {
-    QWidget* widget = Find(form, name);
+  static bool Enabled(MainWindow& window, const char* name) {
+    QWidget* widget = Find(window, name);
     return widget && widget->isEnabled();
   }
 

@@ -1,4 +1,4 @@
-// The windows in every language of translations/: each control keeps its designed place, no text
+// The windows in every language of translations/: each control keeps its place, no text
 // is cut off or runs into a neighbour, and every control of a dialog can be reached with Tab.
 
 #include <QAbstractButton>
@@ -82,7 +82,7 @@ void ExpectLaidOutAs(const QWidget& window, const Places& english) {
     } else {
       EXPECT_EQ(place, it.value()) << "moved or resized";
     }
-    // The main window's bars and separators are designed to overlap its edge by a pixel.
+    // The main window's bars and separators overlap its edge by a pixel, on purpose.
     if (qobject_cast<const QDialog*>(&window) != nullptr && !place.isEmpty()) {
       EXPECT_TRUE(control->parentWidget()->rect().contains(place)) << "outside its parent";
     }
