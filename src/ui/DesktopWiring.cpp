@@ -31,7 +31,7 @@ DesktopWiring::DesktopWiring(MainWindow& window, Edges edges)
                      [&program] { Exit(program); }});
   // The icon's look and menu follow the program, whatever changed it.
   program.events.Watch(tray_->tray());
-  window_.SetKeyProblem([this] { return KeyProblem().value_or(std::string()); });
+  window_.SetKeyProblem([this] { return KeyProblem(); });
   connect(&window_, &MainWindow::SetupClosed, this, [this] { Guard([this] { WatchHotkey(); }); });
   window_.installEventFilter(this);
   if (edges.ends_with_session)

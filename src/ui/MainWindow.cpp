@@ -61,7 +61,7 @@ DescriptionPrompt::Result MainWindow::Ask() {
   return prompt_->Ask();
 }
 
-void MainWindow::SetKeyProblem(std::function<std::string()> key_problem) {
+void MainWindow::SetKeyProblem(std::function<std::optional<std::string>()> key_problem) {
   key_problem_ = std::move(key_problem);
 }
 
@@ -134,7 +134,8 @@ void MainWindow::ChooseHotkey() {
   Guard([this] {
     if (!setup_dialog_) {
       setup_dialog_ = std::make_unique<SetupDialog>(
-          program_, [this] { return key_problem_ ? key_problem_() : std::string(); }, this);
+          program_, [this] { return key_problem_ ? key_problem_() : std::optional<std::string>(); },
+          this);
     }
     setup_dialog_->exec();
     emit SetupClosed();

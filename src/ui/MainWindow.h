@@ -68,9 +68,9 @@ class MainWindow : public QWidget,
   ~MainWindow() override;
 
   Program& program() { return program_; }
-  // Where the setup dialog asks why the hotkey cannot be watched on this desktop ("" when it can);
-  // without one it never tells.
-  void SetKeyProblem(std::function<std::string()> key_problem);
+  // Where the setup dialog asks why the hotkey cannot be watched on this desktop (none when it
+  // can); without one it never tells.
+  void SetKeyProblem(std::function<std::optional<std::string>()> key_problem);
 
   // Handlers, each run inside the error box's guard.
   void Play();             // play
@@ -143,7 +143,7 @@ class MainWindow : public QWidget,
   std::unique_ptr<MediaDevice> device_;
   QtTrash trash_;
   Program program_;
-  std::function<std::string()> key_problem_;
+  std::function<std::optional<std::string>()> key_problem_;
 
   QFrame* button_bar_ = nullptr;
   QToolButton* play_button_ = nullptr;

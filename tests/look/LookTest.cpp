@@ -67,7 +67,8 @@ class LookTest : public ::testing::Test {
     windows["MemoPrompt"] = std::make_unique<MemoPrompt>();
     windows["EditDescriptionDialog"] = std::make_unique<EditDescriptionDialog>(program);
     windows["SearchDialog"] = std::make_unique<SearchDialog>(program, [] {});
-    windows["SetupDialog"] = std::make_unique<SetupDialog>(program, [] { return ""; });
+    windows["SetupDialog"] =
+        std::make_unique<SetupDialog>(program, [] { return std::optional<std::string>(); });
     return windows;
   }
 

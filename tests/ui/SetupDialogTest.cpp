@@ -51,7 +51,7 @@ class SetupDialogTest : public DialogTesting, public ConfigHomeInScratch {
   }
 
   int problemAsked = 0;
-  std::string problem;
+  std::optional<std::string> problem;
   SetupDialog dialog{program, [this] {
                        ++problemAsked;
                        return problem;
@@ -177,7 +177,7 @@ TEST_F(SetupDialogTest, AKeySourceProblemIsToldOnceWhenAHotkeyIsChosen) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].kind, "information");
   EXPECT_NE(boxes.shown[0].text.find("F5"), std::string::npos) << boxes.shown[0].text;
-  EXPECT_NE(boxes.shown[0].text.find(problem), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[0].text.find(*problem), std::string::npos) << boxes.shown[0].text;
   EXPECT_NE(boxes.shown[0].text.find("parlotine --toggle-recording"), std::string::npos)
       << "the way that works is named: " << boxes.shown[0].text;
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF5) << "the choice is stored all the same";

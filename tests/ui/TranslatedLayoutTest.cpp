@@ -128,7 +128,9 @@ class TranslatedLayoutTest : public DialogTesting {
        [](Program& p) { return std::make_unique<EditDescriptionDialog>(p); }},
       {"SearchDialog", [](Program& p) { return std::make_unique<SearchDialog>(p, [] {}); }},
       {"SetupDialog",
-       [](Program& p) { return std::make_unique<SetupDialog>(p, [] { return ""; }); }},
+       [](Program& p) {
+         return std::make_unique<SetupDialog>(p, [] { return std::optional<std::string>(); });
+       }},
   };
 };
 
