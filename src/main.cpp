@@ -20,11 +20,11 @@
 #include "platform/DBusApplicationService.h"
 #include "platform/DisplayProbe.h"
 #include "platform/PulseMediaDevice.h"
-#include "platform/SessionEnd.h"
 #include "platform/Text.h"
 #include "platform/Translations.h"
 #include "store/Failure.h"
 #include "store/Settings.h"
+#include "ui/DesktopWiring.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageBoxes.h"
@@ -151,17 +151,17 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   QtMessageBoxes boxes;
   // One Parlotine at a time over a data directory: two would store memos in the same slots.
   std::optional<DataDirLock> lock;
-  if (const std::string in_use = TakeDataDirectory(ProfileFile(SettingsFilePath()), lock);
-      !in_use.empty()) {
-    boxes.Error(in_use);
+  try {
+    lock = TakeDataDirectory(ProfileFile(SettingsFilePath()));
+  } catch (const DataDirInUse& in_use) {
+    boxes.Error(in_use.what());
     return 1;
   }
   SystemClock clock;
   std::unique_ptr<MainWindow> main_window;
   try {
-    MainWindow::Parts parts{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()};
-    parts.minimized = StartsMinimized(options);
-    main_window = std::make_unique<MainWindow>(std::move(parts));
+    main_window = std::make_unique<MainWindow>(
+        MainWindow::Needs{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()});
   } catch (const std::exception& e) {
     // The window could not be made (in practice: no usable sound device); nothing was read or
     // written yet.
@@ -172,20 +172,16 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   }
 
   boxes.SetOwner(main_window.get());
-  SessionEnd session_end([&main_window] { main_window->EndSession(); });
-  service.Serve([&main_window](LaunchCommand command) {
-    if (command == LaunchCommand::kShow) {
-      main_window->ShowFromAnywhere();
-    } else {
-      main_window->ToggleRecording();
-    }
-  });
-  main_window->ShowAtStart();
+  // The tray, the hotkey, the session's end and later launches' commands; it goes before the
+  // window.
+  DesktopWiring wiring(*main_window,
+                       {.minimized = StartsMinimized(options), .ends_with_session = true});
+  wiring.Serve(service);
+  wiring.ShowAtStart();
   if (options.toggle_recording) {
     // Once the loop runs, as a later launch's toggle would.
     QMetaObject::invokeMethod(
-        main_window.get(), [&main_window] { main_window->ToggleRecording(); },
-        Qt::QueuedConnection);
+        &wiring, [&wiring] { wiring.ToggleRecording(); }, Qt::QueuedConnection);
   }
   QApplication::exec();
   return 0;
@@ -199,8 +195,8 @@ int main(int argc, char** argv) {
     arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine line = ParseCommandLine(arguments, argc, argv);
   if (line.end_status) return *line.end_status;
-  if (const std::string problem = DisplayProblem(); !problem.empty()) {
-    std::cerr << "parlotine: " << problem << '\n';
+  if (const std::optional<std::string> problem = DisplayProblem()) {
+    std::cerr << "parlotine: " << *problem << '\n';
     return kNoDisplayStatus;
   }
   QApplication app(argc, argv);

@@ -295,6 +295,10 @@ parlotine --toggle-recording</translation>
         <source>Unable to locate audio file</source>
         <translation>Die Audiodatei wurde nicht gefunden</translation>
     </message>
+    <message>
+        <source>Stop the recording before playing a memo</source>
+        <translation>Beenden Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -665,10 +669,6 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <message>
         <source>enter search text</source>
         <translation>Geben Sie einen Suchtext ein</translation>
-    </message>
-    <message>
-        <source>Stop the recording before playing a memo</source>
-        <translation>Beenden Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@ parlotine --toggle-recording</translation>
         <source>Unable to locate audio file</source>
         <translation>No se encuentra el archivo de audio</translation>
     </message>
+    <message>
+        <source>Stop the recording before playing a memo</source>
+        <translation>Detenga la grabación antes de reproducir una nota</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -665,10 +669,6 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <message>
         <source>enter search text</source>
         <translation>escriba el texto que buscar</translation>
-    </message>
-    <message>
-        <source>Stop the recording before playing a memo</source>
-        <translation>Detenga la grabación antes de reproducir una nota</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,10 @@ parlotine --toggle-recording</translation>
         <source>Unable to locate audio file</source>
         <translation>Fichier audio introuvable</translation>
     </message>
+    <message>
+        <source>Stop the recording before playing a memo</source>
+        <translation>Arrêtez l’enregistrement avant de lire un mémo</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -665,10 +669,6 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <message>
         <source>enter search text</source>
         <translation>saisissez le texte à rechercher</translation>
-    </message>
-    <message>
-        <source>Stop the recording before playing a memo</source>
-        <translation>Arrêtez l’enregistrement avant de lire un mémo</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/Erase.h"
 
 #include "app/Navigation.h"
+#include "app/Transport.h"
 #include "store/EraseJournal.h"
 #include "store/EraseTransaction.h"
 #include "store/ErasedMemos.h"
@@ -60,6 +61,8 @@ void Erase(Program& program) {
   // sees is erased, wherever that one left it.
   const SlotTable shown = state.table;
   if (FinishInterruptedErase(state.data_dir, state.table)) {
+    RecordingFollowsErase(program);
+    program.events.Tell({ProgramEvent::Kind::kMemoErased, 0});
     const int slot = SlotAfterEarlierErase(shown, state.table, state.current_slot);
     if (slot == 0 || state.table.IsEmpty(slot)) {
       ShowSlot(program, state.current_slot);
@@ -68,9 +71,13 @@ void Erase(Program& program) {
     state.current_slot = slot;
   }
   const int c = state.current_slot;
-  // A recording under way is left to go on; its stop stores it after the compaction.
-  const bool recording = state.recording;
-  if (!recording) program.device.Close();
+  // A recording under way is left to go on; its stop stores it after the compaction. Anything
+  // else the device holds is closed, a play under way with it.
+  const bool recording = state.transport.IsRecording();
+  if (!recording) {
+    program.device.Close();
+    EndPlayback(program);
+  }
 
   const std::string description = state.table.descriptions[c];
   const std::string date = state.table.dates[c];
@@ -89,8 +96,9 @@ void Erase(Program& program) {
     throw;
   }
 
-  if (c > 1 && state.table.IsEmpty(c)) state.current_slot = c - 1;
-  ShowSlot(program, state.current_slot);
+  RecordingFollowsErase(program);
+  program.events.Tell({ProgramEvent::Kind::kMemoErased, c});
+  ShowSlot(program, c > 1 && state.table.IsEmpty(c) ? c - 1 : c);
   if (!recording) OpenShownMemo(program, state.current_slot);
   if (!erased.empty()) Discard(program, erased, ErasedMemoName(description, date));
 }

@@ -4,19 +4,8 @@
 
 namespace parlotine {
 
-template <class Command>
-void Hotkey::ThenShowLook(const Command& command) {
-  try {
-    command();
-  } catch (...) {
-    parts_.tray.ShowRecording(parts_.state.recording);
-    throw;
-  }
-  parts_.tray.ShowRecording(parts_.state.recording);
-}
-
 void Hotkey::Press() {
-  if (parts_.state.hotkey == FunctionKey::kNone) return;
+  if (uses_.state.hotkey == FunctionKey::kNone) return;
   Toggle();
 }
 
@@ -41,12 +30,12 @@ void Hotkey::Toggle() {
 }
 
 void Hotkey::ToggleOnce() {
-  ProgramState& state = parts_.state;
-  if (!state.recording) {
+  ProgramState& state = uses_.state;
+  if (!state.transport.IsRecording()) {
     state.quick_memo = true;
-    ThenShowLook(parts_.record);
+    uses_.record();
   } else {
-    ThenShowLook(parts_.stop);
+    uses_.stop();
     state.quick_memo = false;
   }
 }

@@ -1,42 +1,37 @@
 #pragma once
 // The hotkey: a press of the chosen function key starts a quick memo or stops the recording under
-// way, and the tray icon follows.
+// way. The tray icon follows the recording from the program's events, as every view does.
 
 #include <functional>
 #include <string>
 
 #include "app/ProgramState.h"
-#include "app/Tray.h"
 
 namespace parlotine {
 
 class Hotkey {
  public:
-  struct Parts {
-    ProgramState& state;  // hotkey and recording read, quick_memo written
-    Tray& tray;
+  // What a toggle reads and runs.
+  struct Uses {
+    ProgramState& state;           // hotkey and transport read, quick_memo written
     std::function<void()> record;  // the record command
     std::function<void()> stop;    // the stop command
   };
 
-  explicit Hotkey(Parts parts) : parts_(std::move(parts)) {}
+  explicit Hotkey(Uses uses) : uses_(std::move(uses)) {}
 
   // A press of the key the key source watches; nothing while no hotkey is set.
   void Press();
   // Starts a quick memo, or stops the recording under way. A toggle asked for while an earlier
   // one is still running (its stop waiting in the description prompt) runs once that one has
   // returned, and any number of them count as one. A failure of record or stop escapes to the
-  // caller, after the tray icon has been set to what is now under way; toggles asked for meanwhile
-  // are then dropped.
+  // caller; toggles asked for meanwhile are then dropped.
   void Toggle();
 
  private:
   void ToggleOnce();
-  // Runs a command, then shows on the tray icon whether a recording is under way.
-  template <class Command>
-  void ThenShowLook(const Command& command);
 
-  Parts parts_;
+  Uses uses_;
   bool toggling_ = false;
   bool toggle_waiting_ = false;
 };

@@ -3,6 +3,7 @@
 // happens, with nothing polled.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,15 +18,15 @@ class KeySource {
   // Called from the event loop for each press of the watched key (auto-repeat is no press), never
   // from inside a call of this interface.
   void OnPress(std::function<void()> pressed) { pressed_ = std::move(pressed); }
-  // Called from the event loop when WhyUnavailable() has just become non-empty: some desktops
+  // Called from the event loop when WhyUnavailable() has just come to say why: some desktops
   // answer only later whether they can watch the key.
   void OnProblem(std::function<void()> problem) { problem_ = std::move(problem); }
 
   // Watches this key from now on, and no other; none watches nothing.
   virtual void Watch(FunctionKey key) = 0;
   // Why presses of the key cannot be seen from everywhere on this desktop, as the end of a
-  // sentence with its full stop; empty when they can, or while that is not known yet.
-  virtual std::string WhyUnavailable() const = 0;
+  // sentence with its full stop; none when they can, or while that is not known yet.
+  virtual std::optional<std::string> WhyUnavailable() const = 0;
 
  protected:
   void Pressed() const {

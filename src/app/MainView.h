@@ -1,5 +1,6 @@
 #pragma once
-// What the commands see of the main window: its panels, slot label and buttons.
+// What the commands draw in the main window: its panels, slot number and buttons. The window only
+// shows what it is given; it is never asked what it shows.
 
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@ class MainView {
   virtual void SetDescriptionPanel(const std::string& text) = 0;  // the description panel
   virtual void SetDatePanel(const std::string& text) = 0;         // the date panel
   virtual void SetSlotLabel(const std::string& text) = 0;         // the slot number
-  virtual std::string SlotLabel() const = 0;
   virtual void SetNextEnabled(bool enabled) = 0;
   virtual void SetPrevEnabled(bool enabled) = 0;
   virtual void SetTransport(const TransportRow& row) = 0;
@@ -22,8 +22,6 @@ class MainView {
   virtual void RepaintNow() = 0;
   // Closes the main window, which ends the program.
   virtual void CloseWindow() = 0;
-  // The tray icon's look: the recording look exactly while a recording is under way.
-  virtual void SetRecordingLook(bool /*recording*/) {}
   // The date panel's tooltip: the shown memo's length, or nothing.
   virtual void SetDateTip(const std::string& /*text*/) {}
   // The input level bar, 0 to 1; none hides it.

@@ -13,6 +13,7 @@ void ShowSlot(Program& program, int n) {
   ProgramState& state = program.state;
   MainView& view = program.view;
   view.SetDescriptionPanel(state.table.descriptions.at(n));
+  state.current_slot = n;
   view.SetDatePanel(state.table.dates.at(n));
   // The length comes from the wave header alone: showing a slot never reads its sound.
   std::string length_tip;
@@ -27,20 +28,19 @@ void ShowSlot(Program& program, int n) {
   state.running_figure = false;
   FollowTransport(program);
   view.RepaintNow();
+  program.events.Tell({ProgramEvent::Kind::kSlotShown, n});
 }
 
 void NextSlot(Program& program) {
   ProgramState& state = program.state;
   if (state.current_slot >= kSlotCount) return;
-  ++state.current_slot;
-  ShowSlot(program, state.current_slot);
+  ShowSlot(program, state.current_slot + 1);
 }
 
 void PreviousSlot(Program& program) {
   ProgramState& state = program.state;
   if (state.current_slot <= 1) return;
-  --state.current_slot;
-  ShowSlot(program, state.current_slot);
+  ShowSlot(program, state.current_slot - 1);
 }
 
 void Exit(Program& program) {
@@ -58,6 +58,11 @@ void Exit(Program& program) {
                      "starts."));
   }
   program.view.CloseWindow();
+}
+
+void ChangeDescription(Program& program, int slot, const std::string& text) {
+  SetDescription(program.state, slot, text);
+  program.events.Tell({ProgramEvent::Kind::kDescriptionChanged, slot});
 }
 
 void DescriptionEdited(Program& program) {

@@ -1,17 +1,23 @@
 #pragma once
 // Showing a slot and stepping through the slots; leaving the program.
 
+#include <string>
+
 #include "app/Program.h"
 
 namespace parlotine {
 
-// Shows slot n's description, date and number and sets next and prev.
+// Makes slot n the current one and shows its description, date and number, and sets next and
+// prev.
 void ShowSlot(Program& program, int n);
 void NextSlot(Program& program);
 void PreviousSlot(Program& program);
 // Asks "Exit now?", writes the index and closes the main window; a failed write is told, and
 // the window closes all the same.
 void Exit(Program& program);
+// The edit-description dialog's OK: the slot's description as the user typed it, with the bytes
+// the index file cannot hold made blanks.
+void ChangeDescription(Program& program, int slot, const std::string& text);
 // After the edit-description dialog has closed: the index file is written whatever it did.
 void DescriptionEdited(Program& program);
 

@@ -4,10 +4,11 @@
 #include "app/Clock.h"
 #include "app/DescriptionPrompt.h"
 #include "app/MainView.h"
+#include "app/MediaDevice.h"
 #include "app/MessageBoxes.h"
+#include "app/ProgramEvents.h"
 #include "app/ProgramState.h"
 #include "app/Trash.h"
-#include "audio/MediaDevice.h"
 #include "store/ProfileFile.h"
 
 namespace parlotine {
@@ -23,6 +24,8 @@ struct Program {
   DescriptionPrompt* prompt = nullptr;
   // Where erased memos go; without one they are kept in the data directory.
   Trash* trash = nullptr;
+  // The views that follow the state: every change the commands make is told here.
+  ProgramEvents events = {};
 };
 
 }  // namespace parlotine

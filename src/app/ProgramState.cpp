@@ -15,6 +15,14 @@ int ProgramState::FirstFreeSlot() const {
   return 0;
 }
 
+int ProgramState::ShownMemo() const {
+  const int slot = current_slot;
+  // The panel shows "Untitled recording" and the recording's running figure.
+  if (transport.IsRecording() && running_figure) return 0;
+  if (slot < 1 || slot > kSlotCount || table.IsEmpty(slot)) return 0;
+  return slot;
+}
+
 void LoadHotkey(ProgramState& state, const ProfileFile& settings) {
   state.hotkey_name = ReadHotkeySetting(settings);
   state.hotkey = FunctionKeyNamed(state.hotkey_name);

@@ -4,6 +4,10 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <vector>
+
+#include "app/SearchResult.h"
+#include "app/TransportState.h"
 
 #include "store/DataFiles.h"
 #include "store/FunctionKey.h"
@@ -15,13 +19,10 @@ namespace parlotine {
 struct ProgramState {
   std::string data_dir;
   SlotTable table;
+  // The slot the window shows; every command that concerns "the memo shown" takes this one.
   int current_slot = 0;
-  // A recording has been started and not yet stored.
-  bool recording_started = false;
-  // The transport is in its recording row.
-  bool recording = false;
-  // A play is under way, playing or paused: the transport is in its play or pause row.
-  bool playing = false;
+  // What the transport does, and the slot it concerns.
+  TransportState transport;
   // The next recording is the hotkey's.
   bool quick_memo = false;
   // The hotkey setting as stored, and the key it names.
@@ -36,6 +37,8 @@ struct ProgramState {
   // slot ends that. And the length of the memo playing.
   bool running_figure = false;
   std::chrono::milliseconds playing_length{0};
+  // What the last search found, in slot order.
+  std::vector<SearchResult> search_results;
   // Slots that a stop command is still naming: no other recording may take them meanwhile.
   std::array<bool, kSlotCount + 1> reserved{};
   // The index file did not read as a whole one and has not been kept yet: it must be, before it
@@ -44,6 +47,9 @@ struct ProgramState {
 
   // The lowest slot that is empty and not reserved; 0 when there is none.
   int FirstFreeSlot() const;
+  // The memo the window shows, as a drag hands it over; 0 while the window shows a recording
+  // under way or an empty slot.
+  int ShownMemo() const;
   std::string MemoFileName(int slot) const { return parlotine::MemoFileName(data_dir, slot); }
   std::string IndexFileName() const { return parlotine::IndexFileName(data_dir); }
   std::string TemplateFileName() const { return parlotine::TemplateFileName(data_dir); }

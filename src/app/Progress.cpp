@@ -7,15 +7,7 @@
 
 namespace parlotine {
 
-namespace {
-
 using std::chrono::milliseconds;
-
-bool RecordingRuns(const ProgramState& state) {
-  return state.recording && state.recording_started;
-}
-
-}  // namespace
 
 std::string Duration(milliseconds length) {
   const long long total = std::max<long long>(0, length.count() / 1000);
@@ -49,16 +41,15 @@ std::optional<milliseconds> MemoLength(const std::string& path) {
   return milliseconds(PlayingMilliseconds(read.layout->data_size, read.layout->format));
 }
 
-void FollowTransport(Program& program) {
+void FollowTransport(Program& program, const std::string* after_figure) {
   ProgramState& state = program.state;
   MainView& view = program.view;
-  const bool recording = RecordingRuns(state);
-  const bool playing = state.playing && !recording;
+  const bool recording = state.transport.IsRecording();
+  const bool playing = state.transport.IsPlaying();
   if (!recording && !playing && state.running_figure) {
-    // What the panel showed before the figure: the recording's stamp until it is stored, else
-    // the shown slot's date.
+    // What the panel showed before the figure: the shown slot's date, unless told otherwise.
     state.running_figure = false;
-    view.SetDatePanel(state.recording_started ? state.recording_stamp
+    view.SetDatePanel(after_figure != nullptr ? *after_figure
                                               : state.table.dates.at(state.current_slot));
   }
   if (!recording) view.SetInputLevel(std::nullopt);
@@ -72,13 +63,13 @@ void ShowProgress(Program& program) {
   const ProgramState& state = program.state;
   const MediaDevice& device = program.device;
   MainView& view = program.view;
-  if (RecordingRuns(state)) {
+  if (state.transport.IsRecording()) {
     view.SetInputLevel(device.InputLevel());
     if (state.running_figure)
       view.SetDatePanel(RecordingFigure(state.recording_stamp, device.Position()));
     return;
   }
-  if (state.playing && state.running_figure)
+  if (state.transport.IsPlaying() && state.running_figure)
     view.SetDatePanel(PlayingFigure(device.Position(), state.playing_length, device.IsPaused()));
 }
 

@@ -25,8 +25,9 @@ std::optional<std::chrono::milliseconds> MemoLength(const std::string& path);
 
 // After the transport or the shown slot changed: starts or stops the window's tick, shows the
 // figure at once, and gives the date panel back its date when the recording or playback it
-// followed has ended.
-void FollowTransport(Program& program);
+// followed has ended: the shown slot's, or after_figure when given (a recording's stamp until it
+// is stored).
+void FollowTransport(Program& program, const std::string* after_figure = nullptr);
 // The tick, a few times a second while a recording or a playback runs: the date panel's figure,
 // while it shows the recording or the memo playing, and the input level while recording.
 void ShowProgress(Program& program);

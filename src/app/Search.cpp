@@ -1,5 +1,8 @@
 #include "app/Search.h"
 
+#include "app/Navigation.h"
+#include "app/Transport.h"
+
 namespace parlotine {
 
 namespace {
@@ -12,16 +15,23 @@ std::string Folded(std::string text) {
   return text;
 }
 
-std::string TwoDigits(int n) {
-  std::string digits = std::to_string(n);
-  if (n < 10) digits.insert(digits.begin(), '0');
+}  // namespace
+
+std::string SearchResult::Number() const {
+  std::string digits = std::to_string(slot);
+  if (slot < 10) digits.insert(digits.begin(), '0');
   return digits;
 }
 
-}  // namespace
+std::array<std::string, 5> SearchResult::LinePieces() const {
+  return {Number(), kAfterNumber, date, kAfterDate, description};
+}
 
 std::string SearchResult::Line() const {
-  return number + kAfterNumber + date + kAfterDate + description;
+  std::string line;
+  for (const std::string& piece : LinePieces())
+    line += piece;
+  return line;
 }
 
 std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string& text) {
@@ -32,14 +42,26 @@ std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string
     const std::string& description = state.table.descriptions[n];
     if (description.empty() || state.table.dates[n].empty()) continue;
     if (Folded(description).find(wanted) == std::string::npos) continue;
-    found.push_back({TwoDigits(n), state.table.dates[n], description});
+    found.push_back({n, state.table.dates[n], description});
   }
   return found;
 }
 
-int SlotOfLine(const std::string& line) {
-  if (line.size() < 2 || line[0] < '0' || line[0] > '9' || line[1] < '0' || line[1] > '9') return 0;
-  return (line[0] - '0') * 10 + (line[1] - '0');
+void Search(Program& program, const std::string& text) {
+  program.state.search_results = FindMemos(program.state, text);
+  program.events.Tell({ProgramEvent::Kind::kSearchDone});
+}
+
+bool PickSearchResult(Program& program, std::size_t index) {
+  ProgramState& state = program.state;
+  if (index >= state.search_results.size()) return false;
+  if (RefusedWhileRecording(program)) return false;
+  const int slot = state.search_results[index].slot;
+  if (slot < 1 || slot > kSlotCount) return false;
+  // The window shows the memo before it plays: its number, description and date, so that the
+  // erase button takes the memo the window shows.
+  ShowSlot(program, slot);
+  return true;
 }
 
 }  // namespace parlotine

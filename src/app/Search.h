@@ -1,29 +1,23 @@
 #pragma once
-// Finding memos by a piece of their description.
+// Finding memos by a piece of their description, and picking one of those found.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "app/Program.h"
+#include "app/SearchResult.h"
 
 namespace parlotine {
 
-// The blanks after the number and after the date in a line of the search list.
-inline constexpr const char* kAfterNumber = "    ";
-inline constexpr const char* kAfterDate = "     ";
-
-// A memo found: the line the search list shows for it, in its three fields.
-struct SearchResult {
-  std::string number;  // two digits
-  std::string date;
-  std::string description;
-  // "NN    date     description"
-  std::string Line() const;
-};
-
 // Every dated slot whose description holds the text, folding only a to z, in slot order.
 std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string& text);
-// The slot number at the start of a result line.
-int SlotOfLine(const std::string& line);
+
+// The search command: the results become the program's, and the views are told.
+void Search(Program& program, const std::string& text);
+// Picks a result of the last search: its slot becomes the one shown, ready to play. Refused, with
+// a box that says why, while a recording runs, since playing would close the device under it.
+// False when refused, or when there is no such result.
+bool PickSearchResult(Program& program, std::size_t index);
 
 }  // namespace parlotine

@@ -28,7 +28,7 @@ void ShowSlotOneAndTell(Program& program, const std::vector<std::string>& told) 
 
 }  // namespace
 
-std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDirLock>& lock) {
+DataDirLock TakeDataDirectory(const ProfileFile& settings) {
   const std::string dir = ReadDataDir(settings);
   // The default data directory is ours to create; start-up reports a failure to.
   if (dir == DefaultDataDir()) {
@@ -37,16 +37,17 @@ std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDir
     } catch (const Failure&) {
     }
   }
-  lock = DataDirLock::Take(dir);
-  if (lock->state() != DataDirLock::State::kInUse) return {};
-  const std::string who = lock->holder() > 0
+  DataDirLock lock = DataDirLock::Take(dir);
+  if (lock.state() != DataDirLock::State::kInUse) return lock;
+  const std::string who = lock.holder() > 0
                               ? FillIn(PARLOTINE_TR("Startup", "Another Parlotine (process %1)"),
-                                       {std::to_string(lock->holder())})
+                                       {std::to_string(lock.holder())})
                               : PARLOTINE_TR("Startup", "Another Parlotine");
-  return FillIn(PARLOTINE_TR("Startup",
-                             "%1 is using the memos in %2. Only one Parlotine at a time can use "
-                             "them, so this one ends without changing anything."),
-                {who, dir});
+  throw DataDirInUse(FillIn(PARLOTINE_TR("Startup",
+                                         "%1 is using the memos in %2. Only one Parlotine at a "
+                                         "time can use them, so this one ends without changing "
+                                         "anything."),
+                            {who, dir}));
 }
 
 void StartUp(Program& program) {

@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "store/DataDirLock.h"
+#include "store/Failure.h"
 
 namespace parlotine {
 
@@ -17,10 +18,15 @@ namespace parlotine {
 // told of each recording stored, and what interrupted writes left is cleared away.
 void StartUp(Program& program);
 
+// Another Parlotine uses the data directory: this one must end without writing anything.
+class DataDirInUse : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 // Before start-up: takes the data directory the settings name for this run, so that one Parlotine
-// at a time uses it; the lock is held as long as lock lives. Empty when it is ours (or no lock
-// can be taken there, where nothing can be written either); otherwise the text that says which
-// program holds it, and this one must end without writing anything.
-std::string TakeDataDirectory(const ProfileFile& settings, std::optional<DataDirLock>& lock);
+// at a time uses it; the lock is held as long as the one returned lives (none can be taken where
+// nothing can be written either). Raises DataDirInUse, saying which program holds it.
+DataDirLock TakeDataDirectory(const ProfileFile& settings);
 
 }  // namespace parlotine

@@ -18,12 +18,37 @@ constexpr const char* kQuickMemoName = "untitled quickMemo";
 
 enum class Naming { Ask, Untitled };
 
-// The buttons are only ever set as whole rows, through here, so that the program knows whether
-// a play is under way.
-void ShowRow(Program& program, const TransportRow& row) {
-  program.state.playing = row == TransportRow::Playing() || row == TransportRow::Paused();
+using Kind = ProgramEvent::Kind;
+using Mode = TransportState::Mode;
+
+// The events of a change of the transport. A play started afresh (restarted) ends the one before.
+void TellChange(const Program& program, const TransportState& was, const TransportState& now,
+                bool restarted) {
+  const ProgramEvents& events = program.events;
+  const bool new_play = now.IsPlaying() && (!was.IsPlaying() || restarted || was.slot != now.slot);
+  if (was.IsRecording() && !now.IsRecording()) events.Tell({Kind::kRecordingEnded, was.slot});
+  if (was.IsPlaying() && (!now.IsPlaying() || new_play)) events.Tell({Kind::kPlayEnded, was.slot});
+  if (now.IsRecording() && !was.IsRecording()) events.Tell({Kind::kRecordingStarted, now.slot});
+  if (new_play) events.Tell({Kind::kPlayStarted, now.slot});
+  if (now.mode == Mode::kPaused && was.mode != Mode::kPaused)
+    events.Tell({Kind::kPlayPaused, now.slot});
+  if (now.mode == Mode::kPlaying && was.mode == Mode::kPaused && !new_play)
+    events.Tell({Kind::kPlayResumed, now.slot});
+}
+
+// The transport changes only through here: the state, the buttons set as a whole row, the
+// events, and the running figures.
+void Enter(Program& program, const TransportState& next, const TransportRow& row,
+           bool restarted = false, const std::string* after_figure = nullptr) {
+  const TransportState was = program.state.transport;
+  program.state.transport = next;
   program.view.SetTransport(row);
-  FollowTransport(program);
+  TellChange(program, was, next, restarted);
+  FollowTransport(program, after_figure);
+}
+
+void Enter(Program& program, const TransportState& next) {
+  Enter(program, next, RowFor(next));
 }
 
 // Keeps a slot out of reach of other recordings while its stop command waits for its name.
@@ -50,12 +75,21 @@ std::string KeptRecordingFileName(const ProgramState& state, std::time_t when) {
 // window shows the current slot again; the caller then reports the device's text.
 void BackToIdle(Program& program) {
   ProgramState& state = program.state;
-  state.recording = false;
-  state.recording_started = false;
   state.quick_recording = false;
-  program.view.SetRecordingLook(false);
-  ShowRow(program, TransportRow::Idle());
+  Enter(program, TransportState::Idle());
   ShowSlot(program, state.current_slot);
+}
+
+// Writes the open recording under the device's file name; a failure is told in a warning, and
+// the recording stays with the device.
+bool SaveOrWarn(Program& program) {
+  try {
+    program.device.Save();
+    return true;
+  } catch (const DeviceError& failure) {
+    program.boxes.Warning(failure.what());
+  }
+  return false;
 }
 
 std::string AskForName(Program& program, int slot) {
@@ -69,7 +103,7 @@ std::string AskForName(Program& program, int slot) {
 // Stores the recording that was stopped: the first free slot, its memo file, name, date and the
 // index file. With every slot taken the recording is kept as a file of its own. cut_short is the
 // device's text when the recording ended by itself (the sound server went away, the disk filled).
-void StoreRecording(Program& program, Naming naming, const std::string& cut_short) {
+void StoreRecording(Program& program, Naming naming, const std::optional<std::string>& cut_short) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const std::string stamp = state.recording_stamp;
@@ -81,11 +115,8 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
   if (k == 0) {
     const std::string kept = KeptRecordingFileName(state, program.clock.Now());
     device.SetFileName(kept);
-    device.Save();
-    if (device.Error() != 0) {
-      program.boxes.Warning(device.ErrorMessage());
-    } else {
-      if (!cut_short.empty()) program.boxes.Warning(cut_short);
+    if (SaveOrWarn(program)) {
+      if (cut_short) program.boxes.Warning(*cut_short);
       program.boxes.Warning(
           FillIn(PARLOTINE_TR("Transport",
                               "All %1 slots hold memos, so the recording was kept as the file "
@@ -106,16 +137,13 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
     }
   }
   device.SetFileName(memo);
-  device.Save();
-  if (device.Error() != 0) {
-    program.boxes.Warning(device.ErrorMessage());
-    return;
-  }
+  if (!SaveOrWarn(program)) return;
 
   state.table.descriptions[k] = quick ? kQuickMemoName : kUntitledMemo;
   state.table.dates[k] = stamp;
+  program.events.Tell({Kind::kMemoStored, k});
   const bool asking = !quick && naming == Naming::Ask;
-  if (asking || !cut_short.empty()) {
+  if (asking || cut_short.has_value()) {
     // The memo is in the index before a box waits for the user, so that a crash meanwhile does
     // not leave its file without a slot. Should the write fail, the one after naming reports it.
     try {
@@ -125,31 +153,32 @@ void StoreRecording(Program& program, Naming naming, const std::string& cut_shor
   }
   // The window shows the memo kept, "Untitled memo " until it is named, while a box waits: a
   // prompt cancelled leaves it so.
-  if (asking || !cut_short.empty()) ShowSlot(program, k);
-  if (!cut_short.empty()) program.boxes.Warning(cut_short);
-  if (asking) SetDescription(state, k, AskForName(program, k));
+  if (asking || cut_short.has_value()) ShowSlot(program, k);
+  if (cut_short.has_value()) program.boxes.Warning(*cut_short);
+  if (asking) {
+    SetDescription(state, k, AskForName(program, k));
+    program.events.Tell({Kind::kDescriptionChanged, k});
+  }
   // A recording made while the prompt was up may have moved the current slot on.
   state.current_slot = k;
   ShowSlot(program, k);
   SaveIndex(state);
 }
 
-void StopAndStore(Program& program, Naming naming) {
+// cut_short: why the device ended the recording, as its notice said.
+void StopAndStore(Program& program, Naming naming,
+                  const std::optional<std::string>& cut_short = std::nullopt) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
-  // A device that ended the recording by itself says why until it is stopped.
-  std::string cut_short;
-  if (state.recording_started && device.Error() != 0) cut_short = device.ErrorMessage();
-  state.recording = false;
-  program.view.SetRecordingLook(false);
-  ShowRow(program, TransportRow::Idle());
-  device.Stop();
-  if (state.recording_started) {
-    state.recording_started = false;
-    StoreRecording(program, naming, cut_short);
-  }
+  const bool recorded = state.transport.IsRecording();
+  // Until the recording is stored, the date panel gives its stamp back, not the slot's date.
+  const std::string stamp = state.recording_stamp;
+  Enter(program, TransportState::Idle(), TransportRow::Idle(), false, recorded ? &stamp : nullptr);
+  // A device that ended the recording by itself says why as it is stopped.
+  const std::optional<std::string> ended = device.Stop();
+  if (recorded) StoreRecording(program, naming, ended ? ended : cut_short);
   // A recording started while the prompt was up must not be disturbed.
-  if (!state.recording) device.Rewind();
+  if (!state.transport.IsRecording()) device.Rewind();
 }
 
 }  // namespace
@@ -157,21 +186,22 @@ void StopAndStore(Program& program, Naming naming) {
 void Record(Program& program) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
+  // One recording at a time: another would close the device under the one that runs.
+  if (state.transport.IsRecording()) return;
   if (state.current_slot == kSlotCount || state.FirstFreeSlot() == 0) {
     state.quick_memo = false;
-    program.view.SetRecordingLook(state.recording);
     program.boxes.Information(
         FillIn(PARLOTINE_TR("Transport", "Only %1 entries allowed"), {std::to_string(kSlotCount)}));
     return;
   }
-  state.recording = true;
-  ShowRow(program, TransportRow::Recording());
+  // The figure of a playback the recording ends gives way to the recording's stamp.
+  state.running_figure = false;
+  Enter(program, TransportState::Recording(state.FirstFreeSlot()));
   state.recording_stamp = DateStamp(program.clock.Now());
   program.view.SetDatePanel(state.recording_stamp);
   // Only shown, never stored: the stored names stay English.
   program.view.SetDescriptionPanel(PARLOTINE_TR("Transport", "Untitled recording"));
   program.view.SetDateTip("");  // the tip would give the length of the slot shown before
-  state.recording_started = true;
   state.quick_recording = state.quick_memo;
   device.Close();
   device.SetFileName(state.TemplateFileName());
@@ -181,14 +211,13 @@ void Record(Program& program) {
     BackToIdle(program);
     throw;
   }
-  device.StartRecording();
-  if (device.Error() != 0) {
-    const std::string text = device.ErrorMessage();
+  try {
+    device.StartRecording();
+  } catch (const DeviceError&) {
     BackToIdle(program);
     device.Close();
-    throw DeviceError(text);
+    throw;
   }
-  program.view.SetRecordingLook(true);
   state.running_figure = true;
   FollowTransport(program);
 }
@@ -198,27 +227,34 @@ void Stop(Program& program) {
 }
 
 void StoreRecordingOnClose(Program& program) {
-  if (program.state.recording || program.state.recording_started)
-    StopAndStore(program, Naming::Untitled);
+  if (program.state.transport.IsRecording()) StopAndStore(program, Naming::Untitled);
+}
+
+bool RefusedWhileRecording(Program& program) {
+  if (!program.state.transport.IsRecording()) return false;
+  program.boxes.Information(PARLOTINE_TR("Transport", "Stop the recording before playing a memo"));
+  return true;
 }
 
 void Play(Program& program) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
-  if (state.table.IsEmpty(state.current_slot)) {
+  const int slot = state.current_slot;
+  if (RefusedWhileRecording(program)) return;
+  if (state.table.IsEmpty(slot)) {
     program.boxes.Information(PARLOTINE_TR("Transport", "There is no memo to replay"));
     return;
   }
-  ShowRow(program, TransportRow::Playing());
-  const std::string file = state.data_dir + "/memo" + program.view.SlotLabel() + ".wav";
+  Enter(program, TransportState::Playing(slot), TransportRow::Playing(), /*restarted=*/true);
+  const std::string file = state.MemoFileName(slot);
   if (!IsFile(file)) {
     program.boxes.Information(PARLOTINE_TR("Transport", "Unable to locate audio file"));
-    ShowRow(program, TransportRow::Idle());
+    Enter(program, TransportState::Idle());
     return;
   }
   // A named pipe would hold the device's open until someone wrote into it.
   if (!IsRegularFile(file)) {
-    ShowRow(program, TransportRow::Idle());
+    Enter(program, TransportState::Idle());
     OpenFile(file, O_RDONLY);  // raises, naming what it is
   }
   device.SetFileName(file);
@@ -226,15 +262,15 @@ void Play(Program& program) {
   try {
     device.Open();
   } catch (...) {
-    ShowRow(program, TransportRow::Idle());
+    Enter(program, TransportState::Idle());
     throw;
   }
   device.SetNotify(true);
-  device.Play();
-  if (device.Error() != 0) {
-    const std::string text = device.ErrorMessage();
-    ShowRow(program, TransportRow::Idle());
-    throw DeviceError(text);
+  try {
+    device.Play();
+  } catch (const DeviceError&) {
+    Enter(program, TransportState::Idle());
+    throw;
   }
   state.playing_length = MemoLength(file).value_or(std::chrono::milliseconds(0));
   state.running_figure = true;
@@ -242,29 +278,43 @@ void Play(Program& program) {
 }
 
 void Pause(Program& program) {
+  ProgramState& state = program.state;
+  // A recording has nothing to pause.
+  if (state.transport.IsRecording()) return;
   program.device.SetNotify(false);
-  ShowRow(program, TransportRow::Paused());
+  // Pausing and going on show the same row. With nothing playing the state stays as it is, and
+  // the device says why it cannot pause.
+  TransportState next = state.transport;
+  if (next.mode == Mode::kPlaying)
+    next.mode = Mode::kPaused;
+  else if (next.mode == Mode::kPaused)
+    next.mode = Mode::kPlaying;
+  Enter(program, next, TransportRow::Paused());
   program.device.Pause();
   FollowTransport(program);
 }
 
-void OnDeviceNotice(Program& program, NotifyResult result) {
-  if (result == NotifyResult::Successful) ShowRow(program, TransportRow::Idle());
-  if (result != NotifyResult::Failure || program.device.Error() == 0) return;
+void EndPlayback(Program& program) {
+  if (program.state.transport.IsPlaying()) Enter(program, TransportState::Idle());
+}
+
+void OnDeviceNotice(Program& program, NotifyResult result,
+                    const std::optional<std::string>& failure) {
+  // A play's end; a recording never ends with success.
+  if (result == NotifyResult::Successful && !program.state.transport.IsRecording())
+    Enter(program, TransportState::Idle());
+  if (result != NotifyResult::Failure || !failure) return;
   // A recording the device ended by itself (the sound server went away, the disk filled): the
   // window shows it stopped at once, and what came before is stored as at stop, with the
   // device's text.
-  if (program.state.recording_started) {
-    StopAndStore(program, Naming::Ask);
+  if (program.state.transport.IsRecording()) {
+    StopAndStore(program, Naming::Ask, failure);
     return;
   }
   // A playback the device had to end (the sound server went away, the file could not be read):
   // the buttons go back to idle and the device's text is shown.
-  if (!program.state.recording) {
-    const std::string text = program.device.ErrorMessage();
-    ShowRow(program, TransportRow::Idle());
-    throw DeviceError(text);
-  }
+  Enter(program, TransportState::Idle());
+  throw DeviceError(*failure);
 }
 
 void Activate(Program& program) {
@@ -272,8 +322,14 @@ void Activate(Program& program) {
   // A recording or a play started before the window first took the focus (by the hotkey, with
   // the window started in the background) goes on, and its buttons stay as they are.
   const ProgramState& state = program.state;
-  if (state.recording || state.recording_started || state.playing) return;
-  ShowRow(program, TransportRow::Activated());
+  if (state.transport.IsRecording() || state.transport.IsPlaying()) return;
+  Enter(program, TransportState::Idle(), TransportRow::Activated());
+}
+
+void RecordingFollowsErase(Program& program) {
+  // The recording goes on; the slot it is to be stored in is the first free one again.
+  TransportState& transport = program.state.transport;
+  if (transport.IsRecording()) transport.slot = program.state.FirstFreeSlot();
 }
 
 }  // namespace parlotine

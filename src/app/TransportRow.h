@@ -19,7 +19,7 @@ struct TransportRow {
   static TransportRow Recording() { return {false, false, true, false, false}; }
   static TransportRow Playing() { return {false, true, true, false, false}; }
   static TransportRow Paused() { return {false, true, true, false, std::nullopt}; }
-  // The row the first activation sets: exit is left as designed.
+  // The row the first activation sets: exit is left as the window was made.
   static TransportRow Activated() { return {true, false, false, true, std::nullopt}; }
   bool operator==(const TransportRow&) const = default;
 };

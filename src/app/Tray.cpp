@@ -87,6 +87,32 @@ void Tray::AvailabilityChanged() {
   }
 }
 
+void Tray::Happened(const ProgramEvent& event) {
+  using Kind = ProgramEvent::Kind;
+  switch (event.kind) {
+    case Kind::kRecordingStarted:
+      ShowTransport(TransportRow::Recording());
+      ShowRecording(true);
+      break;
+    case Kind::kRecordingEnded:
+      ShowTransport(TransportRow::Idle());
+      ShowRecording(false);
+      break;
+    case Kind::kPlayStarted:
+    case Kind::kPlayResumed:
+      ShowTransport(TransportRow::Playing());
+      break;
+    case Kind::kPlayPaused:
+      ShowTransport(TransportRow::Paused());
+      break;
+    case Kind::kPlayEnded:
+      ShowTransport(TransportRow::Idle());
+      break;
+    default:
+      break;
+  }
+}
+
 void Tray::ShowRecording(bool recording) {
   const TrayLook look = recording ? TrayLook::kRecording : TrayLook::kNormal;
   // The same look again would only repeat the change.

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "app/AppWindow.h"
+#include "app/ProgramEvents.h"
 #include "app/TransportRow.h"
 #include "app/TrayIcon.h"
 
 namespace parlotine {
 
-class Tray {
+class Tray : public ProgramObserver {
  public:
   // What the menu's entries run, besides "Show Parlotine"; an empty one does nothing.
   struct Commands {
@@ -32,7 +33,7 @@ class Tray {
   Tray(AppWindow& window, TrayIcon& icon, Commands commands = {},
        Now now = std::chrono::steady_clock::now);
   // Takes the icon away.
-  ~Tray();
+  ~Tray() override;
   Tray(const Tray&) = delete;
   Tray& operator=(const Tray&) = delete;
 
@@ -51,10 +52,12 @@ class Tray {
   // window moves into it. When the one holding the window goes, the window comes back. A refused
   // icon raises a Failure.
   void AvailabilityChanged();
-  // Call after every record and stop, however they were started, so that the icon shows the
-  // recording look exactly while a recording is under way.
+  // The program's events: the icon shows the recording look exactly while a recording is under
+  // way, and the menu offers what the transport's state allows.
+  void Happened(const ProgramEvent& event) override;
+  // Whether a recording is under way, however it was started.
   void ShowRecording(bool recording);
-  // Call with every new row of the transport buttons: the menu offers what they allow.
+  // The row of the transport buttons: the menu offers what they allow.
   void ShowTransport(const TransportRow& row);
   // Runs an entry of the menu. Its command's failure escapes to the caller.
   void Chosen(TrayCommand command);

@@ -9,9 +9,10 @@ namespace parlotine {
 
 std::unique_ptr<KeySource> MakeDesktopKeySource() {
   auto x11 = std::make_unique<X11KeySource>();
-  std::string why = x11->WhyUnavailable();
-  if (why.empty()) return x11;
-  if (why.back() == '.') why.pop_back();
+  const std::optional<std::string> unavailable = x11->WhyUnavailable();
+  if (!unavailable) return x11;
+  std::string why = *unavailable;
+  if (!why.empty() && why.back() == '.') why.pop_back();
   return std::make_unique<PortalKeySource>(why);
 }
 

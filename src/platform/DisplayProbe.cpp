@@ -41,7 +41,7 @@ bool WaylandAnswers(const std::string& name) {
 
 }  // namespace
 
-std::string DisplayProblem() {
+std::optional<std::string> DisplayProblem() {
   // Which kinds Qt may use: its platform list, or both when it picks.
   bool x11 = true;
   bool wayland = true;
@@ -55,14 +55,14 @@ std::string DisplayProblem() {
       } else if (kind.rfind("wayland", 0) == 0) {
         wayland = true;
       } else if (!kind.empty()) {
-        return "";  // offscreen, vnc, eglfs...: Qt's own affair
+        return std::nullopt;  // offscreen, vnc, eglfs...: Qt's own affair
       }
     }
   }
   const std::string x_name = x11 ? Variable("DISPLAY") : "";
   const std::string wayland_name = wayland ? Variable("WAYLAND_DISPLAY") : "";
-  if (!wayland_name.empty() && WaylandAnswers(wayland_name)) return "";
-  if (!x_name.empty() && XAnswers()) return "";
+  if (!wayland_name.empty() && WaylandAnswers(wayland_name)) return std::nullopt;
+  if (!x_name.empty() && XAnswers()) return std::nullopt;
   if (x_name.empty() && wayland_name.empty())
     return "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   std::string names;

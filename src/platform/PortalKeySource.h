@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "app/KeySource.h"
@@ -30,7 +31,10 @@ class PortalKeySource : public QObject, public KeySource {
       QT_TRANSLATE_NOOP("parlotine::PortalKeySource", "Start or stop a recording");
 
   void Watch(FunctionKey key) override;
-  std::string WhyUnavailable() const override { return why_; }
+  std::optional<std::string> WhyUnavailable() const override {
+    if (why_.empty()) return std::nullopt;
+    return why_;
+  }
 
  private slots:
   void OnResponse(const QDBusMessage& message);

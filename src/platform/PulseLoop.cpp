@@ -111,20 +111,10 @@ int PollRetrying(pollfd* fds, nfds_t count, int timeout_ms) {
 }  // namespace
 
 PulseLoop::PulseLoop(QObject* parent) : QObject(parent) {
-  api_.userdata = this;
-  api_.io_new = IoNew;
-  api_.io_enable = IoEnable;
-  api_.io_free = IoFree;
-  api_.io_set_destroy = IoSetDestroy;
-  api_.time_new = TimeNew;
-  api_.time_restart = TimeRestart;
-  api_.time_free = TimeFree;
-  api_.time_set_destroy = TimeSetDestroy;
-  api_.defer_new = DeferNew;
-  api_.defer_enable = DeferEnable;
-  api_.defer_free = DeferFree;
-  api_.defer_set_destroy = DeferSetDestroy;
-  api_.quit = Quit;
+  // In the order of pa_mainloop_api's fields.
+  api_ = {
+      this,     IoNew,          IoEnable, IoFree,      IoSetDestroy, TimeNew,         TimeRestart,
+      TimeFree, TimeSetDestroy, DeferNew, DeferEnable, DeferFree,    DeferSetDestroy, Quit};
 
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);

@@ -22,6 +22,8 @@
 namespace parlotine {
 
 class PulseLoop : public QObject {
+  Q_OBJECT
+
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
 

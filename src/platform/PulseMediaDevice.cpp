@@ -89,6 +89,11 @@ void PulseMediaDevice::Raise() const {
   throw DeviceError(ErrorMessage());
 }
 
+void PulseMediaDevice::RaiseFailed(int code) {
+  if (error_ == kOk) SetError(code);
+  Raise();
+}
+
 void PulseMediaDevice::RequireOpen() const {
   if (!open_) throw DeviceError(PARLOTINE_TR("SoundDevice", kNoDeviceOpen));
 }
@@ -111,7 +116,10 @@ void PulseMediaDevice::Post(NotifyResult result) {
       this,
       [this, result] {
         notify_value_ = result;
-        if (on_notify_) on_notify_(result);
+        // Why, as the device says it when the notice comes: a stop meanwhile has cleared it.
+        std::optional<std::string> failure;
+        if (result == NotifyResult::Failure && error_ != kOk) failure = ErrorMessage();
+        if (on_notify_) on_notify_(result, failure);
       },
       Qt::QueuedConnection);
 }
@@ -232,13 +240,17 @@ void PulseMediaDevice::Close() {
   if (s.notify) Post(NotifyResult::Successful);
 }
 
-void PulseMediaDevice::Stop() {
+std::optional<std::string> PulseMediaDevice::Stop() {
   RequireOpen();
   ForgetSavedRecording();
   const Settings s = TakeSettings(true, false);
+  // A recording that ended by itself says why until it is stopped.
+  std::optional<std::string> ended;
+  if (error_ != kOk) ended = ErrorMessage();
   Halt(NotifyResult::Aborted);
   ClearError();
   if (s.notify) Post(NotifyResult::Successful);
+  return ended;
 }
 
 }  // namespace parlotine

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MediaDevice.h"
+#include "app/MediaDevice.h"
 #include "platform/PulseLoop.h"
 #include "store/RecordingFile.h"
 #include "store/UniqueFd.h"
@@ -33,6 +33,8 @@
 namespace parlotine {
 
 class PulseMediaDevice : public QObject, public MediaDevice {
+  Q_OBJECT
+
  public:
   // The device's error codes; ErrorMessage gives the text of each.
   enum Code : int {
@@ -63,7 +65,7 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   void Open() override;
   void Close() override;
   void StartRecording() override;
-  void Stop() override;
+  std::optional<std::string> Stop() override;
   void Save() override;
   void Play() override;
   void Pause() override;
@@ -75,9 +77,12 @@ class PulseMediaDevice : public QObject, public MediaDevice {
 
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
-  int Error() const override { return error_; }
-  std::string ErrorMessage() const override;
-  NotifyResult NotifyValue() const override { return notify_value_; }
+  // The code of the last operation, 0 for success, and its text: what the raised failures and
+  // the notices say, kept for the device's own checks.
+  int Error() const { return error_; }
+  std::string ErrorMessage() const;
+  // How the last notice delivered said its operation ended.
+  NotifyResult NotifyValue() const { return notify_value_; }
   void SetWait(bool wait) override { wait_ = wait; }
   void SetNotify(bool notify) override { notify_ = notify; }
   void SetOnNotify(NotifyHandler handler) override { on_notify_ = std::move(handler); }
@@ -113,6 +118,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   void ClearError() { SetError(kOk); }
   // Raises with the current error's text.
   [[noreturn]] void Raise() const;
+  // Raises for an operation that could not start: its own error, else code's.
+  [[noreturn]] void RaiseFailed(int code);
   void Post(NotifyResult result);
   // Ends the pending notice, if any, with this result.
   void EndPending(NotifyResult result);

@@ -51,7 +51,7 @@ void PulseMediaDevice::Play() {
   const Settings s = TakeSettings(false, true);
   if (s.notify) EndPending(NotifyResult::Superseded);
   Halt(NotifyResult::Aborted);
-  if (!BeginPlayback()) return;
+  if (!BeginPlayback()) RaiseFailed(kNotPlayed);
   ClearError();
   pending_ = s.notify;
   if (s.wait) WaitWhilePlaying();

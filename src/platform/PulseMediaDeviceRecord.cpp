@@ -39,7 +39,7 @@ void PulseMediaDevice::StartRecording() {
   if (s.notify) EndPending(NotifyResult::Superseded);
   Halt(NotifyResult::Aborted);
   // Recording has no end of its own to wait for, so Wait changes nothing here.
-  if (!BeginRecording()) return;
+  if (!BeginRecording()) RaiseFailed(kRecordingNotStarted);
   ClearError();
   pending_ = s.notify;
 }
@@ -206,7 +206,7 @@ void PulseMediaDevice::Save() {
                        {recording_.Path()});
     }
     SetError(kNotSaved, reason);
-    return;
+    Raise();
   }
   keep_recording_ = false;
   ClearError();

@@ -11,6 +11,8 @@
 namespace parlotine {
 
 class SessionEnd : public QObject {
+  Q_OBJECT
+
  public:
   // Calls end on the event loop, once, when the session ends. One at a time per process.
   explicit SessionEnd(std::function<void()> end, QObject* parent = nullptr);

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/KeySource.h"
@@ -25,7 +26,10 @@ class X11KeySource : public KeySource, public QAbstractNativeEventFilter {
   X11KeySource& operator=(const X11KeySource&) = delete;
 
   void Watch(FunctionKey key) override;
-  std::string WhyUnavailable() const override { return why_; }
+  std::optional<std::string> WhyUnavailable() const override {
+    if (why_.empty()) return std::nullopt;
+    return why_;
+  }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 

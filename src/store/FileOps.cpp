@@ -235,10 +235,6 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   SyncDirectory(ParentDirectory(path));
 }
 
-bool DeleteFile(const std::string& path) {
-  return unlink(path.c_str()) == 0;
-}
-
 std::string ParentDirectory(const std::string& path) {
   std::string trimmed = path;
   while (trimmed.size() > 1 && trimmed.back() == '/')

@@ -45,8 +45,6 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The name is prefix and six letters or digits, as the temporaries of mkstemp and of
 // WriteFileAtomically are; the latter's prefix is "." + the file's name + ".".
 bool IsTemporaryName(const std::string& name, const std::string& prefix);
-// Deletes a file; false when it could not.
-bool DeleteFile(const std::string& path);
 // The last part of path: "memo3.wav" for "/data/memo3.wav".
 std::string BaseName(const std::string& path);
 // Makes a rename in dir durable. Best effort: never fails.

@@ -52,8 +52,4 @@ IoError IoError::FromErrno(int errnum, const std::string& path) {
   return FromErrno(errnum);
 }
 
-IoError IoError::DiskFull() {
-  return IoError(IoErrorMessage(ENOSPC), ENOSPC);
-}
-
 }  // namespace parlotine

@@ -14,8 +14,6 @@ class IoError : public Failure {
   static IoError FromErrno(int errnum);
   // The same for a call on path: ENOENT is "Invalid filename" when path's folder is missing.
   static IoError FromErrno(int errnum, const std::string& path);
-  // A write that stored fewer bytes than asked.
-  static IoError DiskFull();
   int Code() const { return code_; }
 
  private:

@@ -29,7 +29,7 @@ void Place(QWidget* control, const char* name, int left, int top, int width, int
 namespace {
 
 // The room to the right of a label before the first sibling on its line, less the narrowest gap
-// the designs leave before a control, or the parent's edge.
+// the layouts leave before a control, or the parent's edge.
 int RoomFor(const QLabel* label) {
   constexpr int kGap = 3;
   const QWidget* parent = label->parentWidget();
@@ -45,7 +45,7 @@ int RoomFor(const QLabel* label) {
 }
 
 // Narrower letters first, which keep the character height; a smaller size only where even the
-// narrowest are too wide. Most desktop fonts run a fifth wider than the designed one.
+// narrowest are too wide. Most desktop fonts run a fifth wider than MS Sans Serif.
 void NarrowTo(QLabel* label, int width, bool smaller = true) {
   const auto too_wide = [&] { return label->sizeHint().width() > width; };
   QFont font = label->font();

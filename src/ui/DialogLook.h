@@ -1,5 +1,5 @@
 #pragma once
-// What the four dialogs share: their font, designer-placed controls, and the keys of dialogs
+// What the four dialogs share: their font, controls placed at fixed places, and the keys of dialogs
 // without a default or cancel button.
 
 #include <QFont>
@@ -16,17 +16,17 @@ class QWidget;
 namespace parlotine {
 
 // "MS Sans Serif" at the given character height in pixels where it is installed, otherwise the
-// user's desktop font at that height: the family follows the desktop, the size keeps the designed
-// layouts.
+// user's desktop font at that height: the family follows the desktop, the size keeps the
+// layouts' fixed places.
 QFont DialogFont(int pixelHeight = 11, bool bold = false);
 
-// Gives a control its designer name and its place in its parent.
+// Gives a control its object name and its place in its parent.
 void Place(QWidget* control, const char* name, int left, int top, int width, int height);
 
-// Every label of the window sizes itself to its text, as the designer's labels did. A substitute
-// font that runs wider widens the label as far as the next control on its line, and where even
-// that is too narrow the label's letters are made narrower, then smaller, so no text is cut off
-// or overlaps.
+// Every label of the window sizes itself to its text, as labels of a fixed layout must. A
+// substitute font that runs wider widens the label as far as the next control on its line, and
+// where even that is too narrow the label's letters are made narrower, then smaller, so no text is
+// cut off or overlaps.
 void FitLabels(QWidget* window);
 
 // A push button that is no default button: Enter presses it only while it has the focus.

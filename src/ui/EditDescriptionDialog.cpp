@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <charconv>
 
+#include "app/Navigation.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
 
@@ -67,14 +67,8 @@ void EditDescriptionDialog::showEvent(QShowEvent* event) {
 }
 
 void EditDescriptionDialog::LoadShownSlot() {
-  // The slot is the one the label shows, which is not always CurrentSlot.
-  const std::string label = program_.view.SlotLabel();
-  int slot = 0;
-  const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), slot);
-  slot_ =
-      error == std::errc() && end == label.data() + label.size() && slot >= 1 && slot <= kSlotCount
-          ? slot
-          : program_.state.current_slot;
+  // The slot the window shows.
+  slot_ = program_.state.current_slot;
   old_description_edit_->setText(ShowText(program_.state.table.descriptions.at(slot_)));
   old_description_edit_->setCursorPosition(0);
   // Typing goes into the new description at once: it starts as the current one, selected, so
@@ -92,7 +86,7 @@ void EditDescriptionDialog::Ok() {
   }
   // A description read as Windows-1252 and left as it was is not turned into UTF-8.
   if (new_description_edit_->text() != shown_description_)
-    SetDescription(program_.state, slot_, StoreText(new_description_edit_->text()));
+    ChangeDescription(program_, slot_, StoreText(new_description_edit_->text()));
   accept();
 }
 

@@ -28,7 +28,7 @@ class EditDescriptionDialog : public QDialog {
   void LoadShownSlot();
 
   Program& program_;
-  // The slot being changed, taken from the main window's label at each showing.
+  // The slot being changed: the one the window showed when the dialog opened.
   int slot_ = 1;
   // The description as the dialog showed it: kept unchanged, its stored bytes stay as they were.
   QString shown_description_;

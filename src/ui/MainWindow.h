@@ -1,20 +1,22 @@
 #pragma once
-// The main window: one slot's number, description and date, and the buttons that drive it.
+// The main window: one slot's number, description and date, and the buttons that drive it. It
+// draws what the program gives it and forwards the user's input to the program's commands; the
+// desktop's part (tray, hotkey, session) is DesktopWiring's.
 
 #include <QFont>
 #include <QKeyCombination>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Clock.h"
-#include "app/FolderOpener.h"
-#include "app/KeySource.h"
 #include "app/MainView.h"
+#include "app/MediaDevice.h"
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
-#include "audio/MediaDevice.h"
+#include "app/ProgramEvents.h"
 #include "platform/QtTrash.h"
 
 class QEvent;
@@ -23,6 +25,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMimeData;
+class QTimer;
 class QToolButton;
 
 namespace parlotine {
@@ -32,17 +35,18 @@ class MemoPrompt;
 class EditDescriptionDialog;
 class SearchDialog;
 class SetupDialog;
-class QtTray;
-class Hotkey;
 
-class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
+class MainWindow : public QWidget,
+                   public MainView,
+                   public DescriptionPrompt,
+                   public ProgramObserver {
   Q_OBJECT
 
  public:
   // A key of the main window: it runs its command only while its button is enabled.
   struct KeyBinding {
     QKeyCombination key;
-    const char* button;  // the button's object name; none: the key always works
+    QToolButton* MainWindow::*button;  // none: the key always works
     void (MainWindow::*command)();
     bool repeats;  // held down, the key goes on running the command
   };
@@ -50,31 +54,23 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   // button is enabled runs.
   static const std::vector<KeyBinding>& KeyBindings();
 
-  // What the window is made from; the window owns the device.
-  struct Parts {
+  // What the window's program is made from; the window owns the device.
+  struct Needs {
     std::unique_ptr<MediaDevice> device;
     MessageBoxes& boxes;
     const Clock& clock;
     std::string settings_path;
-    // The hotkey's key source; the desktop's when none is given.
-    std::unique_ptr<KeySource> keys = nullptr;
-    // Where "Open memo folder" goes; the desktop's file manager when none is given.
-    std::unique_ptr<FolderOpener> folder_opener = nullptr;
-    // Starts in the tray (--minimized): see ShowAtStart.
-    bool minimized = false;
   };
 
-  // Builds the layout, opens the device with no file (an DeviceError escapes: the program
-  // cannot run without it), then runs StartUp, whose failure is shown and survived.
-  explicit MainWindow(Parts parts);
+  // Builds the layout, opens the device with no file (a DeviceError escapes: the program cannot
+  // run without it), then runs StartUp, whose failure is shown and survived.
+  explicit MainWindow(Needs needs);
   ~MainWindow() override;
 
   Program& program() { return program_; }
-  // Shows the window as start-up leaves it: normal, or when started minimized, in the tray with
-  // the window not shown, or minimized in the taskbar where there is no tray.
-  void ShowAtStart();
-  // Why the hotkey cannot be watched on this desktop; empty when it can.
-  std::string KeyProblem();
+  // Where the setup dialog asks why the hotkey cannot be watched on this desktop (none when it
+  // can); without one it never tells.
+  void SetKeyProblem(std::function<std::optional<std::string>()> key_problem);
 
   // Handlers, each run inside the error box's guard.
   void Play();             // play
@@ -92,17 +88,8 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   // What a drag of the description panel offers: the shown memo's file, copied under a name made
   // of its description and date; null when the panel shows no memo. Raises IoError.
   std::unique_ptr<QMimeData> HandOverData();
-  void OnDeviceNotice(NotifyResult result);
+  void OnDeviceNotice(NotifyResult result, const std::optional<std::string>& failure);
   void Activate();
-  void OnHotkeyPress();
-  // Commands from outside the window (another launch, the desktop's launcher).
-  // Starts or stops a recording exactly as the hotkey does, whether or not one is set.
-  void ToggleRecording();
-  // Brings the window back from the tray, the taskbar or behind other windows, and activates it.
-  void ShowFromAnywhere();
-  // The desktop session ends (logout, shutdown): a recording under way is stored as the close box
-  // stores it, and the program ends with status 0, whatever dialog is open.
-  void EndSession();
 
   // DescriptionPrompt: the stop command's prompt, made at its first showing.
   Result Ask() override;
@@ -111,16 +98,21 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void SetDescriptionPanel(const std::string& text) override;
   void SetDatePanel(const std::string& text) override;
   void SetSlotLabel(const std::string& text) override;
-  std::string SlotLabel() const override;
   void SetNextEnabled(bool enabled) override;
   void SetPrevEnabled(bool enabled) override;
   void SetTransport(const TransportRow& row) override;
   void RepaintNow() override;
   void CloseWindow() override;
-  void SetRecordingLook(bool recording) override;
   void SetDateTip(const std::string& text) override;
   void SetInputLevel(std::optional<double> level) override;
   void SetProgressTicking(bool on) override;
+
+  // ProgramObserver: what a screen reader is told.
+  void Happened(const ProgramEvent& event) override;
+
+ signals:
+  // The setup dialog has closed, however: the hotkey may have changed.
+  void SetupClosed();
 
  protected:
   bool event(QEvent* event) override;
@@ -129,17 +121,17 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // What a button does, as its tooltip says it.
+  struct ButtonTip {
+    QToolButton* MainWindow::*button;
+    const char* tip;
+  };
+  static const std::vector<ButtonTip>& ButtonTips();
+
   void BuildLayout();
   // The tooltips of the buttons and the slot number, each with its keys.
   void GiveTips();
   void OnProgressTick();
-  // Points the key source at the hotkey set now; made at the first hotkey set.
-  void WatchHotkey();
-  // The hotkey's toggle, for its key and for commands from outside.
-  Hotkey& Toggler();
-  // Says once per run, when a hotkey is set, that this desktop cannot show its presses.
-  void TellKeyProblem();
-  KeySource& Keys();
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& spoken, QRect place);
@@ -151,6 +143,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<MediaDevice> device_;
   QtTrash trash_;
   Program program_;
+  std::function<std::optional<std::string>()> key_problem_;
 
   QFrame* button_bar_ = nullptr;
   QToolButton* play_button_ = nullptr;
@@ -174,15 +167,6 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   // Runs only while a recording or a playback moves: idle, nothing wakes the program.
   QTimer* progress_timer_ = nullptr;
 
-  // The notification-area icon over this window, and the hotkey with its key source. Declared
-  // in this order so that the hotkey goes before what it uses.
-  std::unique_ptr<FolderOpener> folder_opener_;
-  std::unique_ptr<QtTray> tray_;
-  std::unique_ptr<KeySource> keys_;
-  std::unique_ptr<Hotkey> hotkey_;  // made at the first press or toggle
-  bool keys_hooked_ = false;        // the key source tells its presses
-  bool key_problem_told_ = false;
-
   // The dialogs, each made at its first showing: start-up shows only this window. Declared
   // after the program they use, so that they go first.
   std::unique_ptr<MemoPrompt> prompt_;
@@ -191,9 +175,6 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   std::unique_ptr<SetupDialog> setup_dialog_;
 
   bool activated_ = false;
-  bool start_minimized_ = false;
-  // Started minimized with no tray: minimized once the window is on the screen.
-  bool minimize_when_painted_ = false;
 };
 
 }  // namespace parlotine

@@ -10,28 +10,6 @@ namespace parlotine {
 
 namespace {
 
-// What each button does, as its tooltip says it; the keys are added from the table of keys.
-struct ButtonTip {
-  const char* button;
-  const char* tip;
-};
-constexpr ButtonTip kButtonTips[] = {
-    {"play_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Play the memo shown")},
-    {"pause_button",
-     QT_TRANSLATE_NOOP("parlotine::MainWindow", "Pause the playback, or go on with it")},
-    {"stop_button", QT_TRANSLATE_NOOP("parlotine::MainWindow",
-                                      "Stop recording or playing; a recording becomes a new memo")},
-    {"record_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Record a new memo")},
-    {"exit_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Leave Parlotine")},
-    {"erase_button", QT_TRANSLATE_NOOP("parlotine::MainWindow",
-                                       "Erase the memo shown; later memos move down one slot")},
-    {"next_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the next slot")},
-    {"prev_button", QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the previous slot")},
-    {"find_button",
-     QT_TRANSLATE_NOOP("parlotine::MainWindow", "Find memos by a word in their descriptions")},
-    {"setup_button",
-     QT_TRANSLATE_NOOP("parlotine::MainWindow", "Choose the hotkey that records from anywhere")},
-};
 constexpr const char* kSlotTip =
     QT_TRANSLATE_NOOP("parlotine::MainWindow", "The number of the slot shown, 1 to 99");
 
@@ -41,19 +19,48 @@ QString KeyName(QKeyCombination key) {
 
 }  // namespace
 
+// What each button does, as its tooltip says it; the keys are added from the table of keys.
+const std::vector<MainWindow::ButtonTip>& MainWindow::ButtonTips() {
+  static const std::vector<ButtonTip> tips = {
+      {&MainWindow::play_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Play the memo shown")},
+      {&MainWindow::pause_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Pause the playback, or go on with it")},
+      {&MainWindow::stop_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow",
+                         "Stop recording or playing; a recording becomes a new memo")},
+      {&MainWindow::record_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Record a new memo")},
+      {&MainWindow::exit_button_, QT_TRANSLATE_NOOP("parlotine::MainWindow", "Leave Parlotine")},
+      {&MainWindow::erase_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow",
+                         "Erase the memo shown; later memos move down one slot")},
+      {&MainWindow::next_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the next slot")},
+      {&MainWindow::prev_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the previous slot")},
+      {&MainWindow::find_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Find memos by a word in their descriptions")},
+      {&MainWindow::setup_button_,
+       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Choose the hotkey that records from anywhere")},
+  };
+  return tips;
+}
+
 const std::vector<MainWindow::KeyBinding>& MainWindow::KeyBindings() {
   static const std::vector<KeyBinding> bindings = {
-      {Qt::Key_Space, "play_button", &MainWindow::Play, false},
-      {Qt::Key_Space, "pause_button", &MainWindow::Pause, false},
-      {Qt::Key_R, "record_button", &MainWindow::Record, false},
-      {Qt::Key_S, "stop_button", &MainWindow::Stop, false},
-      {Qt::Key_Right, "next_button", &MainWindow::NextSlot, true},
-      {Qt::Key_PageDown, "next_button", &MainWindow::NextSlot, true},
-      {Qt::Key_Left, "prev_button", &MainWindow::PreviousSlot, true},
-      {Qt::Key_PageUp, "prev_button", &MainWindow::PreviousSlot, true},
+      {Qt::Key_Space, &MainWindow::play_button_, &MainWindow::Play, false},
+      {Qt::Key_Space, &MainWindow::pause_button_, &MainWindow::Pause, false},
+      {Qt::Key_R, &MainWindow::record_button_, &MainWindow::Record, false},
+      {Qt::Key_S, &MainWindow::stop_button_, &MainWindow::Stop, false},
+      {Qt::Key_Right, &MainWindow::next_button_, &MainWindow::NextSlot, true},
+      {Qt::Key_PageDown, &MainWindow::next_button_, &MainWindow::NextSlot, true},
+      {Qt::Key_Left, &MainWindow::prev_button_, &MainWindow::PreviousSlot, true},
+      {Qt::Key_PageUp, &MainWindow::prev_button_, &MainWindow::PreviousSlot, true},
       {Qt::Key_F2, nullptr, &MainWindow::EditDescription, false},
-      {QKeyCombination(Qt::ControlModifier, Qt::Key_F), "find_button", &MainWindow::Search, false},
-      {Qt::Key_Delete, "erase_button", &MainWindow::Erase, false},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_F), &MainWindow::find_button_,
+       &MainWindow::Search, false},
+      {Qt::Key_Delete, &MainWindow::erase_button_, &MainWindow::Erase, false},
   };
   return bindings;
 }
@@ -65,10 +72,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   for (const KeyBinding& binding : KeyBindings()) {
     if (binding.key != key) continue;
     known = true;
-    if (binding.button) {
-      const auto* button = findChild<QToolButton*>(QString::fromLatin1(binding.button));
-      if (!button || !button->isEnabled()) continue;
-    }
+    if (binding.button && !(this->*binding.button)->isEnabled()) continue;
     event->accept();
     // A held key records, stops or erases once, not again with every repeat.
     if (!event->isAutoRepeat() || binding.repeats) (this->*binding.command)();
@@ -82,13 +86,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::GiveTips() {
-  for (const ButtonTip& row : kButtonTips) {
-    auto* button = findChild<QToolButton*>(QString::fromLatin1(row.button));
-    if (!button) continue;
+  for (const ButtonTip& row : ButtonTips()) {
+    QToolButton* button = this->*row.button;
     QStringList keys;
     for (const KeyBinding& binding : KeyBindings()) {
-      if (binding.button && QLatin1String(binding.button) == QLatin1String(row.button))
-        keys << KeyName(binding.key);
+      if (binding.button == row.button) keys << KeyName(binding.key);
     }
     QString tip = tr(row.tip);
     if (!keys.isEmpty()) {

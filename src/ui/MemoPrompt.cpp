@@ -21,7 +21,7 @@ MemoPrompt::MemoPrompt(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
-  // The client area that the classic sizable frame leaves of the designed 336 x 138.
+  // The client area that a classic sizable frame leaves of a 336 x 138 window.
   resize(328, 111);
   move(279, 174);
 

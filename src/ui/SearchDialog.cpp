@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/Navigation.h"
 #include "app/Progress.h"
 #include "app/Search.h"
 #include "platform/Text.h"
@@ -72,15 +71,16 @@ void SearchDialog::RunSearch() {
     program_.boxes.Plain(tr("enter search text").toStdString());
     return;
   }
-  for (const SearchResult& found : FindMemos(program_.state, text)) {
-    // Each field is decoded on its own: a description that is not UTF-8 must not turn the
+  Search(program_, text);
+  for (const SearchResult& found : program_.state.search_results) {
+    // Each piece is decoded on its own: a description that is not UTF-8 must not turn the
     // date's UTF-8 month name into mojibake.
-    const QString line = ShowText(found.number) + QString::fromLatin1(kAfterNumber) +
-                         ShowText(found.date) + QString::fromLatin1(kAfterDate) +
-                         ShowText(found.description);
+    QString line;
+    for (const std::string& piece : found.LinePieces())
+      line += ShowText(piece);
     auto* item = new QListWidgetItem(line, results_list_);
     // The length from the memo's wave header alone; none for a file that is no wave.
-    if (const auto length = MemoLength(program_.state.MemoFileName(SlotOfLine(found.Line()))))
+    if (const auto length = MemoLength(program_.state.MemoFileName(found.slot)))
       item->setToolTip(ShowText(LengthTip(*length)));
     item->setSizeHint({results_list_->fontMetrics().horizontalAdvance(item->text()) + 6, 13});
   }
@@ -93,22 +93,14 @@ void SearchDialog::CloseDialog() {
 void SearchDialog::PlaySearchResult() {
   const QList<QListWidgetItem*> selected = results_list_->selectedItems();
   if (selected.isEmpty()) return;
-  // Playing closes the media device, which would throw away a recording under way.
-  if (program_.state.recording || program_.state.recording_started) {
-    {
-      // Unselected, so that the same line can be picked again once the recording is stopped.
-      const QSignalBlocker blocker(results_list_);
-      results_list_->clearSelection();
-    }
-    program_.boxes.Information(tr("Stop the recording before playing a memo").toStdString());
+  // The list's rows are the program's results, in order.
+  const int row = results_list_->row(selected.front());
+  if (row < 0 || !PickSearchResult(program_, static_cast<std::size_t>(row))) {
+    // Unselected, so that the same line can be picked again once the recording is stopped.
+    const QSignalBlocker blocker(results_list_);
+    results_list_->clearSelection();
     return;
   }
-  const int n = SlotOfLine(StoreText(selected.front()->text()));
-  if (n < 1 || n > kSlotCount) return;
-  // The window shows the memo before it plays: its number, description and date, so that the
-  // erase button takes the memo the window shows.
-  program_.state.current_slot = n;
-  ShowSlot(program_, n);
   play_();
 }
 

@@ -17,7 +17,7 @@
 
 namespace parlotine {
 
-SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_problem,
+SetupDialog::SetupDialog(Program& program, std::function<std::optional<std::string>()> key_problem,
                          QWidget* parent)
     : QDialog(parent), program_(program), key_problem_(std::move(key_problem)) {
   setObjectName("setup_dialog");
@@ -27,7 +27,7 @@ SetupDialog::SetupDialog(Program& program, std::function<std::string()> key_prob
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogFont());
-  // The designed 328 x 160, with one row below for the login check box.
+  // 328 x 160 for the hotkey, with one row below for the login check box.
   setFixedSize(328, 184);
   move(260, 284);
 
@@ -125,10 +125,10 @@ void SetupDialog::Cancel() {
 
 void SetupDialog::TellKeyProblem() {
   if (key_problem_told_ || program_.state.hotkey == FunctionKey::kNone || !key_problem_) return;
-  const std::string problem = key_problem_();
-  if (problem.empty()) return;
+  const std::optional<std::string> problem = key_problem_();
+  if (!problem) return;
   key_problem_told_ = true;
-  program_.boxes.Information(HotkeyProblemText(program_.state.hotkey_name, problem));
+  program_.boxes.Information(HotkeyProblemText(program_.state.hotkey_name, *problem));
 }
 
 }  // namespace parlotine

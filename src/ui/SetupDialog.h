@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/Program.h"
@@ -20,8 +21,8 @@ class SetupDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // key_problem says why the keyboard's state cannot be watched here, or "" when it can.
-  SetupDialog(Program& program, std::function<std::string()> key_problem,
+  // key_problem says why the keyboard's state cannot be watched here; none when it can.
+  SetupDialog(Program& program, std::function<std::optional<std::string>()> key_problem,
               QWidget* parent = nullptr);
 
   void Ok();      // OK: store and apply
@@ -37,7 +38,7 @@ class SetupDialog : public QDialog {
   void StoreAutostart();
 
   Program& program_;
-  std::function<std::string()> key_problem_;
+  std::function<std::optional<std::string>()> key_problem_;
   bool key_problem_told_ = false;
   bool opened_before_ = false;
   // The setting as read at the last showing.

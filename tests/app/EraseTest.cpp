@@ -30,8 +30,7 @@ class EraseTest : public ::testing::Test {
  protected:
   EraseTest() {
     program.state.data_dir = dir.Path();
-    for (int n = 1; n <= kSlotCount; ++n)
-      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.table = SlotTable::AllEmpty();
     dir.Write("blnk.wav", "template");
   }
   ~EraseTest() override { SetWriteLimitForTesting(SIZE_MAX); }
@@ -218,7 +217,7 @@ TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
 TEST_F(EraseTest, RecordingGoesOnAndIsStoredAfterTheCompaction) {
   Fill(3);
   Show(1);
-  program.state.recording = program.state.recording_started = true;
+  program.state.transport = TransportState::Recording(4);
   device.SetFileName(dir / "blnk.wav");
   device.Open();
   device.StartRecording();

@@ -24,17 +24,24 @@ class HotkeyTest : public ::testing::Test {
   }
 
   Hotkey MakeHotkey() {
-    return Hotkey({state, tray, [this] { RecordCommand(); }, [this] { StopCommand(); }});
+    return Hotkey({state, [this] { RecordCommand(); }, [this] { StopCommand(); }});
+  }
+  // What the commands do to the transport, told to the tray as the program tells its views.
+  void SetRecording(bool on) {
+    if (on == state.transport.IsRecording()) return;
+    state.transport = on ? TransportState::Recording(1) : TransportState::Idle();
+    tray.Happened(
+        {on ? ProgramEvent::Kind::kRecordingStarted : ProgramEvent::Kind::kRecordingEnded, 1});
   }
   void RecordCommand() {
     commands.push_back(state.quick_memo ? "record(quick)" : "record");
     if (recordThrows) throw Failure("record failed");
-    state.recording = recordStarts;
+    SetRecording(recordStarts);
   }
   // onStop runs once, at the next stop, where the description prompt's nested loop would.
   void StopCommand() {
     commands.push_back(state.quick_memo ? "stop(quick)" : "stop");
-    state.recording = false;
+    SetRecording(false);
     if (stopThrows) throw Failure("stop failed");
     if (onStop) std::exchange(onStop, nullptr)();
   }
@@ -80,7 +87,7 @@ TEST_F(HotkeyTest, PressesWhileAPressIsHandledCountOnceAfterIt) {
   for (const auto& [name, presses] : rows) {
     SCOPED_TRACE(name);
     commands.clear();
-    state.recording = true;
+    SetRecording(true);
     state.quick_memo = false;
     Hotkey hotkey = MakeHotkey();
     onStop = [&, presses = presses] {
@@ -92,23 +99,23 @@ TEST_F(HotkeyTest, PressesWhileAPressIsHandledCountOnceAfterIt) {
     std::vector<std::string> expected{"stop"};
     if (presses > 0) expected.push_back("record(quick)");
     EXPECT_EQ(commands, expected);
-    EXPECT_EQ(state.recording, presses > 0);
+    EXPECT_EQ(state.transport.IsRecording(), presses > 0);
   }
 }
 
 // A press in the prompt of a stop made with the stop button is no press being handled: it starts
 // a recording there, as the key always could.
 TEST_F(HotkeyTest, APressInsideAStopMadeWithTheButtonStartsARecording) {
-  state.recording = true;
+  SetRecording(true);
   Hotkey hotkey = MakeHotkey();
   onStop = [&] { hotkey.Press(); };
   StopCommand();  // the stop button
   EXPECT_EQ(commands, (std::vector<std::string>{"stop", "record(quick)"}));
-  EXPECT_TRUE(state.recording);
+  EXPECT_TRUE(state.transport.IsRecording());
 }
 
 TEST_F(HotkeyTest, PressesWaitingBehindAFailedStopAreDropped) {
-  state.recording = true;
+  SetRecording(true);
   Hotkey hotkey = MakeHotkey();
   onStop = [&] {
     hotkey.Press();
@@ -134,7 +141,7 @@ TEST_F(HotkeyTest, StartsAQuickMemoThenStopsIt) {
 }
 
 TEST_F(HotkeyTest, StopsARecordingStartedWithTheButtonWithoutMakingItQuick) {
-  state.recording = true;
+  SetRecording(true);
   Hotkey hotkey = MakeHotkey();
   hotkey.Press();
   EXPECT_EQ(commands, std::vector<std::string>{"stop"});
@@ -146,14 +153,14 @@ TEST_F(HotkeyTest, ADeclinedStartLeavesTheNormalLook) {
   Hotkey hotkey = MakeHotkey();
   hotkey.Press();
   EXPECT_TRUE(state.quick_memo);
-  EXPECT_FALSE(state.recording);
+  EXPECT_FALSE(state.transport.IsRecording());
   EXPECT_EQ(Shown(), "normal");
 }
 
 TEST_F(HotkeyTest, ARecordingStartedInsideTheStopKeepsTheRecordingLook) {
   // The stop's description prompt runs a nested loop, where a press starts a new recording.
-  state.recording = true;
-  onStop = [this] { state.recording = true; };
+  SetRecording(true);
+  onStop = [this] { SetRecording(true); };
   Hotkey hotkey = MakeHotkey();
   hotkey.Press();
   EXPECT_EQ(Shown(), "recording");
@@ -170,7 +177,7 @@ TEST_F(HotkeyTest, FailuresReachTheCallerWithTheLookOfWhatIsUnderWay) {
   }
   {
     SCOPED_TRACE("stop");
-    state.recording = true;
+    SetRecording(true);
     tray.ShowRecording(true);
     stopThrows = true;
     Hotkey hotkey = MakeHotkey();

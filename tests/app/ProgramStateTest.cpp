@@ -10,8 +10,7 @@ namespace {
 ProgramState EmptyTable() {
   ProgramState s;
   s.data_dir = "/data";
-  for (int n = 1; n <= kSlotCount; ++n)
-    s.table.descriptions[n] = kEmptySlotText;
+  s.table = SlotTable::AllEmpty();
   return s;
 }
 

@@ -7,10 +7,7 @@ namespace {
 
 class SearchTest : public ::testing::Test {
  protected:
-  SearchTest() {
-    for (int n = 1; n <= kSlotCount; ++n)
-      state.table.descriptions[n] = kEmptySlotText;
-  }
+  SearchTest() { state.table = SlotTable::AllEmpty(); }
   void Memo(int n, const std::string& description, const std::string& date = "10:15 - 3 Mar 2024") {
     state.table.descriptions[n] = description;
     state.table.dates[n] = date;
@@ -73,9 +70,12 @@ TEST_F(SearchTest, SlotNumbersHaveTwoDigits) {
   EXPECT_EQ(lines[0].substr(0, 6), "05    ");
   EXPECT_EQ(lines[1].substr(0, 6), "10    ");
   EXPECT_EQ(lines[2].substr(0, 6), "99    ");
-  EXPECT_EQ(SlotOfLine(lines[0]), 5);
-  EXPECT_EQ(SlotOfLine(lines[1]), 10);
-  EXPECT_EQ(SlotOfLine(lines[2]), 99);
+  // Each result carries its slot as a number: nothing is read back out of the line.
+  const auto found = FindMemos(state, "e");
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].slot, 5);
+  EXPECT_EQ(found[1].slot, 10);
+  EXPECT_EQ(found[2].slot, 99);
 }
 
 TEST_F(SearchTest, UndatedSlotsAreNeverListed) {

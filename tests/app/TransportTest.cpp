@@ -76,14 +76,14 @@ TEST_F(TransportTest, RecordingGoesIntoTheFirstEmptySlotAndIsStored) {
   program.state.table.descriptions[3] = kEmptySlotText;  // a gap between memos wins
   Show(2);
   Run(Record);
-  EXPECT_TRUE(program.state.recording);
+  EXPECT_TRUE(program.state.transport.IsRecording());
   EXPECT_EQ(view.description, "Untitled recording");
   // The stamp, followed by the running length.
   EXPECT_EQ(view.date, Stamp() + " \u00b7 0:00");
   EXPECT_EQ(device.openFile, dir / "blnk.wav");
   EXPECT_TRUE(device.recording);
   Run(Stop);
-  EXPECT_FALSE(program.state.recording);
+  EXPECT_FALSE(program.state.transport.IsRecording());
   EXPECT_EQ(program.state.current_slot, 3);
   EXPECT_EQ(program.state.table.descriptions[3], "a memo");
   EXPECT_EQ(program.state.table.dates[3], Stamp());
@@ -169,9 +169,9 @@ TEST_F(TransportTest, RecordingTheDeviceCutShortIsStoredAndItsTextShown) {
         ParseIndex(dir.Read("DPHONE.DAT"), whileWarned.table);
       };
       if (byNotice) {
-        EXPECT_TRUE(Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); }));
-        EXPECT_FALSE(program.state.recording) << "the window shows it stopped";
-        EXPECT_FALSE(program.state.recording_started);
+        EXPECT_TRUE(Guarded(
+            boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure, device.Failure()); }));
+        EXPECT_FALSE(program.state.transport.IsRecording()) << "the window shows it stopped";
         Run(Stop);  // pressed later: nothing more to store
       } else {
         Run(Stop);
@@ -195,18 +195,15 @@ TEST_F(TransportTest, RecordingTheDeviceCutShortIsStoredAndItsTextShown) {
 TEST_F(TransportTest, PlaybackTheDeviceEndedReturnsToIdleAndShowsItsText) {
   Fill(1);
   Run(Play);
-  // A notice of failure that the device no longer explains, or that belongs to a recording,
-  // changes nothing here.
-  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
-  EXPECT_EQ(view.transport, TransportRow::Playing());
-  device.error = 5;
-  program.state.recording = true;
+  // A notice of failure that the device no longer explains changes nothing here. (One that
+  // belongs to a recording is the recording's end: see
+  // RecordingTheDeviceCutShortIsStoredAndItsTextShown.)
   Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
   EXPECT_EQ(view.transport, TransportRow::Playing());
   EXPECT_TRUE(boxes.shown.empty());
 
-  program.state.recording = false;
-  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure); });
+  device.error = 5;
+  Guarded(boxes, [&] { OnDeviceNotice(program, NotifyResult::Failure, device.Failure()); });
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "The sound server stopped answering."}}));
   EXPECT_EQ(view.transport, TransportRow::Idle());
 }
@@ -220,8 +217,7 @@ TEST_F(TransportTest, RecordRefusedAtSlot99OrWithNoEmptySlot) {
     program.state.quick_memo = true;
     Run(Record);
     EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"information", "Only 99 entries allowed"}}));
-    EXPECT_FALSE(program.state.recording);
-    EXPECT_FALSE(program.state.recording_started);
+    EXPECT_FALSE(program.state.transport.IsRecording());
     EXPECT_FALSE(program.state.quick_memo);  // it belonged to the recording that did not start
     EXPECT_EQ(view.transport, before);
     EXPECT_TRUE(device.log.empty());
@@ -302,8 +298,7 @@ TEST_F(TransportTest, RecordThatCannotStartIsReportedAndNeverStored) {
     EXPECT_EQ(boxes.shown[0].text,
               openFails ? "The sound file could not be opened." : "Recording could not start.");
     EXPECT_EQ(view.transport, TransportRow::Idle());
-    EXPECT_FALSE(program.state.recording);
-    EXPECT_FALSE(program.state.recording_started);
+    EXPECT_FALSE(program.state.transport.IsRecording());
     EXPECT_EQ(view.description, kEmptySlotText);
     device.failOpen = device.failStart = false;
     device.log.clear();
@@ -342,11 +337,11 @@ TEST_F(TransportTest, PlayRefusals) {
   EXPECT_EQ(view.transport, TransportRow::Idle());
 }
 
-TEST_F(TransportTest, PlayOpensTheFileNamedByTheLabel) {
+TEST_F(TransportTest, PlayOpensTheFileOfTheCurrentSlotNeverTheWindowsText) {
   Fill(12);
   Show(3);
   program.state.current_slot = 12;
-  view.label = "12";  // as a search result sets it
+  view.label = "3";  // whatever the window shows, the program's slot plays
   Run(Play);
   EXPECT_EQ(device.openFile, dir / "memo12.wav");
   EXPECT_EQ(view.description, "memo 3");
@@ -370,11 +365,11 @@ TEST_F(TransportTest, StopAndPauseWithNoFileOpen) {
   device.failOpen = true;
   Run(Record);
   boxes.shown.clear();
-  program.state.recording = true;
+  program.state.transport = TransportState::Recording(1);
   Run(Stop);
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
   EXPECT_EQ(view.transport, TransportRow::Idle());
-  EXPECT_FALSE(program.state.recording);
+  EXPECT_FALSE(program.state.transport.IsRecording());
   boxes.shown.clear();
   Run(Pause);
   EXPECT_EQ(boxes.shown, (std::vector<Shown>{{"error", "No MCI device open."}}));
@@ -408,14 +403,18 @@ TEST_F(TransportTest, CloseBoxDuringRecordingStoresIt) {
 }
 
 TEST_F(TransportTest, RecordingLookExactlyWhileRecording) {
-  struct LookFace : FakeMainView {
-    void SetRecordingLook(bool recording) override { look = recording; }
+  // The look as a view of the program's events would show it.
+  struct Looks : ProgramObserver {
+    void Happened(const ProgramEvent& event) override {
+      if (event.kind == ProgramEvent::Kind::kRecordingStarted) look = true;
+      if (event.kind == ProgramEvent::Kind::kRecordingEnded) look = false;
+    }
     bool look = false;
-  };
-  LookFace looks;
-  Program p{{}, looks, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
+  } looks;
+  Program p{{}, view, boxes, device, clock, ProfileFile(dir / "PARLOTINE.INI")};
   p.state = program.state;
   p.prompt = &prompt;
+  p.events.Watch(looks);
   Record(p);
   EXPECT_TRUE(looks.look);
   Stop(p);

@@ -13,6 +13,7 @@
 #include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedClock.h"
 #include "support/ScratchDir.h"
 
 namespace parlotine {
@@ -20,14 +21,9 @@ namespace parlotine {
 using testing::FakeMainView;
 using testing::FakeMediaDevice;
 using testing::FakeMessageBoxes;
+using testing::FixedClock;
 using testing::ScratchDir;
 using Shown = FakeMessageBoxes::Shown;
-
-class FixedClock : public Clock {
- public:
-  std::time_t Now() const override { return now; }
-  std::time_t now = 1078304700;  // 3 Mar 2004
-};
 
 class FakePrompt : public DescriptionPrompt {
  public:
@@ -48,8 +44,7 @@ class TransportTest : public ::testing::Test {
  protected:
   TransportTest() {
     program.state.data_dir = dir.Path();
-    for (int n = 1; n <= kSlotCount; ++n)
-      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.table = SlotTable::AllEmpty();
     program.state.current_slot = 1;
     program.prompt = &prompt;
     dir.Write("blnk.wav", "template");

@@ -244,7 +244,7 @@ TEST(TrayMenu, TheEntriesFollowTheTransportButtons) {
       {"paused after playing: exit stays as it was",
        {TransportRow::Playing(), TransportRow::Paused()},
        "Stop, Show Parlotine, Open memo folder, Quit (off)"},
-      {"the first activation keeps the designed exit",
+      {"the first activation keeps the exit as it was",
        {TransportRow::Activated()},
        "Record, Show Parlotine, Open memo folder, Quit"},
       {"record and stop both off",

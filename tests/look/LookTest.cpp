@@ -1,5 +1,5 @@
 // How the windows look on a user's desktop: the desktop's font where "MS Sans Serif" is missing,
-// the designed geometry whatever that font, every text whole and legible, and pictures drawn for
+// the fixed geometry whatever that font, every text whole and legible, and pictures drawn for
 // the screen's pixel ratio rather than blown up. Run at 1x and at 2x.
 
 #include <gtest/gtest.h>
@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "app/Clock.h"
-#include "app/KeySource.h"
 #include "app/Program.h"
 #include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedClock.h"
 #include "support/ScratchDir.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
@@ -35,27 +35,15 @@
 namespace parlotine::testing {
 namespace {
 
-// A wide desktop font (DejaVu Sans runs about a fifth wider than the designed font) and one of
-// the designed widths.
+// A wide desktop font (DejaVu Sans runs about a fifth wider than MS Sans Serif) and one of
+// MS Sans Serif's widths.
 const char* const kWideFont = "DejaVu Sans";
 const char* const kDesignWidthFont = "Liberation Sans";
-
-class NoKeys : public KeySource {
- public:
-  void Watch(FunctionKey) override {}
-  std::string WhyUnavailable() const override { return {}; }
-};
-
-class FixedClock : public Clock {
- public:
-  std::time_t Now() const override { return 1078304700; }
-};
 
 class LookTest : public ::testing::Test {
  protected:
   LookTest() : desktopFont_(QApplication::font()) {
-    for (int n = 1; n <= kSlotCount; ++n)
-      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.table = SlotTable::AllEmpty();
     program.state.current_slot = 1;
     program.state.hotkey = FunctionKey::kNone;
     dir.Write("PARLOTINE.INI", "[DIRECTORY]\r\nINSTALL=" + dir.Path() + "\r\n");
@@ -74,13 +62,13 @@ class LookTest : public ::testing::Test {
   // Every window of the program, made afresh under the current desktop font.
   std::map<std::string, std::unique_ptr<QWidget>> Windows() {
     std::map<std::string, std::unique_ptr<QWidget>> windows;
-    windows["MainWindow"] = std::make_unique<MainWindow>(
-        MainWindow::Parts{std::make_unique<FakeMediaDevice>(), boxes, clock, dir / "PARLOTINE.INI",
-                          std::make_unique<NoKeys>()});
+    windows["MainWindow"] = std::make_unique<MainWindow>(MainWindow::Needs{
+        std::make_unique<FakeMediaDevice>(), boxes, clock, dir / "PARLOTINE.INI"});
     windows["MemoPrompt"] = std::make_unique<MemoPrompt>();
     windows["EditDescriptionDialog"] = std::make_unique<EditDescriptionDialog>(program);
     windows["SearchDialog"] = std::make_unique<SearchDialog>(program, [] {});
-    windows["SetupDialog"] = std::make_unique<SetupDialog>(program, [] { return ""; });
+    windows["SetupDialog"] =
+        std::make_unique<SetupDialog>(program, [] { return std::optional<std::string>(); });
     return windows;
   }
 
@@ -134,11 +122,11 @@ std::map<QString, QRect> Geometry(const std::map<std::string, std::unique_ptr<QW
 TEST_F(LookTest, AWiderDesktopFontLeavesTheLayoutsAsDesigned) {
   NeedFonts();
   DesktopFont(kDesignWidthFont);
-  const auto designed = Geometry(Windows());
+  const auto laidOut = Geometry(Windows());
   DesktopFont(kWideFont);
   const auto wide = Geometry(Windows());
-  ASSERT_GT(designed.size(), 40u);
-  for (const auto& [control, place] : designed) {
+  ASSERT_GT(laidOut.size(), 40u);
+  for (const auto& [control, place] : laidOut) {
     SCOPED_TRACE(control.toStdString());
     ASSERT_EQ(wide.count(control), 1u);
     EXPECT_EQ(wide.at(control), place);

@@ -36,7 +36,8 @@ class DeviceTest : public ::testing::Test {
     templ_ = dir_ + "/blnk.wav";
     test::WriteBytes(templ_, kTemplate);
     device_ = std::make_unique<PulseMediaDevice>();
-    device_->SetOnNotify([this](NotifyResult r) { notices_.push_back(r); });
+    device_->SetOnNotify(
+        [this](NotifyResult r, const std::optional<std::string>&) { notices_.push_back(r); });
   }
 
   void OpenFile(const std::string& path) {

@@ -35,22 +35,24 @@ int ObjectsWithTimers(QObject& window) {
 }
 
 TEST_F(HotkeyOnTheDesktop, EachPressTogglesARecordingWithNothingPolled) {
-  auto form = Make();
+  auto window = Make();
   OtherClientWindow other;
   ASSERT_TRUE(other.Focused());
   ASSERT_TRUE(RunQueuedCalls());
-  EXPECT_EQ(ObjectsWithTimers(*form), 0) << "something in the window polls";
+  EXPECT_EQ(ObjectsWithTimers(*window), 0) << "something in the window polls";
   EXPECT_TRUE(boxes.shown.empty()) << "a key problem was told on X11";
 
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->program().state.recording; }, 10000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window->program().state.transport.IsRecording(); }, 10000))
       << "the press started no recording";
-  EXPECT_TRUE(form->program().state.quick_memo);
+  EXPECT_TRUE(window->program().state.quick_memo);
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->program().state.recording; }, 10000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !window->program().state.transport.IsRecording(); }, 10000))
       << "the second press did not stop it";
-  EXPECT_EQ(form->program().state.table.descriptions[1], "untitled quickMemo");
-  EXPECT_EQ(ObjectsWithTimers(*form), 0);
+  EXPECT_EQ(window->program().state.table.descriptions[1], "untitled quickMemo");
+  EXPECT_EQ(ObjectsWithTimers(*window), 0);
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ TEST(KeySourceWithoutX, SaysWhyWhenThereIsNoXDisplay) {
   int presses = 0;
   keys.OnPress([&] { ++presses; });
   keys.Watch(FunctionKey::kF5);
-  EXPECT_NE(keys.WhyUnavailable().find("no X11 display"), std::string::npos)
-      << keys.WhyUnavailable();
-  EXPECT_EQ(keys.WhyUnavailable().back(), '.') << "the end of a sentence";
+  const std::string why = keys.WhyUnavailable().value_or("");
+  EXPECT_NE(why.find("no X11 display"), std::string::npos) << why;
+  ASSERT_FALSE(why.empty());
+  EXPECT_EQ(why.back(), '.') << "the end of a sentence";
   EXPECT_EQ(presses, 0);
 }
 

@@ -33,12 +33,12 @@ TEST(NoSessionManagerTest, RecordAndPlayGiveUpWithinTheirBound) {
   const std::vector<std::pair<const char*, std::function<bool()>>> calls = {
       {"StartRecording",
        [&] {
-         device.StartRecording();
+         EXPECT_THROW(device.StartRecording(), DeviceError);
          return device.IsRecording();
        }},
       {"Play",
        [&] {
-         device.Play();
+         EXPECT_THROW(device.Play(), DeviceError);
          return device.IsPlaying();
        }},
   };

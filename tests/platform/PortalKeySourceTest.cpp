@@ -19,11 +19,11 @@ TEST(PortalKeySource, SaysOnceThatTheDesktopHasNoPortal) {
   int problems = 0;
   keys.OnProblem([&] { ++problems; });
   keys.Watch(FunctionKey::kF5);
-  EXPECT_EQ(keys.WhyUnavailable(), "") << "known before the bus answered";
+  EXPECT_EQ(keys.WhyUnavailable(), std::nullopt) << "known before the bus answered";
   ASSERT_TRUE(QTest::qWaitFor([&] { return problems > 0; }, 15000));
   QTest::qWait(100);
   EXPECT_EQ(problems, 1);
-  EXPECT_EQ(keys.WhyUnavailable(),
+  EXPECT_EQ(keys.WhyUnavailable().value_or(""),
             "the desktop has no X11 display, and it offers no global shortcuts portal "
             "(org.freedesktop.portal.GlobalShortcuts).");
   keys.Watch(FunctionKey::kF6);

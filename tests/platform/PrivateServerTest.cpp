@@ -31,7 +31,10 @@ class PrivateServerTest : public ::testing::Test {
     ASSERT_FALSE(dir_.empty());
     const auto header = WaveHeaderBytes(PcmFormat(1, 22050, 8), 0);
     test::WriteBytes(dir_ + "/blnk.wav", Bytes(header.begin(), header.end()));
-    device_.SetOnNotify([this](NotifyResult r) { notices_.push_back(r); });
+    device_.SetOnNotify([this](NotifyResult r, const std::optional<std::string>& failure) {
+      notices_.push_back(r);
+      failures_.push_back(failure.value_or(""));
+    });
     device_.SetFileName(dir_ + "/blnk.wav");
     device_.Open();
   }
@@ -55,6 +58,8 @@ class PrivateServerTest : public ::testing::Test {
   std::string dir_;
   PulseMediaDevice device_;
   std::vector<NotifyResult> notices_;
+  // What each notice said of why it failed; "" for none.
+  std::vector<std::string> failures_;
 };
 
 // The server's default source is the microphone, loaded after a silent decoy: a device that took
@@ -88,7 +93,8 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
   // The notice comes through the event loop, after the device has stopped recording.
   EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
-  device_.Stop();
+  EXPECT_EQ(failures_, std::vector<std::string>{"The sound server stopped answering."});
+  EXPECT_EQ(device_.Stop(), "The sound server stopped answering.") << "the stop says why it ended";
   const Bytes samples = SavedSamples();
   EXPECT_GE(samples.size(), before);
   EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
@@ -109,6 +115,7 @@ TEST_F(PrivateServerTest, TheServerGoingAwayEndsAPlaybackWithAFailure) {
       << "the device did not notice that the server went away";
   EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, 2s));
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
+  EXPECT_EQ(failures_, std::vector<std::string>{"The sound server stopped answering."});
   EXPECT_EQ(device_.Error(), PulseMediaDevice::kServerLost);
   EXPECT_EQ(device_.ErrorMessage(), "The sound server stopped answering.");
 }
@@ -202,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StalledServerTest,
 // server goes on again the device works as before.
 TEST_F(PrivateServerTest, CallsWhileTheServerStandsStillReturnWithinTheirBound) {
   const std::vector<std::pair<const char*, std::function<void()>>> calls = {
-      {"StartRecording", [&] { device_.StartRecording(); }},
-      {"Play", [&] { device_.Play(); }},
+      {"StartRecording", [&] { EXPECT_THROW(device_.StartRecording(), DeviceError); }},
+      {"Play", [&] { EXPECT_THROW(device_.Play(), DeviceError); }},
       {"Open without a file",
        [&] {
          device_.SetFileName("");

@@ -243,15 +243,21 @@ TEST_F(DeviceTest, SavesAnEmptyWaveWhenNothingWasRecorded) {
   EXPECT_EQ(test::ReadBytes(templ_), kTemplate);
 }
 
-TEST_F(DeviceTest, AFailedSaveSetsErrorAndKeepsTheRecording) {
+TEST_F(DeviceTest, AFailedSaveRaisesItsTextAndKeepsTheRecording) {
   RecordFed(4410);
   const std::uint64_t recorded = device_->RecordedBytes();
   device_->SetFileName(dir_ + "/no such dir/memo1.wav");
-  ASSERT_NO_THROW(device_->Save());
+  std::string raised;
+  try {
+    device_->Save();
+  } catch (const DeviceError& e) {
+    raised = e.what();
+  }
   EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
   const std::string kept = RecordingFileIn(dir_);
   ASSERT_FALSE(kept.empty());
   EXPECT_EQ(device_->ErrorMessage(), NotSavedText("No such file or directory", kept));
+  EXPECT_EQ(raised, device_->ErrorMessage()) << "the failure is raised with its text";
 
   const std::string memo = dir_ + "/memo1.wav";
   device_->SetFileName(memo);
@@ -312,7 +318,7 @@ TEST_F(DeviceTest, ARecordingWhoseSaveFailedStaysForTheNextStart) {
       }
       const std::string kept = RecordingFileIn(dir_);
       device_->SetFileName(memo);
-      device_->Save();
+      EXPECT_THROW(device_->Save(), DeviceError);
       EXPECT_EQ(device_->Error(), PulseMediaDevice::kNotSaved);
       EXPECT_EQ(device_->ErrorMessage(), NotSavedText(fault.reason, kept));
 

@@ -21,6 +21,8 @@ constexpr int kSettleMs = 300;
 
 // Counts the timer events the application delivers, to any object.
 class TimerSpy : public QObject {
+  Q_OBJECT
+
  public:
   TimerSpy() { QCoreApplication::instance()->installEventFilter(this); }
   ~TimerSpy() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -37,7 +39,7 @@ class RealKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const std::string why = WhyNoDisplay(); !why.empty()) GTEST_SKIP() << why;
-    ASSERT_EQ(keys.WhyUnavailable(), "");
+    ASSERT_EQ(keys.WhyUnavailable(), std::nullopt) << keys.WhyUnavailable().value_or("");
     ASSERT_TRUE(other.Focused()) << "another client's window could not take the focus";
     keys.OnPress([this] {
       ++presses;
@@ -100,3 +102,5 @@ TEST_F(RealKeys, OnlyTheWatchedKeyIsTheHotkey) {
 
 }  // namespace
 }  // namespace parlotine::testing
+
+#include "X11KeySourceTest.moc"

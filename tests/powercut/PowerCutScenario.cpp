@@ -17,21 +17,13 @@
 #include "store/WaveFile.h"
 #include "support/FakeMainView.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedClock.h"
 
 namespace parlotine::testing {
 
 namespace {
 
 constexpr std::time_t kStart = 1078304700;  // 3 Mar 2004, 09:05
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(const std::time_t& now) : now_(now) {}
-  std::time_t Now() const override { return now_; }
-
- private:
-  const std::time_t& now_;
-};
 
 class AnsweredPrompt : public DescriptionPrompt {
  public:

@@ -5,9 +5,10 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 
-#include "audio/MediaDevice.h"
+#include "app/MediaDevice.h"
 #include "store/FileOps.h"
 #include "store/RecordingFile.h"
 
@@ -28,6 +29,7 @@ class RecordingDevice : public MediaDevice {
   void StartRecording() override {
     LetGoOfRecording();
     error_ = recording_.Create(ParentDirectory(file_name_), now_, kRecordingFormat);
+    if (error_ != 0) throw DeviceError(ErrorMessage());
   }
   // Samples from the microphone.
   void Feed(const std::string& samples) {
@@ -37,9 +39,12 @@ class RecordingDevice : public MediaDevice {
   void Flush() {
     if (error_ == 0 && recording_.NeedsSync()) error_ = recording_.Sync();
   }
-  void Stop() override {
+  // A recording that a failed write ended says why.
+  std::optional<std::string> Stop() override {
     if (!open_) throw DeviceError(kNoDeviceOpen);
     recording_.EndSamples();
+    if (error_ == 0) return std::nullopt;
+    return ErrorMessage();
   }
   void Save() override {
     if (!open_) throw DeviceError(kNoDeviceOpen);
@@ -47,6 +52,7 @@ class RecordingDevice : public MediaDevice {
     if (error_ == 0) error_ = recording_.SaveAs(file_name_).error;
     // A recording that could not be saved stays, for the next start to store.
     keep_ = error_ != 0;
+    if (error_ != 0) throw DeviceError(ErrorMessage());
   }
   void Play() override {}
   void Pause() override {}
@@ -57,11 +63,9 @@ class RecordingDevice : public MediaDevice {
   bool IsPaused() const override { return false; }
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
-  int Error() const override { return error_; }
-  std::string ErrorMessage() const override {
+  std::string ErrorMessage() const {
     return error_ == 0 ? kUnknownErrorCode : "Recording failed: error " + std::to_string(error_);
   }
-  NotifyResult NotifyValue() const override { return NotifyResult::Successful; }
   void SetWait(bool) override {}
   void SetNotify(bool) override {}
   void SetOnNotify(NotifyHandler) override {}

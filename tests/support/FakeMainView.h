@@ -12,7 +12,6 @@ class FakeMainView : public MainView {
   void SetDescriptionPanel(const std::string& text) override { description = text; }
   void SetDatePanel(const std::string& text) override { date = text; }
   void SetSlotLabel(const std::string& text) override { label = text; }
-  std::string SlotLabel() const override { return label; }
   void SetNextEnabled(bool enabled) override { next = enabled; }
   void SetPrevEnabled(bool enabled) override { prev = enabled; }
   void SetTransport(const TransportRow& row) override {
@@ -33,7 +32,7 @@ class FakeMainView : public MainView {
   bool ticking = false;
   bool next = true, prev = true, closed = false;
   int repaints = 0;
-  // The buttons as shown: exit starts enabled, as designed.
+  // The buttons as shown: all start enabled, as the window is made.
   TransportRow transport{true, true, true, true, true};
 };
 

@@ -3,10 +3,11 @@
 // so the commands' file handling can be checked on disk.
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "audio/MediaDevice.h"
+#include "app/MediaDevice.h"
 
 namespace parlotine::testing {
 
@@ -31,30 +32,29 @@ class FakeMediaDevice : public MediaDevice {
   }
   void StartRecording() override {
     Need("StartRecording");
-    error = failStart ? 2 : 0;
-    recording = error == 0;
+    Fails(failStart ? 2 : 0);
+    recording = true;
   }
-  // As the real device: stopping clears the code that a recording ended by itself left.
-  void Stop() override {
+  // As the real device: stopping says why a recording ended by itself, and clears that.
+  std::optional<std::string> Stop() override {
     Need("Stop");
+    const std::optional<std::string> ended = Failure();
     recording = false;
     paused = false;
     error = 0;
+    return ended;
   }
   void Save() override {
     Need("Save " + fileName);
-    if (failSave) {
-      error = 3;
-      return;
-    }
+    Fails(failSave ? 3 : 0);
     std::ofstream out(fileName, std::ios::binary);
     out << savedContent;
     out.close();
-    error = out ? 0 : 3;
+    Fails(out ? 0 : 3);
   }
   void Play() override {
     Need("Play");
-    error = failPlay ? 4 : 0;
+    Fails(failPlay ? 4 : 0);
   }
   void Pause() override {
     Need("Pause");
@@ -66,8 +66,12 @@ class FakeMediaDevice : public MediaDevice {
   bool IsPaused() const override { return paused; }
   void SetFileName(const std::string& name) override { fileName = name; }
   std::string FileName() const override { return fileName; }
-  int Error() const override { return error; }
-  std::string ErrorMessage() const override {
+  // What a notice of failure says now: why the recording or playback ended, if it did.
+  std::optional<std::string> Failure() const {
+    if (error == 0) return std::nullopt;
+    return ErrorMessage();
+  }
+  std::string ErrorMessage() const {
     switch (error) {
       case 1:
         return "The sound file could not be opened.";
@@ -83,7 +87,6 @@ class FakeMediaDevice : public MediaDevice {
         return kUnknownErrorCode;
     }
   }
-  NotifyResult NotifyValue() const override { return NotifyResult::Successful; }
   void SetWait(bool wait) override { Log(wait ? "Wait true" : "Wait false"); }
   void SetNotify(bool notify) override { Log(notify ? "Notify true" : "Notify false"); }
   void SetOnNotify(NotifyHandler handler) override { onNotify = std::move(handler); }
@@ -103,6 +106,11 @@ class FakeMediaDevice : public MediaDevice {
 
  private:
   void Log(const std::string& entry) { log.push_back(entry); }
+  // Raises the text of code, as the real device raises its failures.
+  void Fails(int code) {
+    error = code;
+    if (code != 0) throw DeviceError(ErrorMessage());
+  }
   void Need(const std::string& entry) {
     Log(entry);
     if (!open) throw DeviceError(kNoDeviceOpen);

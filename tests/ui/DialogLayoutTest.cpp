@@ -1,5 +1,5 @@
-// The dialogs as designed: caption, place, size, the controls by their designer names, nothing cut
-// off or outside its parent whatever font stands in for the designed one.
+// The dialogs as laid out: caption, place, size, the controls by their object names, nothing cut
+// off or outside its parent whatever font stands in for MS Sans Serif.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +52,9 @@ TEST_F(DialogLayoutTest, EachDialogIsLaidOutAsDesigned) {
        {"title_label", "search_box", "find_label", "search_edit", "search_button", "results_list",
         "close_button"}},
       {"SetupDialog",
-       [](Program& p) { return std::make_unique<SetupDialog>(p, [] { return ""; }); },
+       [](Program& p) {
+         return std::make_unique<SetupDialog>(p, [] { return std::optional<std::string>(); });
+       },
        "Parlotine setup",
        {260, 284},
        {328, 184},
@@ -97,7 +99,7 @@ TEST_F(DialogLayoutTest, EachDialogIsLaidOutAsDesigned) {
 
 TEST_F(DialogLayoutTest, GroupBoxCaptions) {
   SearchDialog search(program, [] {});
-  SetupDialog setup(program, [] { return ""; });
+  SetupDialog setup(program, [] { return std::optional<std::string>(); });
   EXPECT_EQ(search.findChild<QGroupBox*>("search_box")->title(), "");
   EXPECT_EQ(setup.findChild<QGroupBox*>("hotkey_box")->title(), "Single key recording ");
 }

@@ -23,8 +23,7 @@ namespace parlotine::testing {
 class DialogTesting : public ::testing::Test {
  protected:
   DialogTesting() {
-    for (int n = 1; n <= kSlotCount; ++n)
-      program.state.table.descriptions[n] = kEmptySlotText;
+    program.state.table = SlotTable::AllEmpty();
     program.state.current_slot = 1;
     program.state.hotkey = FunctionKey::kNone;
   }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "DialogTesting.h"
+#include "app/Navigation.h"
 
 namespace parlotine::testing {
 namespace {
@@ -19,17 +20,17 @@ class EditDescriptionDialogTest : public DialogTesting {
     program.state.current_slot = 3;
     view.label = "3";
   }
-  QLineEdit* Edit(const char* name) { return form.findChild<QLineEdit*>(name); }
-  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
-  void FocusOn(const char* name) { form.findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason); }
+  QLineEdit* Edit(const char* name) { return dialog.findChild<QLineEdit*>(name); }
+  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+  void FocusOn(const char* name) { dialog.findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason); }
 
-  EditDescriptionDialog form{program};
+  EditDescriptionDialog dialog{program};
 };
 
 TEST_F(EditDescriptionDialogTest, OkStoresTheNewTextAndKeepsTheDate) {
   std::string shown;
   bool readOnly = false;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     shown = Edit("old_description_edit")->text().toStdString();
     readOnly = Edit("old_description_edit")->isReadOnly();
     FocusOn("new_description_edit");
@@ -41,15 +42,15 @@ TEST_F(EditDescriptionDialogTest, OkStoresTheNewTextAndKeepsTheDate) {
   EXPECT_EQ(program.state.table.descriptions[3], "Call the bank \xe2\x82\xac");
   EXPECT_EQ(program.state.table.dates[3], "10:15 - 3 Mar 2024");
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(EditDescriptionDialogTest, OkWithNothingTypedAsksForTextAndStaysOpen) {
   bool stillOpen = false;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Key(Qt::Key_Delete);  // the current description, selected, goes
     Button("ok_button")->click();
-    stillOpen = form.isVisible();
+    stillOpen = dialog.isVisible();
     Button("cancel_button")->click();
   });
   EXPECT_TRUE(stillOpen);
@@ -59,7 +60,7 @@ TEST_F(EditDescriptionDialogTest, OkWithNothingTypedAsksForTextAndStaysOpen) {
 }
 
 TEST_F(EditDescriptionDialogTest, BlanksOnlyAreStoredExactly) {
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     FocusOn("new_description_edit");
     Type("   ");
     Button("ok_button")->click();
@@ -69,7 +70,7 @@ TEST_F(EditDescriptionDialogTest, BlanksOnlyAreStoredExactly) {
 }
 
 TEST_F(EditDescriptionDialogTest, LineBreaksPastedAreStoredAsBlanks) {
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     FocusOn("new_description_edit");
     QGuiApplication::clipboard()->setText("a\nb\r");
     Key(Qt::Key_V, Qt::ControlModifier);
@@ -86,13 +87,13 @@ TEST_F(EditDescriptionDialogTest, CancelAndTheCloseBoxChangeNothing) {
          FocusOn("cancel_button");
          Key(Qt::Key_Return);
        }},
-      {"close box", [this] { form.close(); }},
+      {"close box", [this] { dialog.close(); }},
   };
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
     // A reference of its own, as clang 14 cannot capture a structured binding in a lambda.
     const std::function<void()>& close = way;
-    WhileShown(form, [&] {
+    WhileShown(dialog, [&] {
       FocusOn("new_description_edit");
       Type("never stored");
       close();
@@ -104,24 +105,25 @@ TEST_F(EditDescriptionDialogTest, CancelAndTheCloseBoxChangeNothing) {
 
 TEST_F(EditDescriptionDialogTest, EnterInTheEditBoxAndEscapeDoNothing) {
   bool stillOpen = false;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     FocusOn("new_description_edit");
     Type("typed");
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
     FocusOn("ok_button");
     Key(Qt::Key_Escape);
-    stillOpen = form.isVisible();
-    form.close();
+    stillOpen = dialog.isVisible();
+    dialog.close();
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
 }
 
-TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheLabelShows) {
-  view.label = "12";  // CurrentSlot stays 3
+TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheProgramShowsNeverTheWindowsText) {
+  ShowSlot(program, 12);
+  view.label = "3";  // whatever the window's text says, the program's slot is changed
   std::string shown;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     shown = Edit("old_description_edit")->text().toStdString();
     FocusOn("new_description_edit");
     Type("Dentist moved");
@@ -130,15 +132,15 @@ TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheLabelShows) {
   EXPECT_EQ(shown, "Dentist");
   EXPECT_EQ(program.state.table.descriptions[12], "Dentist moved");
   EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
-  EXPECT_EQ(program.state.current_slot, 3);
+  EXPECT_EQ(program.state.current_slot, 12);
 }
 
 TEST_F(EditDescriptionDialogTest, AnEmptySlotShowsTheEmptySlotText) {
-  view.label = "40";
+  ShowSlot(program, 40);
   std::string shown;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     shown = Edit("old_description_edit")->text().toStdString();
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(shown, kEmptySlotText);
 }
@@ -153,14 +155,14 @@ TEST_F(EditDescriptionDialogTest, EachOpeningStartsInTheNewTextHoldingTheCurrent
     seen.text = Edit("new_description_edit")->text();
     seen.selected = Edit("new_description_edit")->selectedText();
   };
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     look(first);
     Type("left behind");  // replaces the selection
     Key(Qt::Key_Tab);
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(program.state.table.descriptions[3], "Call the bank") << "closed: nothing stored";
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     look(second);
     Type("Call the bank at 9");
     Button("ok_button")->click();
@@ -175,7 +177,7 @@ TEST_F(EditDescriptionDialogTest, EachOpeningStartsInTheNewTextHoldingTheCurrent
 
 TEST_F(EditDescriptionDialogTest, AnUnchangedTextKeepsItsStoredBytes) {
   Memo(3, "caf\xE9", "10:15 - 3 Mar 2024");  // Windows-1252, shown as "café"
-  WhileShown(form, [&] { Button("ok_button")->click(); });
+  WhileShown(dialog, [&] { Button("ok_button")->click(); });
   EXPECT_EQ(program.state.table.descriptions[3], "caf\xE9");
 }
 

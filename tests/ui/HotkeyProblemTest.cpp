@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/Hotkey.h"
+#include "app/KeySource.h"
 #include "ui/MainWindowTesting.h"
 
 namespace parlotine::testing {
@@ -19,7 +20,10 @@ class TroubledKeys : public KeySource {
  public:
   explicit TroubledKeys(std::string why) : why_(std::move(why)) {}
   void Watch(FunctionKey key) override { watched = key; }
-  std::string WhyUnavailable() const override { return why_; }
+  std::optional<std::string> WhyUnavailable() const override {
+    if (why_.empty()) return std::nullopt;
+    return why_;
+  }
   void FindProblem(const std::string& why) {
     why_ = why;
     ProblemFound();
@@ -32,23 +36,21 @@ class TroubledKeys : public KeySource {
 
 class HotkeyProblemTest : public MainWindowTest {
  protected:
-  std::unique_ptr<MainWindow> MakeWith(const std::string& hotkey, std::string why) {
+  WindowUnderTest MakeWith(const std::string& hotkey, std::string why) {
     dir.Write("PARLOTINE.INI",
               "[DIRECTORY]\r\nINSTALL=" + DataDir() + "\r\n[SETUP]\r\nHOTKEY=" + hotkey + "\r\n");
     auto keys = std::make_unique<TroubledKeys>(std::move(why));
     this->keys = keys.get();
-    auto form = std::make_unique<MainWindow>(
-        MainWindow::Parts{std::make_unique<QuietDevice>(device), boxes, clock,
-                          dir / "PARLOTINE.INI", std::move(keys)});
+    WindowUnderTest window = Make(false, std::move(keys));
     QCoreApplication::processEvents();
-    return form;
+    return window;
   }
 
   TroubledKeys* keys = nullptr;
 };
 
 TEST_F(HotkeyProblemTest, ToldOnceAtStartUpWhenAHotkeyIsSet) {
-  auto form = MakeWith("F5", "this Wayland desktop offers no portal.");
+  auto window = MakeWith("F5", "this Wayland desktop offers no portal.");
   EXPECT_EQ(keys->watched, FunctionKey::kF5);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].kind, "information");
@@ -60,7 +62,7 @@ TEST_F(HotkeyProblemTest, ToldOnceAtStartUpWhenAHotkeyIsSet) {
 }
 
 TEST_F(HotkeyProblemTest, ToldWhenTheKeySourceFindsOutLater) {
-  auto form = MakeWith("F7", "");
+  auto window = MakeWith("F7", "");
   EXPECT_TRUE(boxes.shown.empty());
   keys->FindProblem("the portal did not take the shortcut.");
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -69,11 +71,11 @@ TEST_F(HotkeyProblemTest, ToldWhenTheKeySourceFindsOutLater) {
 
 TEST_F(HotkeyProblemTest, NothingToldWithoutAHotkeyOrWithoutAProblem) {
   {
-    auto form = MakeWith("disabled", "no way to watch keys.");
+    auto window = MakeWith("disabled", "no way to watch keys.");
     EXPECT_EQ(keys->watched, FunctionKey::kNone);
   }
   EXPECT_TRUE(boxes.shown.empty()) << "no hotkey, nothing to tell";
-  auto form = MakeWith("F5", "");
+  auto window = MakeWith("F5", "");
   EXPECT_TRUE(boxes.shown.empty());
 }
 

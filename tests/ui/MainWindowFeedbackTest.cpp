@@ -32,70 +32,72 @@ class MainWindowFeedbackTest : public MainWindowTest {
                               std::string(std::size_t{22050} * seconds, '\x80'));
     }
   }
-  static QString Tip(MainWindow& form, const char* name) { return Find(form, name)->toolTip(); }
-  static bool Ticking(MainWindow& form) { return Find<QTimer>(form, "progress_timer")->isActive(); }
+  static QString Tip(MainWindow& window, const char* name) { return Find(window, name)->toolTip(); }
+  static bool Ticking(MainWindow& window) {
+    return Find<QTimer>(window, "progress_timer")->isActive();
+  }
   // Lets the tick run once or twice.
   static void Tick() { QTest::qWait(300); }
 };
 
 TEST_F(MainWindowFeedbackTest, PanelsInEachState) {
   WriteMemos({1}, 7);
-  auto form = Make();
+  auto window = Make();
   // Idle: the date, the length in its tooltip, no tick, no level bar.
-  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
-  EXPECT_EQ(Tip(*form, "date_panel"), QStringLiteral("Length 0:07"));
-  EXPECT_FALSE(Ticking(*form));
-  EXPECT_FALSE(Find(*form, "level_bar")->isVisible());
+  EXPECT_EQ(Text(*window, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
+  EXPECT_EQ(Tip(*window, "date_panel"), QStringLiteral("Length 0:07"));
+  EXPECT_FALSE(Ticking(*window));
+  EXPECT_FALSE(Find(*window, "level_bar")->isVisible());
 
   // Playing: position and length, moving.
-  form->Play();
-  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("0:00 / 0:07"));
+  window->Play();
+  EXPECT_EQ(Text(*window, "date_panel"), QStringLiteral("0:00 / 0:07"));
   device.position = 3'400ms;
   Tick();
-  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("0:03 / 0:07"));
-  EXPECT_TRUE(Ticking(*form));
+  EXPECT_EQ(Text(*window, "date_panel"), QStringLiteral("0:03 / 0:07"));
+  EXPECT_TRUE(Ticking(*window));
 
   // Paused: still, and says so.
   device.paused = true;
-  form->Pause();
-  EXPECT_EQ(Text(*form, "date_panel"), QString::fromUtf8("0:03 / 0:07 \u00b7 paused"));
-  EXPECT_FALSE(Ticking(*form));
+  window->Pause();
+  EXPECT_EQ(Text(*window, "date_panel"), QString::fromUtf8("0:03 / 0:07 \u00b7 paused"));
+  EXPECT_FALSE(Ticking(*window));
   device.paused = false;
-  form->Stop();
-  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
-  EXPECT_FALSE(Ticking(*form));
+  window->Stop();
+  EXPECT_EQ(Text(*window, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
+  EXPECT_FALSE(Ticking(*window));
 
   // Recording: the stamp and the length so far, the level bar along the description's edge.
-  form->program().state.quick_memo = true;  // stored without the prompt
+  window->program().state.quick_memo = true;  // stored without the prompt
   device.position = 0ms;
-  form->Record();
+  window->Record();
   const QString stamp = QString::fromStdString(DateStamp(clock.Now()));
-  EXPECT_EQ(Text(*form, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:00"));
-  EXPECT_EQ(Tip(*form, "date_panel"), QString());
+  EXPECT_EQ(Text(*window, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:00"));
+  EXPECT_EQ(Tip(*window, "date_panel"), QString());
   device.position = 7'200ms;
   device.level = 0.5;
   Tick();
-  EXPECT_EQ(Text(*form, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:07"));
-  QWidget* bar = Find(*form, "level_bar");
-  QWidget* panel = Find(*form, "description_panel");
-  EXPECT_TRUE(bar->isVisibleTo(form.get()));
+  EXPECT_EQ(Text(*window, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:07"));
+  QWidget* bar = Find(*window, "level_bar");
+  QWidget* panel = Find(*window, "description_panel");
+  EXPECT_TRUE(bar->isVisibleTo(window.get()));
   EXPECT_NEAR(bar->width(), panel->contentsRect().width() / 2.0, 1);
   EXPECT_LE(bar->height(), 3);
   EXPECT_EQ(bar->geometry().bottom(), panel->contentsRect().bottom());
   // The whole figure fits the panel, as the other labels do.
-  auto* date = Find<QLabel>(*form, "date_panel");
+  auto* date = Find<QLabel>(*window, "date_panel");
   EXPECT_LE(date->sizeHint().width(), date->width());
 
-  form->Stop();
-  EXPECT_FALSE(Ticking(*form));
-  EXPECT_FALSE(bar->isVisibleTo(form.get()));
-  EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("untitled quickMemo"));
-  EXPECT_EQ(Text(*form, "date_panel"), stamp);
+  window->Stop();
+  EXPECT_FALSE(Ticking(*window));
+  EXPECT_FALSE(bar->isVisibleTo(window.get()));
+  EXPECT_EQ(Text(*window, "description_panel"), QStringLiteral("untitled quickMemo"));
+  EXPECT_EQ(Text(*window, "date_panel"), stamp);
 }
 
 TEST_F(MainWindowFeedbackTest, EveryButtonAndTheSlotNumberHaveTips) {
-  auto form = Make();
-  for (QToolButton* button : form->findChildren<QToolButton*>())
+  auto window = Make();
+  for (QToolButton* button : window->findChildren<QToolButton*>())
     EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
   const struct {
     const char* control;
@@ -113,19 +115,19 @@ TEST_F(MainWindowFeedbackTest, EveryButtonAndTheSlotNumberHaveTips) {
       {"description_panel", "Double-click to change the description"},
   };
   for (const auto& row : rows)
-    EXPECT_TRUE(Tip(*form, row.control).contains(QString::fromUtf8(row.holds)))
-        << row.control << ": " << Tip(*form, row.control).toStdString();
+    EXPECT_TRUE(Tip(*window, row.control).contains(QString::fromUtf8(row.holds)))
+        << row.control << ": " << Tip(*window, row.control).toStdString();
 }
 
 TEST_F(MainWindowFeedbackTest, ALongDescriptionEndsInAnEllipsisAtAWord) {
   WriteIndex({1});
-  auto form = Make();
-  ProgramState& state = form->program().state;
+  auto window = Make();
+  ProgramState& state = window->program().state;
   const std::string whole =
       "Call the bank about the standing order for the flat, and ask for the new card <b>today</b>";
   state.table.descriptions[1] = whole;
-  ShowSlot(form->program(), 1);
-  auto* panel = Find<QLabel>(*form, "description_panel");
+  ShowSlot(window->program(), 1);
+  auto* panel = Find<QLabel>(*window, "description_panel");
   const QString shown = panel->text();
   ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
   const QString kept = shown.chopped(1);
@@ -136,7 +138,7 @@ TEST_F(MainWindowFeedbackTest, ALongDescriptionEndsInAnEllipsisAtAWord) {
   EXPECT_TRUE(panel->toolTip().contains(QStringLiteral("&lt;b&gt;today&lt;/b&gt;")));
   // A short one is shown whole, and its tooltip only says how to change it.
   state.table.descriptions[1] = "Dentist";
-  ShowSlot(form->program(), 1);
+  ShowSlot(window->program(), 1);
   EXPECT_EQ(panel->text(), QStringLiteral("Dentist"));
   EXPECT_FALSE(panel->toolTip().contains(QStringLiteral("Dentist")));
 }
@@ -172,19 +174,27 @@ TEST_F(MainWindowFeedbackTest, KeysRunTheirCommandOnlyWhileTheirButtonIsEnabled)
     std::function<bool(const QuietDevice::Seen&, MainWindow&)> ran;
   } rows[] = {
       {"Space plays", Qt::Key_Space, Before::kIdle, true,
-       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.playing; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.transport.IsPlaying();
+       }},
       {"Space pauses a playback", Qt::Key_Space, Before::kPlaying, true,
        [](const QuietDevice::Seen& d, MainWindow&) { return d.pauses == 1; }},
       {"Space does nothing while recording", Qt::Key_Space, Before::kRecording, false,
        [](const QuietDevice::Seen& d, MainWindow& f) {
-         return f.program().state.playing || d.pauses > 0;
+         return f.program().state.transport.IsPlaying() || d.pauses > 0;
        }},
       {"R records", Qt::Key_R, Before::kIdle, true,
-       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.recording; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.transport.IsRecording();
+       }},
       {"R does nothing while playing", Qt::Key_R, Before::kPlaying, false,
-       [](const QuietDevice::Seen&, MainWindow& f) { return f.program().state.recording; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.transport.IsRecording();
+       }},
       {"S stops a recording", Qt::Key_S, Before::kRecording, true,
-       [](const QuietDevice::Seen&, MainWindow& f) { return !f.program().state.recording; }},
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return !f.program().state.transport.IsRecording();
+       }},
       {"S does nothing when idle", Qt::Key_S, Before::kIdle, false,
        [](const QuietDevice::Seen& d, MainWindow&) { return d.stops > 0; }},
       {"Right steps on", Qt::Key_Right, Before::kIdle, true,
@@ -210,52 +220,52 @@ TEST_F(MainWindowFeedbackTest, KeysRunTheirCommandOnlyWhileTheirButtonIsEnabled)
     std::filesystem::create_directory(DataDir());
     WriteMemos({1, 2, 3}, 1);
     device = {};
-    auto form = Make();
-    form->Activate();
-    form->program().state.quick_memo = true;  // stop stores without the prompt
+    auto window = Make();
+    window->Activate();
+    window->program().state.quick_memo = true;  // stop stores without the prompt
     switch (row.before) {
       case Before::kRecording:
-        form->Record();
+        window->Record();
         break;
       case Before::kPlaying:
-        form->Play();
+        window->Play();
         break;
       case Before::kAtSlot2:
-        form->NextSlot();
+        window->NextSlot();
         break;
       case Before::kAtLastMemo:
-        form->NextSlot();
-        form->NextSlot();
+        window->NextSlot();
+        window->NextSlot();
         break;
       case Before::kIdle:
         break;
     }
     device.stops = 0;
-    QTest::keyClick(form.get(), row.key.key(), row.key.keyboardModifiers());
-    EXPECT_EQ(row.ran(device, *form), row.runs);
+    QTest::keyClick(window.get(), row.key.key(), row.key.keyboardModifiers());
+    EXPECT_EQ(row.ran(device, *window), row.runs);
     EXPECT_TRUE(boxes.shown.empty());
-    form->Stop();
+    window->Stop();
   }
 }
 
 TEST_F(MainWindowFeedbackTest, F2AndCtrlFOpenTheirDialogsAndAHeldKeyRecordsOnce) {
   WriteMemos({1}, 1);
-  auto form = Make();
-  form->Activate();
-  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(form.get(), Qt::Key_F2); }),
+  auto window = Make();
+  window->Activate();
+  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(window.get(), Qt::Key_F2); }),
             "edit_description_dialog");
-  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier); }),
+  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier); }),
             "search_dialog");
   // A repeat of a held R does not record: only the first press counts.
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), true);
-  QApplication::sendEvent(form.get(), &repeat);
-  EXPECT_FALSE(form->program().state.recording);
+  QApplication::sendEvent(window.get(), &repeat);
+  EXPECT_FALSE(window->program().state.transport.IsRecording());
 }
 
 TEST_F(MainWindowFeedbackTest, ADragOffersACopyOfTheShownMemoNamedAfterIt) {
   WriteMemos({1}, 1);
-  auto form = Make();
-  const std::unique_ptr<QMimeData> data = form->HandOverData();
+  auto window = Make();
+  const std::unique_ptr<QMimeData> data = window->HandOverData();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->hasFormat(QStringLiteral("text/uri-list")));
   ASSERT_EQ(data->urls().size(), 1);
@@ -268,13 +278,13 @@ TEST_F(MainWindowFeedbackTest, ADragOffersACopyOfTheShownMemoNamedAfterIt) {
   EXPECT_EQ(copy.readAll(), memo.readAll());
 
   // An empty slot, or the panel showing a recording, offers nothing.
-  form->NextSlot();
-  form->PreviousSlot();
-  form->program().state.current_slot = 2;
-  EXPECT_EQ(form->HandOverData(), nullptr);
-  form->program().state.current_slot = 1;
-  form->Record();
-  EXPECT_EQ(form->HandOverData(), nullptr);
+  window->NextSlot();
+  window->PreviousSlot();
+  window->program().state.current_slot = 2;
+  EXPECT_EQ(window->HandOverData(), nullptr);
+  window->program().state.current_slot = 1;
+  window->Record();
+  EXPECT_EQ(window->HandOverData(), nullptr);
 }
 
 }  // namespace

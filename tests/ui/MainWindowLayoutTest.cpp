@@ -25,19 +25,19 @@ namespace parlotine::testing {
 namespace {
 
 TEST_F(MainWindowTest, TheWindowItself) {
-  auto form = Make();
-  EXPECT_EQ(form->objectName(), QStringLiteral("main_window"));
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Parlotine V1.20"));
-  EXPECT_EQ(form->minimumSize(), QSize(469, 94));
-  EXPECT_EQ(form->maximumSize(), QSize(469, 94));
-  EXPECT_EQ(form->pos(), QPoint(211, 144));
-  const Qt::WindowFlags flags = form->windowFlags();
+  auto window = Make();
+  EXPECT_EQ(window->objectName(), QStringLiteral("main_window"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Parlotine V1.20"));
+  EXPECT_EQ(window->minimumSize(), QSize(469, 94));
+  EXPECT_EQ(window->maximumSize(), QSize(469, 94));
+  EXPECT_EQ(window->pos(), QPoint(211, 144));
+  const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_FALSE(window->windowIcon().isNull());
   // Legible: the fallback keeps the character height.
-  const QFont font = form->font();
+  const QFont font = window->font();
   EXPECT_TRUE(font.pixelSize() == 11 || font.pointSize() == 8) << font.toString().toStdString();
 }
 
@@ -68,10 +68,10 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
       {"find_button", "info_bar", "find", {256, 4, 53, 29}},
       {"date_panel", "info_bar", nullptr, {312, 5, 153, 27}},
   };
-  auto form = Make();
+  auto window = Make();
   for (const Place& p : places) {
     SCOPED_TRACE(p.name);
-    QWidget* widget = Find(*form, p.name);
+    QWidget* widget = Find(*window, p.name);
     if (widget == nullptr) continue;
     EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(p.parent));
     EXPECT_EQ(widget->geometry(), p.geometry);
@@ -87,10 +87,10 @@ TEST_F(MainWindowTest, FlatButtonsWithTheirOwnDisabledPictures) {
   const char* names[] = {"play_button",  "pause_button", "stop_button", "record_button",
                          "exit_button",  "erase_button", "next_button", "prev_button",
                          "setup_button", "find_button"};
-  auto form = Make();
+  auto window = Make();
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    auto* button = Find<QToolButton>(*form, name);
+    auto* button = Find<QToolButton>(*window, name);
     if (button == nullptr) continue;
     EXPECT_TRUE(button->autoRaise());
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
@@ -114,29 +114,29 @@ TEST_F(MainWindowTest, FlatButtonsWithTheirOwnDisabledPictures) {
 }
 
 TEST_F(MainWindowTest, SeparatorsPanelsAndLabelLook) {
-  auto form = Make();
+  auto window = Make();
   for (const char* name : {"left_separator", "right_separator"}) {
-    auto* line = Find<QFrame>(*form, name);
+    auto* line = Find<QFrame>(*window, name);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->frameShape(), QFrame::VLine) << name;
     EXPECT_EQ(line->frameShadow(), QFrame::Sunken) << name;
     EXPECT_EQ(line->cursor().shape(), Qt::SplitHCursor) << name;
   }
-  auto* panel2 = Find<QFrame>(*form, "info_bar");
-  ASSERT_NE(panel2, nullptr);
-  EXPECT_EQ(panel2->frameShadow(), QFrame::Raised);
-  auto* panel4 = Find<QLabel>(*form, "description_panel");
-  auto* panel3 = Find<QLabel>(*form, "date_panel");
-  ASSERT_TRUE(panel4 && panel3);
-  EXPECT_EQ(panel4->frameShadow(), QFrame::Sunken);
-  EXPECT_EQ(panel3->frameShadow(), QFrame::Sunken);
-  EXPECT_TRUE(panel4->alignment() & Qt::AlignLeft);
-  EXPECT_TRUE(panel3->alignment() & Qt::AlignHCenter);
-  auto* label1 = Find<QLabel>(*form, "slot_label");
-  ASSERT_NE(label1, nullptr);
-  EXPECT_TRUE(label1->font().bold());
-  EXPECT_EQ(label1->font().pixelSize(), 19);
-  EXPECT_TRUE(label1->alignment() & Qt::AlignHCenter);
+  auto* info_bar = Find<QFrame>(*window, "info_bar");
+  ASSERT_NE(info_bar, nullptr);
+  EXPECT_EQ(info_bar->frameShadow(), QFrame::Raised);
+  auto* description_panel = Find<QLabel>(*window, "description_panel");
+  auto* date_panel = Find<QLabel>(*window, "date_panel");
+  ASSERT_TRUE(description_panel && date_panel);
+  EXPECT_EQ(description_panel->frameShadow(), QFrame::Sunken);
+  EXPECT_EQ(date_panel->frameShadow(), QFrame::Sunken);
+  EXPECT_TRUE(description_panel->alignment() & Qt::AlignLeft);
+  EXPECT_TRUE(date_panel->alignment() & Qt::AlignHCenter);
+  auto* slot_label = Find<QLabel>(*window, "slot_label");
+  ASSERT_NE(slot_label, nullptr);
+  EXPECT_TRUE(slot_label->font().bold());
+  EXPECT_EQ(slot_label->font().pixelSize(), 19);
+  EXPECT_TRUE(slot_label->alignment() & Qt::AlignHCenter);
 }
 
 }  // namespace

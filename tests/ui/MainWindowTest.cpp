@@ -26,15 +26,15 @@ namespace parlotine::testing {
 namespace {
 
 TEST_F(MainWindowTest, FirstStartShowsSlotOneEmptyAndCreatesTheIndex) {
-  auto form = Make();
+  auto window = Make();
   EXPECT_EQ(device.opens, 1);
   EXPECT_EQ(device.firstOpenedName, "");
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("Empty recording slot"));
-  EXPECT_EQ(Text(*form, "date_panel"), QString());
-  EXPECT_EQ(Text(*form, "slot_label"), QStringLiteral("1"));
-  EXPECT_FALSE(Enabled(*form, "next_button"));
-  EXPECT_FALSE(Enabled(*form, "prev_button"));
+  EXPECT_EQ(Text(*window, "description_panel"), QStringLiteral("Empty recording slot"));
+  EXPECT_EQ(Text(*window, "date_panel"), QString());
+  EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("1"));
+  EXPECT_FALSE(Enabled(*window, "next_button"));
+  EXPECT_FALSE(Enabled(*window, "prev_button"));
   EXPECT_TRUE(std::filesystem::is_regular_file(IndexFile()));
   EXPECT_TRUE(std::filesystem::is_regular_file(DataDir() + "/blnk.wav"));
 }
@@ -57,17 +57,17 @@ class NextPrevTest : public MainWindowTest, public ::testing::WithParamInterface
 TEST_P(NextPrevTest, UpdateDisplaySetsNextAndPrev) {
   const StepCase& c = GetParam();
   WriteIndex(c.filled);
-  auto form = Make();
-  ProgramState& state = form->program().state;
+  auto window = Make();
+  ProgramState& state = window->program().state;
   for (int n : c.emptied)
     state.table.descriptions[n] = kEmptySlotText;
   state.current_slot = c.slot;
-  ShowSlot(form->program(), c.slot);
-  EXPECT_EQ(Text(*form, "slot_label"), QString::number(c.slot));
-  EXPECT_EQ(Text(*form, "description_panel"),
+  ShowSlot(window->program(), c.slot);
+  EXPECT_EQ(Text(*window, "slot_label"), QString::number(c.slot));
+  EXPECT_EQ(Text(*window, "description_panel"),
             QString::fromStdString(state.table.descriptions[c.slot]));
-  EXPECT_EQ(Enabled(*form, "prev_button"), c.prev);
-  EXPECT_EQ(Enabled(*form, "next_button"), c.next);
+  EXPECT_EQ(Enabled(*window, "prev_button"), c.prev);
+  EXPECT_EQ(Enabled(*window, "next_button"), c.next);
 }
 
 std::set<int> AllSlots() {
@@ -90,93 +90,93 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, NextAndPrevButtonsStepThroughTheSlots) {
   WriteIndex({1, 2, 3});
-  auto form = Make();
-  auto* next = Find<QToolButton>(*form, "next_button");
-  auto* prev = Find<QToolButton>(*form, "prev_button");
+  auto window = Make();
+  auto* next = Find<QToolButton>(*window, "next_button");
+  auto* prev = Find<QToolButton>(*window, "prev_button");
   ASSERT_TRUE(next && prev);
   next->click();
   next->click();
-  EXPECT_EQ(Text(*form, "slot_label"), QStringLiteral("3"));
-  EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("memo 3"));
-  EXPECT_EQ(Text(*form, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
+  EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("3"));
+  EXPECT_EQ(Text(*window, "description_panel"), QStringLiteral("memo 3"));
+  EXPECT_EQ(Text(*window, "date_panel"), QStringLiteral("09:05 - 3 Mar 2004"));
   next->click();  // disabled: slot 4 is empty
-  EXPECT_EQ(form->program().state.current_slot, 3);
+  EXPECT_EQ(window->program().state.current_slot, 3);
   prev->click();
-  EXPECT_EQ(form->program().state.current_slot, 2);
-  EXPECT_EQ(Text(*form, "slot_label"), QStringLiteral("2"));
+  EXPECT_EQ(window->program().state.current_slot, 2);
+  EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("2"));
 }
 
 TEST_F(MainWindowTest, EraseMovesTheLaterMemosDown) {
   WriteIndex({1, 2});
   dir.Write("data/memo1.wav", "first");
   dir.Write("data/memo2.wav", "second");
-  auto form = Make();
-  Find<QToolButton>(*form, "erase_button")->click();
+  auto window = Make();
+  Find<QToolButton>(*window, "erase_button")->click();
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(Text(*form, "slot_label"), QStringLiteral("1"));
-  EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("memo 2"));
+  EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("1"));
+  EXPECT_EQ(Text(*window, "description_panel"), QStringLiteral("memo 2"));
   EXPECT_EQ(dir.Read("data/memo1.wav"), "second");
   EXPECT_EQ(dir.Read("data/DPHONE.DAT").substr(0, 8), "memo 2\r\n");
 }
 
 TEST_F(MainWindowTest, PanelsShowStoredBytesWithoutChangingThem) {
   WriteIndex({1});
-  auto form = Make();
-  ProgramState& state = form->program().state;
+  auto window = Make();
+  ProgramState& state = window->program().state;
   state.table.descriptions[1] = "caf\xe9";             // written elsewhere, not UTF-8
   state.table.dates[1] = "09:05 - 3 f\xc3\xa9v 2004";  // UTF-8
-  ShowSlot(form->program(), 1);
-  EXPECT_EQ(Text(*form, "description_panel"), QString::fromUtf8("caf\u00e9"));
-  EXPECT_EQ(Text(*form, "date_panel"), QString::fromUtf8("09:05 - 3 f\u00e9v 2004"));
+  ShowSlot(window->program(), 1);
+  EXPECT_EQ(Text(*window, "description_panel"), QString::fromUtf8("caf\u00e9"));
+  EXPECT_EQ(Text(*window, "date_panel"), QString::fromUtf8("09:05 - 3 f\u00e9v 2004"));
   EXPECT_EQ(state.table.descriptions[1], "caf\xe9");
-  EXPECT_EQ(form->SlotLabel(), "1");
+  EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("1"));
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoChangesNothing) {
-  auto form = Make();
-  form->show();
+  auto window = Make();
+  window->show();
   const std::string before = dir.Read("data/DPHONE.DAT");
-  form->program().state.table.descriptions[1] = "not written yet";
+  window->program().state.table.descriptions[1] = "not written yet";
   boxes.answers = {false};
-  Find<QToolButton>(*form, "exit_button")->click();
+  Find<QToolButton>(*window, "exit_button")->click();
   EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"confirm", "Exit now?"}}));
   EXPECT_EQ(dir.Read("data/DPHONE.DAT"), before);
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, ExitAnsweredYesWritesTheIndexAndCloses) {
-  auto form = Make();
-  form->show();
-  form->program().state.table.descriptions[1] = "written on exit";
+  auto window = Make();
+  window->show();
+  window->program().state.table.descriptions[1] = "written on exit";
   boxes.answers = {true};
-  Find<QToolButton>(*form, "exit_button")->click();
+  Find<QToolButton>(*window, "exit_button")->click();
   EXPECT_EQ(dir.Read("data/DPHONE.DAT").substr(0, 17), "written on exit\r\n");
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(window->isVisible());
 }
 
 // A failed write on exit (a full disk, a folder gone) is told, and the program ends all the
 // same: every memo file is kept, and the next start lists them again.
 TEST_F(MainWindowTest, AFailedWriteOnExitIsToldAndTheWindowCloses) {
-  auto form = Make();
-  form->show();
-  form->program().state.data_dir = dir / "gone";
+  auto window = Make();
+  window->show();
+  window->program().state.data_dir = dir / "gone";
   boxes.answers = {true};
-  Find<QToolButton>(*form, "exit_button")->click();
+  Find<QToolButton>(*window, "exit_button")->click();
   EXPECT_EQ(boxes.shown,
             (std::vector<FakeMessageBoxes::Shown>{
                 {"confirm", "Exit now?"},
                 {"error",
                  "The index of the memos could not be written: Invalid filename. Every memo file "
                  "is kept; Parlotine lists them again when it next starts."}}));
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, AFailedStartUpIsShownAndTheWindowIsStillMade) {
   SetInstallDir(dir / "nowhere");
-  auto form = Make();
+  auto window = Make();
   EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"error", "Invalid filename."}}));
-  EXPECT_EQ(Text(*form, "slot_label"), QStringLiteral("1"));
-  EXPECT_EQ(form->program().state.current_slot, 1);
+  EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("1"));
+  EXPECT_EQ(window->program().state.current_slot, 1);
 }
 
 TEST_F(MainWindowTest, ADeviceThatCannotOpenEscapesBeforeStartUp) {
@@ -186,34 +186,34 @@ TEST_F(MainWindowTest, ADeviceThatCannotOpenEscapesBeforeStartUp) {
 }
 
 TEST_F(MainWindowTest, OnlyTheFirstActivationSetsTheIdleRow) {
-  auto form = Make();
+  auto window = Make();
   // Nothing under way, buttons as no row has them (a recording under way is left alone: the
   // commands' tests check that).
-  form->SetTransport(TransportRow{false, true, true, false, false});
+  window->SetTransport(TransportRow{false, true, true, false, false});
   QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(form.get(), &activate);
-  EXPECT_TRUE(Enabled(*form, "play_button"));
-  EXPECT_FALSE(Enabled(*form, "pause_button"));
-  EXPECT_FALSE(Enabled(*form, "stop_button"));
-  EXPECT_TRUE(Enabled(*form, "record_button"));
-  EXPECT_FALSE(Enabled(*form, "exit_button"));  // left as it was
+  QApplication::sendEvent(window.get(), &activate);
+  EXPECT_TRUE(Enabled(*window, "play_button"));
+  EXPECT_FALSE(Enabled(*window, "pause_button"));
+  EXPECT_FALSE(Enabled(*window, "stop_button"));
+  EXPECT_TRUE(Enabled(*window, "record_button"));
+  EXPECT_FALSE(Enabled(*window, "exit_button"));  // left as it was
 
-  form->SetTransport(TransportRow::Playing());
-  QApplication::sendEvent(form.get(), &activate);
-  EXPECT_FALSE(Enabled(*form, "play_button"));
-  EXPECT_TRUE(Enabled(*form, "pause_button"));
+  window->SetTransport(TransportRow::Playing());
+  QApplication::sendEvent(window.get(), &activate);
+  EXPECT_FALSE(Enabled(*window, "play_button"));
+  EXPECT_TRUE(Enabled(*window, "pause_button"));
 }
 
 TEST_F(MainWindowTest, TheDeviceNoticeReachesTheWindow) {
-  auto form = Make();
-  form->SetTransport(TransportRow::Playing());
+  auto window = Make();
+  window->SetTransport(TransportRow::Playing());
   ASSERT_TRUE(device.onNotify);
-  device.onNotify(NotifyResult::Aborted);
-  EXPECT_FALSE(Enabled(*form, "play_button"));
-  device.onNotify(NotifyResult::Successful);
-  EXPECT_TRUE(Enabled(*form, "play_button"));
-  EXPECT_FALSE(Enabled(*form, "stop_button"));
-  EXPECT_TRUE(Enabled(*form, "exit_button"));
+  device.onNotify(NotifyResult::Aborted, std::nullopt);
+  EXPECT_FALSE(Enabled(*window, "play_button"));
+  device.onNotify(NotifyResult::Successful, std::nullopt);
+  EXPECT_TRUE(Enabled(*window, "play_button"));
+  EXPECT_FALSE(Enabled(*window, "stop_button"));
+  EXPECT_TRUE(Enabled(*window, "exit_button"));
 }
 
 // Closes the next modal dialog once it is up, as its cancel button would; fails the test when
@@ -241,56 +241,56 @@ void CancelTheNextDialog(const std::function<void()>& open) {
 
 TEST_F(MainWindowTest, DoubleClickOnTheDescriptionRewritesTheIndex) {
   WriteIndex({1, 2});
-  auto form = Make();
-  form->show();
+  auto window = Make();
+  window->show();
   std::filesystem::remove(IndexFile());
   CancelTheNextDialog(
-      [&] { QTest::mouseDClick(Find(*form, "description_panel"), Qt::LeftButton); });
+      [&] { QTest::mouseDClick(Find(*window, "description_panel"), Qt::LeftButton); });
   EXPECT_TRUE(std::filesystem::is_regular_file(IndexFile()));
-  EXPECT_EQ(Text(*form, "description_panel"), QStringLiteral("memo 1"));
+  EXPECT_EQ(Text(*window, "description_panel"), QStringLiteral("memo 1"));
 }
 
 // Start-up shows the main window only: each dialog is made when it is first shown, and kept.
 TEST_F(MainWindowTest, EachDialogIsMadeAtItsFirstShowing) {
   WriteIndex({1, 2});
-  auto form = Make();
-  form->show();
-  EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+  auto window = Make();
+  window->show();
+  EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
   const std::vector<std::pair<const char*, std::function<void()>>> openers = {
-      {"edit_description_dialog", [&] { form->EditDescription(); }},
-      {"search_dialog", [&] { form->Search(); }},
-      {"setup_dialog", [&] { form->ChooseHotkey(); }},
-      {"memo_prompt", [&] { form->Ask(); }},
+      {"edit_description_dialog", [&] { window->EditDescription(); }},
+      {"search_dialog", [&] { window->Search(); }},
+      {"setup_dialog", [&] { window->ChooseHotkey(); }},
+      {"memo_prompt", [&] { window->Ask(); }},
   };
   for (int round = 1; round <= 2; ++round) {
     for (const auto& [name, open] : openers) {
       SCOPED_TRACE(std::string(name) + ", showing " + std::to_string(round));
       CancelTheNextDialog(open);
-      EXPECT_EQ(form->findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1);
+      EXPECT_EQ(window->findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1);
     }
   }
-  EXPECT_EQ(form->findChildren<QDialog*>().size(), 4);
+  EXPECT_EQ(window->findChildren<QDialog*>().size(), 4);
 }
 
 TEST_F(MainWindowTest, TheCloseBoxKeepsARecordingUnderWay) {
   WriteIndex({1, 2});
-  auto form = Make();
-  form->show();
-  form->Record();
-  ASSERT_TRUE(form->program().state.recording);
-  form->close();
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(form->program().state.table.descriptions[3], "Untitled memo ");
+  auto window = Make();
+  window->show();
+  window->Record();
+  ASSERT_TRUE(window->program().state.transport.IsRecording());
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->program().state.table.descriptions[3], "Untitled memo ");
   EXPECT_NE(dir.Read("data/DPHONE.DAT").find("Untitled memo \r\n"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, TheCloseBoxWithoutARecordingWritesNothing) {
-  auto form = Make();
-  form->show();
+  auto window = Make();
+  window->show();
   const std::string before = dir.Read("data/DPHONE.DAT");
-  form->program().state.table.descriptions[1] = "not written";
-  form->close();
-  EXPECT_FALSE(form->isVisible());
+  window->program().state.table.descriptions[1] = "not written";
+  window->close();
+  EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(dir.Read("data/DPHONE.DAT"), before);
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedClock.h"
 #include "support/ScratchDir.h"
+#include "ui/DesktopWiring.h"
 #include "ui/MainWindow.h"
 
 namespace parlotine::testing {
@@ -39,7 +41,10 @@ class QuietDevice : public MediaDevice {
   }
   void Close() override {}
   void StartRecording() override {}
-  void Stop() override { ++seen_.stops; }
+  std::optional<std::string> Stop() override {
+    ++seen_.stops;
+    return std::nullopt;
+  }
   void Save() override {}
   void Play() override {}
   void Pause() override { ++seen_.pauses; }
@@ -49,9 +54,6 @@ class QuietDevice : public MediaDevice {
   bool IsPaused() const override { return seen_.paused; }
   void SetFileName(const std::string& name) override { fileName_ = name; }
   std::string FileName() const override { return fileName_; }
-  int Error() const override { return 0; }
-  std::string ErrorMessage() const override { return kUnknownErrorCode; }
-  NotifyResult NotifyValue() const override { return NotifyResult::Successful; }
   void SetWait(bool) override {}
   void SetNotify(bool) override {}
   void SetOnNotify(NotifyHandler handler) override { seen_.onNotify = std::move(handler); }
@@ -62,9 +64,21 @@ class QuietDevice : public MediaDevice {
   std::string fileName_;
 };
 
-class FixedClock : public Clock {
+// The main window and its desktop wiring, held as the program holds them: the wiring goes first.
+class WindowUnderTest {
  public:
-  std::time_t Now() const override { return 1078304700; }  // 3 Mar 2004
+  WindowUnderTest(std::unique_ptr<MainWindow> window, DesktopWiring::Edges edges)
+      : window_(std::move(window)),
+        wiring_(std::make_unique<DesktopWiring>(*window_, std::move(edges))) {}
+
+  MainWindow* get() const { return window_.get(); }
+  MainWindow* operator->() const { return window_.get(); }
+  MainWindow& operator*() const { return *window_; }
+  DesktopWiring& wiring() const { return *wiring_; }
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<DesktopWiring> wiring_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -90,23 +104,27 @@ class MainWindowTest : public ::testing::Test {
     SaveIndex(state);
   }
 
-  std::unique_ptr<MainWindow> Make(bool failOpen = false) {
-    return std::make_unique<MainWindow>(MainWindow::Parts{
+  // The window with its desktop wiring, as the program makes them.
+  WindowUnderTest Make(bool failOpen = false, std::unique_ptr<KeySource> keys = nullptr) {
+    auto window = std::make_unique<MainWindow>(MainWindow::Needs{
         std::make_unique<QuietDevice>(device, failOpen), boxes, clock, dir / "PARLOTINE.INI"});
+    DesktopWiring::Edges edges;
+    edges.keys = std::move(keys);
+    return WindowUnderTest(std::move(window), std::move(edges));
   }
 
   template <class Widget = QWidget>
-  static Widget* Find(MainWindow& form, const char* name) {
-    auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+  static Widget* Find(MainWindow& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
-  static QString Text(MainWindow& form, const char* name) {
-    QLabel* label = Find<QLabel>(form, name);
+  static QString Text(MainWindow& window, const char* name) {
+    QLabel* label = Find<QLabel>(window, name);
     return label ? label->text() : QString();
   }
-  static bool Enabled(MainWindow& form, const char* name) {
-    QWidget* widget = Find(form, name);
+  static bool Enabled(MainWindow& window, const char* name) {
+    QWidget* widget = Find(window, name);
     return widget && widget->isEnabled();
   }
 

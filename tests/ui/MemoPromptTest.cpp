@@ -15,13 +15,13 @@ class MemoPromptTest : public DialogTesting {
   DescriptionPrompt::Result AskAnswering(const std::function<void()>& answer) {
     DescriptionPrompt::Result result;
     WhileShown(
-        form, [&] { result = form.Ask(); }, answer);
+        dialog, [&] { result = dialog.Ask(); }, answer);
     return result;
   }
-  QLineEdit* DescriptionEdit() { return form.findChild<QLineEdit*>("description_edit"); }
-  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
+  QLineEdit* DescriptionEdit() { return dialog.findChild<QLineEdit*>("description_edit"); }
+  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
 
-  MemoPrompt form;
+  MemoPrompt dialog;
 };
 
 struct Way {
@@ -61,7 +61,7 @@ TEST_F(MemoPromptTest, CancelWaysAnswerCancelAndKeepTheTypedText) {
   const std::vector<Way> ways = {
       {"Cancel clicked", [this] { Button("cancel_button")->click(); }},
       {"Escape", [] { Key(Qt::Key_Escape); }},
-      {"close box", [this] { form.close(); }},
+      {"close box", [this] { dialog.close(); }},
       {"Enter on Cancel",
        [] {
          Key(Qt::Key_Tab);

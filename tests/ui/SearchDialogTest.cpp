@@ -25,9 +25,9 @@ class SearchDialogTest : public DialogTesting {
     view.next = false;
     view.prev = true;
   }
-  QListWidget* List() { return form.findChild<QListWidget*>("results_list"); }
-  QLineEdit* SearchEdit() { return form.findChild<QLineEdit*>("search_edit"); }
-  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
+  QListWidget* List() { return dialog.findChild<QListWidget*>("results_list"); }
+  QLineEdit* SearchEdit() { return dialog.findChild<QLineEdit*>("search_edit"); }
+  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
   QStringList Lines() {
     QStringList lines;
     for (int row = 0; row < List()->count(); ++row)
@@ -50,18 +50,18 @@ class SearchDialogTest : public DialogTesting {
   int plays = 0;
   std::vector<std::string> labelsWhenPlayed;
   std::vector<std::string> descriptionsWhenPlayed;
-  SearchDialog form{program, [this] {
-                      ++plays;
-                      labelsWhenPlayed.push_back(view.label);
-                      descriptionsWhenPlayed.push_back(view.description);
-                    }};
+  SearchDialog dialog{program, [this] {
+                        ++plays;
+                        labelsWhenPlayed.push_back(view.label);
+                        descriptionsWhenPlayed.push_back(view.description);
+                      }};
 };
 
 TEST_F(SearchDialogTest, PickingALineMakesItsSlotCurrentAndPlaysIt) {
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     ClickRow(1);  // slot 12
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(program.state.current_slot, 12);
   EXPECT_EQ(view.label, "12");
@@ -75,13 +75,13 @@ TEST_F(SearchDialogTest, PickingALineMakesItsSlotCurrentAndPlaysIt) {
 }
 
 TEST_F(SearchDialogTest, KeyboardSelectionPlaysEachLineItMovesTo) {
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     List()->setFocus(Qt::TabFocusReason);
     List()->setCurrentRow(0);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(labelsWhenPlayed, (std::vector<std::string>{"5", "12", "99"}));
   EXPECT_EQ(descriptionsWhenPlayed,
@@ -90,25 +90,24 @@ TEST_F(SearchDialogTest, KeyboardSelectionPlaysEachLineItMovesTo) {
 }
 
 TEST_F(SearchDialogTest, TheListTakingTheFocusPlaysNothing) {
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     Key(Qt::Key_Tab);  // close
     Key(Qt::Key_Tab);  // the list
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(plays, 0);
   EXPECT_EQ(program.state.current_slot, 3);
 }
 
 TEST_F(SearchDialogTest, PickingDuringARecordingIsRefused) {
-  program.state.recording = true;
-  program.state.recording_started = true;
+  program.state.transport = TransportState::Recording(4);
   bool unselected = false;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     ClickRow(2);
     unselected = List()->selectedItems().isEmpty();
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(plays, 0);
   EXPECT_EQ(program.state.current_slot, 3);
@@ -120,12 +119,12 @@ TEST_F(SearchDialogTest, PickingDuringARecordingIsRefused) {
 
 TEST_F(SearchDialogTest, EmptySearchTextClearsTheListAndAsks) {
   QStringList afterEmpty;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     SearchEdit()->clear();
     Button("search_button")->click();
     afterEmpty = Lines();
-    form.close();
+    dialog.close();
   });
   EXPECT_TRUE(afterEmpty.isEmpty());
   EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"plain", "enter search text"}}));
@@ -133,14 +132,14 @@ TEST_F(SearchDialogTest, EmptySearchTextClearsTheListAndAsks) {
 
 TEST_F(SearchDialogTest, ASecondSearchReplacesTheLines) {
   QStringList first, second, none;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     first = Lines();
     Search("shop");
     second = Lines();
     Search("nothing like it");
     none = Lines();
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(first, (QStringList{"05    11:00 - 4 Mar 2024     Call BANK",
                                 "12    12:30 - 5 Mar 2024     bankrupt",
@@ -154,9 +153,9 @@ TEST_F(SearchDialogTest, ASecondSearchReplacesTheLines) {
 // decoded on its own, so neither garbles the other.
 TEST_F(SearchDialogTest, EachFieldOfALineIsDecodedOnItsOwn) {
   Memo(7, "caf\xe9 bill", "09:05 - 3 f\xc3\xa9vr. 2004");
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bill");
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(Lines(),
             QStringList{QString::fromUtf8("07    09:05 - 3 f\u00e9vr. 2004     caf\u00e9 bill")});
@@ -168,11 +167,11 @@ TEST_F(SearchDialogTest, EachResultsTooltipGivesTheMemosLength) {
   dir.Write("memo5.wav", std::string(header.begin(), header.end()) + std::string(44200, 'x'));
   dir.Write("memo12.wav", "no wave");
   QStringList tips;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Search("bank");
     for (int row = 0; row < List()->count(); ++row)
       tips << List()->item(row)->toolTip();
-    form.close();
+    dialog.close();
   });
   // Slots 5, 12 and 99: a wave of two seconds, a file that is no wave, no file.
   EXPECT_EQ(tips, (QStringList{QStringLiteral("Length 0:02"), QString(), QString()}));
@@ -181,13 +180,13 @@ TEST_F(SearchDialogTest, EachResultsTooltipGivesTheMemosLength) {
 TEST_F(SearchDialogTest, ReturnInTheSearchBoxSearchesAndEscapeDoesNothing) {
   bool stillOpen = false;
   QStringList lines;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Type("bank");  // the text box has the focus from the start
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
     lines = Lines();
-    stillOpen = form.isVisible();
-    form.close();
+    stillOpen = dialog.isVisible();
+    dialog.close();
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(lines.size(), 3);
@@ -196,7 +195,7 @@ TEST_F(SearchDialogTest, ReturnInTheSearchBoxSearchesAndEscapeDoesNothing) {
 
 TEST_F(SearchDialogTest, UpDownAndReturnPickAResult) {
   std::vector<int> picked;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     Type("bank");
     Key(Qt::Key_Return);
     const auto pick = [&](Qt::Key key) {
@@ -210,7 +209,7 @@ TEST_F(SearchDialogTest, UpDownAndReturnPickAResult) {
     pick(Qt::Key_Up);    // slot 12
     List()->setFocus(Qt::TabFocusReason);
     pick(Qt::Key_Return);  // slot 12 again
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(picked, (std::vector<int>{5, 12, 99, 99, 12, 12}));
   EXPECT_EQ(plays, 5) << "each pick plays once; a step past the end picks nothing";
@@ -218,7 +217,7 @@ TEST_F(SearchDialogTest, UpDownAndReturnPickAResult) {
 
 TEST_F(SearchDialogTest, EnterOnSearchSearchesAndCloseCloses) {
   QStringList lines;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     SearchEdit()->setFocus(Qt::TabFocusReason);
     Type("shop");
     Key(Qt::Key_Tab);  // search
@@ -232,21 +231,21 @@ TEST_F(SearchDialogTest, EnterOnSearchSearchesAndCloseCloses) {
 
 TEST_F(SearchDialogTest, ReopeningShowsTheLastSearchWithTheFocusInTheTextBox) {
   QWidget* first = nullptr;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     first = QApplication::focusWidget();
     Search("bank");
-    form.close();
+    dialog.close();
   });
   Memo(12, kEmptySlotText, "");  // the list is not refreshed by changes in between
   QWidget* second = nullptr;
   QString text, selected;
   QStringList lines;
-  WhileShown(form, [&] {
+  WhileShown(dialog, [&] {
     second = QApplication::focusWidget();
     text = SearchEdit()->text();
     selected = SearchEdit()->selectedText();
     lines = Lines();
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(first, SearchEdit());
   EXPECT_EQ(second, SearchEdit());

@@ -26,15 +26,15 @@ struct ConfigHomeInScratch {
 
 class SetupDialogTest : public DialogTesting, public ConfigHomeInScratch {
  protected:
-  QCheckBox* LoginBox() { return form.findChild<QCheckBox*>("autostart_check"); }
+  QCheckBox* LoginBox() { return dialog.findChild<QCheckBox*>("autostart_check"); }
   bool HasEntry() { return config.Has("config/autostart/parlotine.desktop"); }
-  QComboBox* Combo() { return form.findChild<QComboBox*>("hotkey_combo"); }
-  QPushButton* Button(const char* name) { return form.findChild<QPushButton*>(name); }
+  QComboBox* Combo() { return dialog.findChild<QComboBox*>("hotkey_combo"); }
+  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(name); }
   std::string Stored() { return program.settings.Read("SETUP", "HOTKEY", "<missing>"); }
   // Shows the dialog, notes the text it opened with, runs answer and returns that text.
   QString OpenAnswering(const std::function<void()>& answer) {
     QString opened;
-    WhileShown(form, [&] {
+    WhileShown(dialog, [&] {
       opened = Combo()->currentText();
       answer();
     });
@@ -51,18 +51,18 @@ class SetupDialogTest : public DialogTesting, public ConfigHomeInScratch {
   }
 
   int problemAsked = 0;
-  std::string problem;
-  SetupDialog form{program, [this] {
-                     ++problemAsked;
-                     return problem;
-                   }};
+  std::optional<std::string> problem;
+  SetupDialog dialog{program, [this] {
+                       ++problemAsked;
+                       return problem;
+                     }};
 };
 
 TEST_F(SetupDialogTest, FirstOpeningWithoutSettingsShowsDisabledWithTheFocusOnOk) {
   QWidget* focus = nullptr;
   const QString opened = OpenAnswering([&] {
     focus = QApplication::focusWidget();
-    form.close();
+    dialog.close();
   });
   EXPECT_EQ(opened, "disabled");
   EXPECT_EQ(focus, Button("ok_button"));
@@ -83,7 +83,7 @@ TEST_F(SetupDialogTest, PickingF5StoresItAndMakesItTheHotkey) {
   EXPECT_NE(dir.Read("PARLOTINE.INI").find("HOTKEY=F5"), std::string::npos);
   EXPECT_EQ(program.state.hotkey_name, "F5");
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF5);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(SetupDialogTest, TypedTextsAreStoredAsTypedAndShownAgain) {
     });
     EXPECT_EQ(Stored(), c.typed);
     EXPECT_EQ(program.state.hotkey, c.key);
-    EXPECT_EQ(OpenAnswering([&] { form.close(); }), c.typed) << "the next opening";
+    EXPECT_EQ(OpenAnswering([&] { dialog.close(); }), c.typed) << "the next opening";
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(SetupDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
   const std::vector<std::pair<const char*, std::function<void()>>> ways = {
       {"Cancel", [this] { QTest::mouseClick(Button("cancel_button"), Qt::LeftButton); }},
       {"Escape", [] { Key(Qt::Key_Escape); }},
-      {"close box", [this] { form.close(); }},
+      {"close box", [this] { dialog.close(); }},
   };
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
@@ -125,7 +125,7 @@ TEST_F(SetupDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
     EXPECT_FALSE(dir.Has("PARLOTINE.INI"));
     EXPECT_EQ(program.state.hotkey, FunctionKey::kF3);
   }
-  EXPECT_EQ(OpenAnswering([&] { form.close(); }), "disabled") << "shows the stored value again";
+  EXPECT_EQ(OpenAnswering([&] { dialog.close(); }), "disabled") << "shows the stored value again";
 }
 
 TEST_F(SetupDialogTest, EnterAtOnceWritesTheStoredValueBack) {
@@ -158,7 +158,7 @@ TEST_F(SetupDialogTest, AFailedWriteIsShownAndTheDialogClosesWithTheHotkeyUnchan
   });
   EXPECT_EQ(boxes.shown,
             (std::vector<FakeMessageBoxes::Shown>{{"error", "Unable to write to PARLOTINE.INI."}}));
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(program.state.hotkey_name, "F3");
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF3);
 }
@@ -177,7 +177,7 @@ TEST_F(SetupDialogTest, AKeySourceProblemIsToldOnceWhenAHotkeyIsChosen) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].kind, "information");
   EXPECT_NE(boxes.shown[0].text.find("F5"), std::string::npos) << boxes.shown[0].text;
-  EXPECT_NE(boxes.shown[0].text.find(problem), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[0].text.find(*problem), std::string::npos) << boxes.shown[0].text;
   EXPECT_NE(boxes.shown[0].text.find("parlotine --toggle-recording"), std::string::npos)
       << "the way that works is named: " << boxes.shown[0].text;
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF5) << "the choice is stored all the same";
@@ -199,12 +199,12 @@ TEST_F(SetupDialogTest, LaterOpeningsRestoreTheFocus) {
   OpenAnswering([&] {
     Key(Qt::Key_Tab);  // Cancel
     Key(Qt::Key_Tab);  // the combo box
-    form.close();
+    dialog.close();
   });
   QWidget* focus = nullptr;
   OpenAnswering([&] {
     focus = QApplication::focusWidget();
-    form.close();
+    dialog.close();
   });
   EXPECT_TRUE(focus == Combo() || focus == Combo()->lineEdit()) << focus;
 }
@@ -219,7 +219,7 @@ TEST_F(SetupDialogTest, TheLoginBoxIsOneRowBelowTheControlsThatKeepTheirPlaces) 
         Place{"hotkey_combo", {152, 28, 145, 21}}, Place{"ok_button", {72, 124, 75, 25}},
         Place{"cancel_button", {180, 124, 75, 25}}, Place{"autostart_check", {12, 158, 304, 17}}}) {
     SCOPED_TRACE(p.name);
-    auto* control = form.findChild<QWidget*>(p.name);
+    auto* control = dialog.findChild<QWidget*>(p.name);
     ASSERT_NE(control, nullptr);
     // A label may have been widened to fit a substitute font; its place stays.
     if (qobject_cast<QLabel*>(control) != nullptr) {
@@ -237,7 +237,7 @@ TEST_F(SetupDialogTest, TheLoginBoxIsOneRowBelowTheControlsThatKeepTheirPlaces) 
     Key(Qt::Key_Tab);  // the combo box
     Key(Qt::Key_Tab);  // the login box, last in tab order
     EXPECT_EQ(QApplication::focusWidget(), LoginBox());
-    form.close();
+    dialog.close();
   });
   EXPECT_FALSE(checked) << "off by default";
   EXPECT_FALSE(HasEntry());
@@ -282,7 +282,7 @@ TEST_F(SetupDialogTest, AFailedAutostartWriteIsShownAndTheHotkeyStoredAllTheSame
                              {"error", "Unable to write the autostart entry " +
                                            AutostartEntryPath() + ": Invalid filename."}}));
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF4);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace

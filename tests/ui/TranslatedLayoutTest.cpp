@@ -1,4 +1,4 @@
-// The windows in every language of translations/: each control keeps its designed place, no text
+// The windows in every language of translations/: each control keeps its place, no text
 // is cut off or runs into a neighbour, and every control of a dialog can be reached with Tab.
 
 #include <QAbstractButton>
@@ -82,7 +82,7 @@ void ExpectLaidOutAs(const QWidget& window, const Places& english) {
     } else {
       EXPECT_EQ(place, it.value()) << "moved or resized";
     }
-    // The main window's bars and separators are designed to overlap its edge by a pixel.
+    // The main window's bars and separators overlap its edge by a pixel, on purpose.
     if (qobject_cast<const QDialog*>(&window) != nullptr && !place.isEmpty()) {
       EXPECT_TRUE(control->parentWidget()->rect().contains(place)) << "outside its parent";
     }
@@ -128,7 +128,9 @@ class TranslatedLayoutTest : public DialogTesting {
        [](Program& p) { return std::make_unique<EditDescriptionDialog>(p); }},
       {"SearchDialog", [](Program& p) { return std::make_unique<SearchDialog>(p, [] {}); }},
       {"SetupDialog",
-       [](Program& p) { return std::make_unique<SetupDialog>(p, [] { return ""; }); }},
+       [](Program& p) {
+         return std::make_unique<SetupDialog>(p, [] { return std::optional<std::string>(); });
+       }},
   };
 };
 
@@ -190,7 +192,7 @@ TEST_F(TranslatedMainWindowTest, KeepsItsPlacesAndWholeCaptionsInEveryLanguage) 
   WriteIndex({1, 2});
   Places places;
   {
-    std::unique_ptr<MainWindow> english = Make();
+    WindowUnderTest english = Make();
     english->show();
     places = PlacesOf(*english);
   }
@@ -198,7 +200,7 @@ TEST_F(TranslatedMainWindowTest, KeepsItsPlacesAndWholeCaptionsInEveryLanguage) 
     SCOPED_TRACE(code.toStdString());
     Language language(code);
     ASSERT_TRUE(language.loaded());
-    std::unique_ptr<MainWindow> window = Make();
+    WindowUnderTest window = Make();
     window->show();
     ExpectLaidOutAs(*window, places);
     EXPECT_NE(Find<QToolButton>(*window, "record_button")->text(), QStringLiteral("record"));

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "store/Failure.h"
@@ -10,8 +11,8 @@
 
 namespace parlotine {
 
-// Raised by Open with the device's text for its error code; and with "No MCI device open" by an
-// operation that needs an open file when none is open.
+// Raised by Open, StartRecording, Save and Play with the device's text for what went wrong; and
+// with "No MCI device open" by an operation that needs an open file when none is open.
 class DeviceError : public Failure {
  public:
   using Failure::Failure;
@@ -26,7 +27,10 @@ enum class NotifyResult { Successful, Superseded, Aborted, Failure };
 
 class MediaDevice {
  public:
-  using NotifyHandler = std::function<void(NotifyResult)>;
+  // How the operation ended and, for a failure, why, in the device's words; none when the device
+  // no longer explains it (stopped meanwhile).
+  using NotifyHandler =
+      std::function<void(NotifyResult result, const std::optional<std::string>& failure)>;
   virtual ~MediaDevice() = default;
 
   // Opens FileName (with an empty FileName: the device alone, checking that sound input and output
@@ -35,16 +39,21 @@ class MediaDevice {
   // Closes the open file, if any; a pending notice ends as aborted. Never raises.
   virtual void Close() = 0;
   // Records into the open contents from their start, in the open file's format, until Stop.
+  // Raises DeviceError when it cannot start.
   virtual void StartRecording() = 0;
   // Ends recording or playback; a pending notice ends as aborted. Recorded sound stays open.
-  virtual void Stop() = 0;
-  // Writes the open contents as a wave file under FileName; sets Error, never raises for that.
+  // Returns why, when the device had ended the recording by itself before (the sound server went
+  // away, the disk filled); what came before that is kept.
+  virtual std::optional<std::string> Stop() = 0;
+  // Writes the open contents as a wave file under FileName. Raises DeviceError when it cannot;
+  // the recorded sound stays open.
   virtual void Save() = 0;
-  // Plays the open file; a notice comes when playback has really ended.
+  // Plays the open file; a notice comes when playback has really ended. Raises DeviceError when
+  // it cannot start.
   virtual void Play() = 0;
   // Pauses a playback, resumes a paused one, otherwise nothing.
   virtual void Pause() = 0;
-  // Back to the start of the open file. Leaves Error and the one-shot settings alone.
+  // Back to the start of the open file. Leaves the one-shot settings alone.
   virtual void Rewind() = 0;
 
   // How far a recording or a playback has got into the open contents: the length recorded so far,
@@ -58,11 +67,6 @@ class MediaDevice {
 
   virtual void SetFileName(const std::string& name) = 0;
   virtual std::string FileName() const = 0;
-  // The code of the last operation; 0 is success.
-  virtual int Error() const = 0;
-  // The text for Error; kUnknownErrorCode when there is none.
-  virtual std::string ErrorMessage() const = 0;
-  virtual NotifyResult NotifyValue() const = 0;
 
   // One-shot settings: they override the default of the next operation that honours them.
   virtual void SetWait(bool wait) = 0;
