@@ -11,6 +11,10 @@
         <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
         <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier, donc rien n’a été effacé.</translation>
     </message>
+    <message>
+        <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
+        <translation>La corbeille n’a pas pris le mémo effacé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -294,6 +298,33 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Unable to locate audio file</source>
         <translation>Fichier audio introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop&apos;s trash library could not be loaded: %1</source>
+        <translation>la bibliothèque de corbeille du bureau n’a pas pu être chargée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>every name for &quot;%1&quot; is taken in the trash</source>
+        <translation>tous les noms pour «&#xa0;%1&#xa0;» sont déjà pris dans la corbeille</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a folder, so the trash cannot be used</source>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un dossier&#xa0;: la corbeille ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2), so the trash cannot be used</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas accessible en écriture (%2)&#xa0;: la corbeille ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
+        <translation>«&#xa0;%1&#xa0;» est sur un autre système de fichiers que le mémo&#xa0;: la corbeille ne peut pas le prendre</translation>
     </message>
 </context>
 <context>

@@ -238,7 +238,7 @@ void RemoveWriteResidue(const ProgramState& state, const std::string& settings, 
       // erase would have sent it, never deleted.
       try {
         const std::string named = NameErasedMemo(path, "Erased memo");
-        if (trash == nullptr || !trash->MoveToTrash(named))
+        if (trash == nullptr || !trash->MoveToTrash(named).problem.empty())
           KeepInErasedMemos(dir, named, "Erased memo");
       } catch (const Failure&) {
         // It stays under its hidden name for the next start.

@@ -15,7 +15,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
 #include "audio/MediaDevice.h"
-#include "platform/QtTrash.h"
+#include "platform/GioTrash.h"
 
 class QEvent;
 class QCloseEvent;
@@ -149,7 +149,7 @@ class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   void Guard(Handler&& handler);
 
   std::unique_ptr<MediaDevice> device_;
-  QtTrash trash_;
+  GioTrash trash_;
   Program program_;
 
   QFrame* button_bar_ = nullptr;
