@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Adoption.h"
 #include "app/ApplicationService.h"
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
@@ -20,6 +21,7 @@
 #include "platform/DBusApplicationService.h"
 #include "platform/DisplayProbe.h"
 #include "platform/PulseMediaDevice.h"
+#include "platform/QtFolderWatch.h"
 #include "platform/SessionEnd.h"
 #include "platform/Text.h"
 #include "platform/Translations.h"
@@ -179,6 +181,12 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
     } else {
       main_window->ToggleRecording();
     }
+  });
+  // A memo restored from the trash, or a wave file put into the data directory, is taken in at
+  // once.
+  QtFolderWatch data_folder;
+  data_folder.Watch(main_window->program().state.data_dir, [&main_window] {
+    Guarded(main_window->program().boxes, [&] { AdoptNewMemos(main_window->program()); });
   });
   main_window->ShowAtStart();
   if (options.toggle_recording) {

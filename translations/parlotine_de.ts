@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Adoption</name>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
+        <translation>Die Memodatei „%1“ wurde in das Datenverzeichnis gelegt, aber alle %2 Plätze sind belegt, daher bleibt sie, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
+        <translation>Die Memodatei „%1“ wurde in das Datenverzeichnis gelegt; sie steht jetzt als Memo %2, „%3“, in der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Adoption</name>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
+        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos, pero las %2 posiciones están ocupadas, así que se queda donde está.</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
+        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos; ahora figura como nota %2, «%3».</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>

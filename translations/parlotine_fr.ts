@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Adoption</name>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
+        <translation>Le fichier de mémo «&#xa0;%1&#xa0;» a été placé dans le dossier de données, mais les %2 emplacements sont tous occupés&#xa0;: il reste où il est.</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
+        <translation>Le fichier de mémo «&#xa0;%1&#xa0;» a été placé dans le dossier de données&#xa0;; il figure désormais comme mémo %2, «&#xa0;%3&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/Adoption.h"
 #include "app/Clock.h"
 #include "store/DataFiles.h"
 #include "store/EraseJournal.h"
@@ -202,6 +203,12 @@ void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
   }
   try {
     ListUnlistedMemos(state, told);
+  } catch (const Failure&) {
+    if (!failure) failure = std::current_exception();
+  }
+  // Last, so that the memos the index lost keep their places before the ones put in from outside.
+  try {
+    AdoptForeignMemos(state, told, state.adoption_waiting);
   } catch (const Failure&) {
     if (!failure) failure = std::current_exception();
   }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Adoption.h"
 #include "store/ErasedMemos.h"
 #include "store/FileOps.h"
 #include "support/ScratchDir.h"
@@ -310,7 +311,7 @@ std::string OnlyFileIn(const std::string& dir) {
 }
 
 // Every description of the table comes back out of the trash, through gio and through
-// trash-cli, under the name it went in with, which still says the description and date.
+// trash-cli, and is adopted back into its slot with its description and date.
 TEST_F(GioTrashTest, TheDesktopsToolsListAndRestoreEveryErasedMemo) {
   const std::string date = "09:05 - 3 Mar 2004";
   const std::vector<std::string> descriptions = {"Rabatt 20%2Fx",
@@ -328,25 +329,41 @@ TEST_F(GioTrashTest, TheDesktopsToolsListAndRestoreEveryErasedMemo) {
         Memo(name, testing::CutOffRecording(static_cast<std::uint32_t>(description.size()),
                                             description.size()));
     const std::string sound = ScratchDir::ReadFrom(memo);
+    // Taken into the first free slot with its description and date, as the program does at
+    // start-up and while running.
+    const auto adopted = [&](const std::string& tool) {
+      SCOPED_TRACE(tool);
+      ProgramState state;
+      state.data_dir = DataDir();
+      state.table = SlotTable::AllEmpty();
+      state.table.descriptions[1] = "a memo before it";
+      state.table.dates[1] = "10:00 - 1 Mar 2026";
+      std::vector<std::string> told;
+      AdoptForeignMemos(state, told, state.adoption_waiting);
+      EXPECT_EQ(state.table.descriptions[2], kept);
+      EXPECT_EQ(state.table.dates[2], date);
+      EXPECT_EQ(ScratchDir::ReadFrom(state.MemoFileName(2)), sound);
+      EXPECT_EQ(told.size(), 1U);
+      fs::rename(state.MemoFileName(2), memo);
+      fs::remove(DataDir() + "/DPHONE.DAT");
+    };
+
     ASSERT_EQ(GioTrash().MoveToTrash(memo).problem, "");
     const std::string uri = GioListed(memo);
     ASSERT_NE(uri, "") << RunTool("gio trash --list");
     RunTool("gio trash --restore \"" + uri + "\"");
-    // gio 2.74 restores a name's bytes past ASCII as "\\xNN".
+    // gio 2.74 restores a name's bytes past ASCII as "\\xNN"; the program reads them back.
     const std::string restored = OnlyFileIn(DataDir());
     ASSERT_EQ(ScratchDir::ReadFrom(restored), sound) << "gio restores it in the data folder";
     EXPECT_EQ(Unescaped(restored), memo);
-    fs::rename(restored, memo);
+    adopted("gio");
 
     ASSERT_EQ(GioTrash().MoveToTrash(memo).problem, "");
     const std::string listed = RunTool("trash-list");
     EXPECT_NE(listed.find(" " + memo + "\n"), std::string::npos) << listed;
     RunTool("cd \"" + DataDir() + "\" && echo 0 | trash-restore \"" + DataDir() + "\"");
     ASSERT_EQ(ScratchDir::ReadFrom(memo), sound) << "trash-restore restores it where it was";
-    const auto read = ReadErasedMemoName(BaseName(memo));
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->description, kept);
-    EXPECT_EQ(read->date, date);
+    adopted("trash-restore");
   }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// A folder watched through QFileSystemWatcher: inotify on Linux, so nothing is polled and an idle
+// program is not woken.
+
+#include <QFileSystemWatcher>
+
+#include "app/FolderWatch.h"
+
+namespace parlotine {
+
+class QtFolderWatch : public FolderWatch {
+ public:
+  bool Watch(const std::string& dir, std::function<void()> changed) override;
+
+ private:
+  QFileSystemWatcher watcher_;
+};
+
+}  // namespace parlotine
