@@ -167,8 +167,12 @@ void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
       if (Exists(state.MemoFileName(k))) SetAside(state.MemoFileName(k));
       MoveFile(file, state.MemoFileName(k));
     }
+    // A slot emptied by naming it with the empty-slot text kept its date: the memo's own.
+    const std::string date =
+        state.table.dates[n].empty() ? DateStamp(st.st_mtime) : state.table.dates[n];
     state.table.descriptions[k] = kRecoveredName;
-    state.table.dates[k] = DateStamp(st.st_mtime);
+    state.table.dates[k] = date;
+    if (k != n) state.table.dates[n].clear();
     SaveIndex(state);
     told.push_back(FillIn(PARLOTINE_TR("Recovery",
                                        "The memo file \"%1\" was not in the index; it is listed "
