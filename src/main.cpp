@@ -185,8 +185,9 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   // A memo restored from the trash, or a wave file put into the data directory, is taken in at
   // once.
   QtFolderWatch data_folder;
-  data_folder.Watch(main_window->program().state.data_dir, [&main_window] {
-    Guarded(main_window->program().boxes, [&] { AdoptNewMemos(main_window->program()); });
+  data_folder.Watch(main_window->program().state.data_dir, [&main_window, &data_folder] {
+    Guarded(main_window->program().boxes,
+            [&] { data_folder.WatchFiles(AdoptNewMemos(main_window->program())); });
   });
   main_window->ShowAtStart();
   if (options.toggle_recording) {

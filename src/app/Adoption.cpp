@@ -114,7 +114,7 @@ ForeignMemo DescribeForeignMemo(const std::string& name, std::time_t mtime) {
 }
 
 void AdoptForeignMemos(ProgramState& state, std::vector<std::string>& told,
-                       std::set<std::string>& waiting) {
+                       std::set<std::string>& waiting, std::vector<std::string>* unplayable) {
   const std::string& dir = state.data_dir;
   std::vector<Candidate> found;
   if (DIR* folder = opendir(dir.c_str())) {
@@ -142,7 +142,10 @@ void AdoptForeignMemos(ProgramState& state, std::vector<std::string>& told,
         unlink(path.c_str());
         continue;
       }
-      if (!ReadWaveFile(path).layout) continue;
+      if (!ReadWaveFile(path).layout) {
+        if (unplayable != nullptr) unplayable->push_back(path);
+        continue;
+      }
       const int k = state.FirstFreeSlot();
       if (k == 0) {
         if (waiting.insert(candidate.name).second) {
@@ -185,14 +188,15 @@ void AdoptForeignMemos(ProgramState& state, std::vector<std::string>& told,
   if (failure) std::rethrow_exception(failure);
 }
 
-void AdoptNewMemos(Program& program) {
+std::vector<std::string> AdoptNewMemos(Program& program) {
   ProgramState& state = program.state;
-  if (state.data_dir.empty()) return;
+  std::vector<std::string> unplayable;
+  if (state.data_dir.empty()) return unplayable;
   const SlotTable before = state.table;
   std::vector<std::string> told;
   std::exception_ptr failure;
   try {
-    AdoptForeignMemos(state, told, state.adoption_waiting);
+    AdoptForeignMemos(state, told, state.adoption_waiting, &unplayable);
   } catch (const Failure&) {
     failure = std::current_exception();
   }
@@ -209,6 +213,7 @@ void AdoptNewMemos(Program& program) {
   for (const std::string& text : told)
     program.boxes.Information(text);
   if (failure) std::rethrow_exception(failure);
+  return unplayable;
 }
 
 }  // namespace parlotine

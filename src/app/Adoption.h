@@ -31,11 +31,16 @@ ForeignMemo DescribeForeignMemo(const std::string& name, std::time_t mtime);
 // the first free slot, oldest first, and writes the index; what to tell goes into told. With no
 // slot free the file is left where it is, and told of once: its name goes into waiting, and a
 // name in waiting is not told of again. Raises the first failure once every other file is taken.
+// The paths of such files that are no playable wave (yet: one still being written) go into
+// unplayable, when given.
 void AdoptForeignMemos(ProgramState& state, std::vector<std::string>& told,
-                       std::set<std::string>& waiting);
+                       std::set<std::string>& waiting,
+                       std::vector<std::string>* unplayable = nullptr);
 
-// While the program runs, when the data directory has changed: adopts what was put there, tells
-// the user, and brings the slot shown up to date. Raises the first failure.
-void AdoptNewMemos(Program& program);
+// While the program runs, when the data directory or one of the files it returned last has
+// changed: adopts what was put there, tells the user, and brings the slot shown up to date.
+// Returns the files to watch for writes: those under a foreign name that are no playable wave
+// yet, as a file that is still being copied in. Raises the first failure.
+std::vector<std::string> AdoptNewMemos(Program& program);
 
 }  // namespace parlotine

@@ -11,9 +11,11 @@ namespace parlotine {
 class QtFolderWatch : public FolderWatch {
  public:
   bool Watch(const std::string& dir, std::function<void()> changed) override;
+  void WatchFiles(const std::vector<std::string>& paths) override;
 
  private:
   QFileSystemWatcher watcher_;
+  std::function<void()> changed_;
 };
 
 }  // namespace parlotine

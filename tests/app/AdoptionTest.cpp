@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -191,6 +192,26 @@ TEST_F(AdoptionTest, WhileRunningItIsTakenAtOnceAndShown) {
   Put("walk.wav", Wave(40));
   ASSERT_TRUE(Guarded(boxes, [&] { AdoptNewMemos(program); }));
   EXPECT_EQ(view.description, "walk");
+}
+
+// A file whose name appears before its content (a copy under way) is watched for its writes, and
+// taken once it is a wave; a file that is none stays where it is.
+TEST_F(AdoptionTest, AFileStillBeingWrittenIsWatchedUntilItIsAWave) {
+  Memos(1);
+  Put("copy.wav", "");
+  Put("notes.wav", "no wave at all");
+  std::vector<std::string> watched;
+  ASSERT_TRUE(Guarded(boxes, [&] { watched = AdoptNewMemos(program); }));
+  std::sort(watched.begin(), watched.end());
+  EXPECT_EQ(watched, (std::vector<std::string>{data + "/copy.wav", data + "/notes.wav"}));
+  EXPECT_TRUE(Told().empty());
+
+  Write("copy.wav", Wave(50));
+  ASSERT_TRUE(Guarded(boxes, [&] { watched = AdoptNewMemos(program); }));
+  EXPECT_EQ(watched, std::vector<std::string>{data + "/notes.wav"});
+  EXPECT_EQ(Told(), std::vector<std::string>{Listed("copy.wav", 2, "copy")});
+  EXPECT_EQ(Read("memo2.wav"), Wave(50));
+  EXPECT_EQ(Read("notes.wav"), "no wave at all");
 }
 
 TEST_F(AdoptionTest, AFullTableLeavesTheFileWhereItIsAndSaysSoOnce) {

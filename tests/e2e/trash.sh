@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Erase a memo, restore it from the desktop's trash with gio and then with trash-cli while the
-# program runs: each time it is back in the program at once, with its description and date. The
-# trash's library is loaded at the first erase, not at start-up.
+# program runs: each time it is back in the program at once, with its description and date; a
+# wave file copied in is taken too. The trash's library is loaded at the first erase, not at
+# start-up.
 . "$(dirname "$0")/lib.sh"
 
 mkdir -p "$data"
@@ -46,7 +47,16 @@ wait_for '[ -f "$trashed" ]' || fail "the memo erased again is not in the trash"
 (cd "$data" && echo 0 | tool trash-restore "$data" >/dev/null)
 restored_as "trash-restore"
 
-ls -A "$data" | grep -vq '^memo[1-3].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$' &&
+# A wave file copied in by the user, its name there before its content: taken once it is whole.
+: >"$data/walk in the park.wav"
+sleep 1
+make_memo "$scratch/walk.wav" 0.4
+cat "$scratch/walk.wav" >>"$data/walk in the park.wav"
+wait_for '[ "$(index_line 7)" = "walk in the park" ]' || fail "the copied wave file is not in slot 4"
+cmp -s "$data/memo4.wav" "$scratch/walk.wav" || fail "memo4.wav is not the copied wave file"
+close_window "$(wait_window Information)"
+
+ls -A "$data" | grep -vq '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$' &&
   fail "stray files left: $(ls -A "$data")"
 close_window "$main"
 expect_exit 0
