@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Adoption.h"
 #include "app/ApplicationService.h"
 #include "app/Clock.h"
 #include "app/ErrorBox.h"
@@ -20,6 +21,7 @@
 #include "platform/DBusApplicationService.h"
 #include "platform/DisplayProbe.h"
 #include "platform/PulseMediaDevice.h"
+#include "platform/QtFolderWatch.h"
 #include "platform/Text.h"
 #include "platform/Translations.h"
 #include "store/Failure.h"
@@ -178,6 +180,13 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
                        {.minimized = StartsMinimized(options), .ends_with_session = true});
   wiring.Serve(service);
   wiring.ShowAtStart();
+  // A memo restored from the trash, or a wave file put into the data directory, is taken in at
+  // once.
+  QtFolderWatch data_folder;
+  data_folder.Watch(main_window->program().state.data_dir, [&main_window, &data_folder] {
+    Guarded(main_window->program().boxes,
+            [&] { data_folder.WatchFiles(AdoptNewMemos(main_window->program())); });
+  });
   if (options.toggle_recording) {
     // Once the loop runs, as a later launch's toggle would.
     QMetaObject::invokeMethod(

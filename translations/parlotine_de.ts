@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Adoption</name>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
+        <translation>Die Memodatei „%1“ wurde in das Datenverzeichnis gelegt, aber alle %2 Plätze sind belegt, daher bleibt sie, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
+        <translation>Die Memodatei „%1“ wurde in das Datenverzeichnis gelegt; sie steht jetzt als Memo %2, „%3“, in der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
@@ -10,6 +21,10 @@
     <message>
         <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
         <translation>„%1“ ist %2, keine Datei, darum wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
+        <translation>Der Papierkorb hat das gelöschte Memo nicht aufgenommen (%1); es wird als „%2“ aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -298,6 +313,33 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Stop the recording before playing a memo</source>
         <translation>Beenden Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop&apos;s trash library could not be loaded: %1</source>
+        <translation>die Papierkorb-Bibliothek des Desktops konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>every name for &quot;%1&quot; is taken in the trash</source>
+        <translation>jeder Name für „%1“ ist im Papierkorb schon vergeben</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a folder, so the trash cannot be used</source>
+        <translation>„%1“ ist %2, kein Ordner, daher kann der Papierkorb nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2), so the trash cannot be used</source>
+        <translation>in „%1“ kann nicht geschrieben werden (%2), daher kann der Papierkorb nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
+        <translation>„%1“ liegt auf einem anderen Dateisystem als das Memo, daher kann der Papierkorb es nicht aufnehmen</translation>
     </message>
 </context>
 <context>

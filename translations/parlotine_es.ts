@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Adoption</name>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
+        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos, pero las %2 posiciones están ocupadas, así que se queda donde está.</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
+        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos; ahora figura como nota %2, «%3».</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
@@ -10,6 +21,10 @@
     <message>
         <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
         <translation>«%1» es %2, no un archivo, así que no se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
+        <translation>La papelera no ha aceptado la nota borrada (%1); se conserva como «%2».</translation>
     </message>
 </context>
 <context>
@@ -298,6 +313,33 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Stop the recording before playing a memo</source>
         <translation>Detenga la grabación antes de reproducir una nota</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop&apos;s trash library could not be loaded: %1</source>
+        <translation>no se ha podido cargar la biblioteca de la papelera del escritorio: %1</translation>
+    </message>
+    <message>
+        <source>every name for &quot;%1&quot; is taken in the trash</source>
+        <translation>todos los nombres para «%1» ya están ocupados en la papelera</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a folder, so the trash cannot be used</source>
+        <translation>«%1» es %2, no una carpeta, así que no se puede usar la papelera</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2), so the trash cannot be used</source>
+        <translation>no se puede escribir en «%1» (%2), así que no se puede usar la papelera</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
+        <translation>«%1» está en otro sistema de archivos que la nota, así que la papelera no puede aceptarla</translation>
     </message>
 </context>
 <context>

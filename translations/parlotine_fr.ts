@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Adoption</name>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
+        <translation>Le fichier de mémo «&#xa0;%1&#xa0;» a été placé dans le dossier de données, mais les %2 emplacements sont tous occupés&#xa0;: il reste où il est.</translation>
+    </message>
+    <message>
+        <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
+        <translation>Le fichier de mémo «&#xa0;%1&#xa0;» a été placé dans le dossier de données&#xa0;; il figure désormais comme mémo %2, «&#xa0;%3&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
@@ -10,6 +21,10 @@
     <message>
         <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
         <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier, donc rien n’a été effacé.</translation>
+    </message>
+    <message>
+        <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
+        <translation>La corbeille n’a pas pris le mémo effacé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -298,6 +313,33 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Stop the recording before playing a memo</source>
         <translation>Arrêtez l’enregistrement avant de lire un mémo</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>the desktop&apos;s trash library could not be loaded: %1</source>
+        <translation>la bibliothèque de corbeille du bureau n’a pas pu être chargée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>every name for &quot;%1&quot; is taken in the trash</source>
+        <translation>tous les noms pour «&#xa0;%1&#xa0;» sont déjà pris dans la corbeille</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a folder, so the trash cannot be used</source>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un dossier&#xa0;: la corbeille ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2), so the trash cannot be used</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas accessible en écriture (%2)&#xa0;: la corbeille ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
+        <translation>«&#xa0;%1&#xa0;» est sur un autre système de fichiers que le mémo&#xa0;: la corbeille ne peut pas le prendre</translation>
     </message>
 </context>
 <context>

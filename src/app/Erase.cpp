@@ -40,8 +40,20 @@ void Discard(Program& program, const std::string& file, const std::string& name)
   std::string at = file;
   try {
     at = NameErasedMemo(file, name);
-    if (program.trash != nullptr && program.trash->MoveToTrash(at)) return;
-    KeepInErasedMemos(dir, at, name);
+    std::string problem;
+    if (program.trash != nullptr) {
+      problem = program.trash->MoveToTrash(at).problem;
+      if (problem.empty()) return;
+    }
+    const std::string kept = KeepInErasedMemos(dir, at, name);
+    // The user looks for it in the trash: where it is instead is said.
+    if (program.trash != nullptr) {
+      program.boxes.Warning(
+          FillIn(PARLOTINE_TR("Erase",
+                              "The trash did not take the erased memo (%1); it is kept as "
+                              "\"%2\"."),
+                 {problem, kept}));
+    }
   } catch (const Failure& failure) {
     program.boxes.Warning(
         FillIn(PARLOTINE_TR("Erase",

@@ -23,6 +23,8 @@ std::string Describe(const ProgramEvent& event) {
       return "memo " + n + " no longer playing";
     case ProgramEvent::Kind::kMemoStored:
       return "memo " + n + " stored";
+    case ProgramEvent::Kind::kMemoAdopted:
+      return "memo " + n + " adopted";
     case ProgramEvent::Kind::kMemoErased:
       return event.slot == 0 ? "an earlier erase finished" : "memo " + n + " erased";
     case ProgramEvent::Kind::kDescriptionChanged:

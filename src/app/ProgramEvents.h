@@ -18,6 +18,7 @@ struct ProgramEvent {
     kPlayResumed,         // the slot's memo plays on
     kPlayEnded,           // the slot's memo no longer plays
     kMemoStored,          // a recording was stored as the slot's memo
+    kMemoAdopted,         // a wave file found in the data directory became the slot's memo
     kMemoErased,          // the slot's memo was erased and later memos moved down one; slot 0: an
                           // erase cut short earlier was finished
     kDescriptionChanged,  // the slot's description was changed

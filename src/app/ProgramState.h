@@ -3,6 +3,7 @@
 
 #include <array>
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct ProgramState {
   // The index file did not read as a whole one and has not been kept yet: it must be, before it
   // is written over.
   bool index_damaged = false;
+  // Memo files put into the data directory that wait for a free slot, told of once already.
+  std::set<std::string> adoption_waiting;
 
   // The lowest slot that is empty and not reserved; 0 when there is none.
   int FirstFreeSlot() const;

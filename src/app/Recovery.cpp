@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/Adoption.h"
 #include "app/Clock.h"
 #include "store/DataFiles.h"
 #include "store/EraseJournal.h"
@@ -166,8 +167,12 @@ void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
       if (Exists(state.MemoFileName(k))) SetAside(state.MemoFileName(k));
       MoveFile(file, state.MemoFileName(k));
     }
+    // A slot emptied by naming it with the empty-slot text kept its date: the memo's own.
+    const std::string date =
+        state.table.dates[n].empty() ? DateStamp(st.st_mtime) : state.table.dates[n];
     state.table.descriptions[k] = kRecoveredName;
-    state.table.dates[k] = DateStamp(st.st_mtime);
+    state.table.dates[k] = date;
+    if (k != n) state.table.dates[n].clear();
     SaveIndex(state);
     told.push_back(FillIn(PARLOTINE_TR("Recovery",
                                        "The memo file \"%1\" was not in the index; it is listed "
@@ -205,6 +210,12 @@ void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
   } catch (const Failure&) {
     if (!failure) failure = std::current_exception();
   }
+  // Last, so that the memos the index lost keep their places before the ones put in from outside.
+  try {
+    AdoptForeignMemos(state, told, state.adoption_waiting);
+  } catch (const Failure&) {
+    if (!failure) failure = std::current_exception();
+  }
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -238,7 +249,7 @@ void RemoveWriteResidue(const ProgramState& state, const std::string& settings, 
       // erase would have sent it, never deleted.
       try {
         const std::string named = NameErasedMemo(path, "Erased memo");
-        if (trash == nullptr || !trash->MoveToTrash(named))
+        if (trash == nullptr || !trash->MoveToTrash(named).problem.empty())
           KeepInErasedMemos(dir, named, "Erased memo");
       } catch (const Failure&) {
         // It stays under its hidden name for the next start.

@@ -15,10 +15,12 @@ inline constexpr const char* kRecoveredName = "Recovered recording";
 // the data directory (oldest first) as a memo in the first empty slot, named "Recovered
 // recording" and dated by its start; with no slot empty it is kept as a file of its own. What the
 // user must be told goes into told, one text per recording, also when a failure is raised
-// (IoError) part of the way. Nothing is deleted: a file in a memo's way is set aside. Last, a
-// playable memo file of an empty slot, which the index lost, is listed again the same way.
-// Only plain files are taken, never through a link; anything else under a name of Parlotine's own
-// is left as it is, and named in one text of told.
+// (IoError) part of the way. Nothing is deleted: a file in a memo's way is set aside. Then a
+// playable memo file of an empty slot, which the index lost, is listed again the same way, dated
+// by the slot's own date where it kept one. Last,
+// memo files put into the data directory under names not ours are adopted into free slots
+// (AdoptForeignMemos). Only plain files are taken, never through a link; anything else under a name
+// of Parlotine's own is left as it is, and named in one text of told.
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told);
 
 // After recovery: what an interrupted write left is cleared away, by our own names only: the

@@ -7,9 +7,18 @@ namespace parlotine {
 
 class Trash {
  public:
+  // Where the file went: moved when problem is empty, to trashed (empty where that is not known);
+  // otherwise why the trash did not take it, and the file is where it was.
+  struct Result {
+    std::string trashed;
+    std::string problem;
+  };
+
   virtual ~Trash() = default;
-  // Moves the file into the trash; false when there is no trash that takes it.
-  virtual bool MoveToTrash(const std::string& path) = 0;
+  // Moves the file into the trash, under its own name or, where that is taken there, under the
+  // first free "<stem> (N).wav" (renamed so beside it first). Never blocks on a named pipe, never
+  // writes outside the trash.
+  virtual Result MoveToTrash(const std::string& path) = 0;
 };
 
 }  // namespace parlotine

@@ -17,7 +17,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Program.h"
 #include "app/ProgramEvents.h"
-#include "platform/QtTrash.h"
+#include "platform/GioTrash.h"
 
 class QEvent;
 class QCloseEvent;
@@ -141,7 +141,7 @@ class MainWindow : public QWidget,
   void Guard(Handler&& handler);
 
   std::unique_ptr<MediaDevice> device_;
-  QtTrash trash_;
+  GioTrash trash_;
   Program program_;
   std::function<std::optional<std::string>()> key_problem_;
 

@@ -308,12 +308,12 @@ TEST_F(EraseTest, AnEarlierEraseOfTheShownMemoErasesNothingMore) {
 // what it was, or, where no trash takes it, into the folder "Erased memos"; never deleted.
 class FakeTrash : public Trash {
  public:
-  bool MoveToTrash(const std::string& path) override {
-    if (!takes) return false;
+  Result MoveToTrash(const std::string& path) override {
+    if (!takes) return {{}, "no trash here"};
     trashed.push_back(BaseName(path));
     contents.push_back(ScratchDir::ReadFrom(path));
     std::filesystem::remove(path);
-    return true;
+    return {"/trash/files/" + BaseName(path), {}};
   }
   bool takes = true;
   std::vector<std::string> trashed;
@@ -335,7 +335,13 @@ TEST_F(EraseTest, TheErasedMemoGoesToTheTrashOrIsKept) {
   ASSERT_TRUE(Erase());
   EXPECT_EQ(dir.Read("Erased memos/memo 1 - date 1.wav"), "sound 1");
   EXPECT_EQ(MemoFiles(), (std::map<int, std::string>{{1, "sound 3"}}));
-  EXPECT_TRUE(boxes.shown.empty());
+  // The user, who looks for it in the trash, is told where it is instead, and why.
+  ASSERT_EQ(boxes.shown.size(), 1U);
+  EXPECT_EQ(boxes.shown[0].kind, "warning");
+  EXPECT_EQ(boxes.shown[0].text,
+            "The trash did not take the erased memo (no trash here); it is "
+            "kept as \"" +
+                dir / "Erased memos/memo 1 - date 1.wav" + "\".");
 }
 
 // Erase moves plain files only, and writes its own files only under names that hold nothing

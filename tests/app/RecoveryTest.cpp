@@ -236,6 +236,33 @@ TEST_F(RecoveryTest, AMemoFileTheIndexLostIsListedAgain) {
   ExpectIndexIsTheTable();
 }
 
+// A slot the user emptied by naming it with the empty-slot text keeps its date: the memo's file
+// is listed again with it, also where it moves down to an earlier free slot.
+TEST_F(RecoveryTest, ASlotEmptiedByItsNameKeepsItsDate) {
+  Memos(4);
+  ProgramState state;
+  state.data_dir = data;
+  ASSERT_TRUE(ReadIndex(data, state.table));
+  state.table.descriptions[2] = kEmptySlotText;  // memo 2 named "Empty recording slot"
+  state.table.descriptions[4] = kEmptySlotText;
+  state.table.descriptions[3] = kEmptySlotText;
+  state.table.dates[3].clear();
+  SaveIndex(state);
+  Write("memo2.wav", CutOffRecording(200, 200));
+  Write("memo4.wav", CutOffRecording(400, 400));
+  std::filesystem::remove(data + "/memo3.wav");
+  ASSERT_TRUE(Start());
+  const SlotTable& table = program.state.table;
+  EXPECT_EQ(table.descriptions[2], "Recovered recording");
+  EXPECT_EQ(table.dates[2], "date 2");
+  EXPECT_EQ(table.descriptions[3], "Recovered recording");
+  EXPECT_EQ(table.dates[3], "date 4");
+  EXPECT_TRUE(table.IsEmpty(4));
+  EXPECT_EQ(table.dates[4], "");
+  EXPECT_EQ(Read("memo3.wav"), CutOffRecording(400, 400));
+  ExpectIndexIsTheTable();
+}
+
 // A link, a named pipe or a folder under a left-over recording's name is nothing a crash of ours
 // left: it is left as it is (a link's target is never written), named in one box, and holds up
 // neither the real left-over sorted after it nor the template.

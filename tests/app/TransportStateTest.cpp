@@ -11,16 +11,10 @@
 #include "app/Navigation.h"
 #include "app/Search.h"
 #include "app/Transport.h"
+#include "support/EventLog.h"
 
 namespace parlotine {
 namespace {
-
-// What the views are told, as the log of a view would keep it.
-class EventLog : public ProgramObserver {
- public:
-  void Happened(const ProgramEvent& event) override { told.push_back(Describe(event)); }
-  std::vector<std::string> told;
-};
 
 class TransportStateTest : public TransportTest {
  protected:
