@@ -49,3 +49,12 @@ foreach(case AnXEmbedTrayStartedLaterTakesTheMinimizedWindow
   set_tests_properties(LateTray.${case} PROPERTIES TIMEOUT 90
                        ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
 endforeach()
+
+# KDE's global shortcuts service for real: a desktop of its own that runs kglobalaccel5.
+add_executable(kglobalaccel_tests ${CMAKE_CURRENT_LIST_DIR}/KGlobalAccelKeySourceTest.cpp)
+target_link_libraries(kglobalaccel_tests PRIVATE tray_desktop_support)
+add_test(NAME kglobalaccel_key_source
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-test-desktop --kglobalaccel --no-tray --no-sound --
+                 $<TARGET_FILE:kglobalaccel_tests>)
+set_tests_properties(kglobalaccel_key_source PROPERTIES TIMEOUT 120
+                     ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
