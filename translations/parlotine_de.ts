@@ -156,6 +156,10 @@ parlotine --toggle-recording</translation>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
         <translation>die globalen Tastenkürzel von KDE (org.kde.kglobalaccel) haben dem Tastenkürzel von Parlotine keine Taste gegeben: ein anderes Tastenkürzel belegt sie, oder sie wurde in den Systemeinstellungen entfernt.</translation>
     </message>
+    <message>
+        <source>it gave the shortcut no key</source>
+        <translation>sie gab dem Tastenkürzel keine Taste</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -156,6 +156,10 @@ parlotine --toggle-recording</translation>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
         <translation>los atajos globales de KDE (org.kde.kglobalaccel) no dieron ninguna tecla al atajo de Parlotine: otro atajo la tiene, o se quitó en las Preferencias del sistema.</translation>
     </message>
+    <message>
+        <source>it gave the shortcut no key</source>
+        <translation>no dio ninguna tecla al atajo</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -156,6 +156,10 @@ parlotine --toggle-recording</translation>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
         <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n&apos;ont donné aucune touche au raccourci de Parlotine : un autre raccourci la tient, ou elle a été retirée dans la Configuration du système.</translation>
     </message>
+    <message>
+        <source>it gave the shortcut no key</source>
+        <translation>il n&apos;a donné aucune touche au raccourci</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
