@@ -76,6 +76,7 @@ MainWindow::MainWindow(Parts parts)
                                          : std::make_unique<QtFolderOpener>()),
       keys_(std::move(parts.keys)) {
   start_minimized_ = parts.minimized;
+  TellLateFolderFailures(*folder_opener_, program_.boxes);
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");
