@@ -5,12 +5,16 @@
 #include "platform/KGlobalAccelKeySource.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/types.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QList>
+#include <QProcess>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -203,9 +207,78 @@ TEST_F(KGlobalAccelKeys, AKeyHeldByAnotherShortcutIsToldOnce) {
   EXPECT_EQ(keys->WhyUnavailable(), "");
 }
 
-TEST_F(KGlobalAccelKeys, TheDesktopsKeySourceIsKdesWhereItRuns) {
-  const std::unique_ptr<KeySource> keys = MakeDesktopKeySource();
-  EXPECT_NE(dynamic_cast<KGlobalAccelKeySource*>(keys.get()), nullptr);
+// Started by a KDE program on another Wayland desktop, the service sees no keys: it is KDE's own
+// only on X11 and in Plasma.
+TEST_F(KGlobalAccelKeys, TheDesktopsKeySourceIsKdesOnX11AndInPlasma) {
+  struct Row {
+    const char* wayland_display;  // nullptr: unset
+    const char* desktop;
+    bool kde;
+  };
+  const Row rows[] = {
+      {nullptr, nullptr, true},          {"", "GNOME", true},
+      {nullptr, "XFCE", true},           {"wayland-0", "KDE", true},
+      {"wayland-0", "ubuntu:KDE", true}, {"wayland-0", "GNOME", false},
+      {"wayland-0", nullptr, false},     {"wayland-0", "KDEX", false},
+  };
+  const char* wayland_before = getenv("WAYLAND_DISPLAY");
+  const char* desktop_before = getenv("XDG_CURRENT_DESKTOP");
+  const std::string wayland_kept = wayland_before ? wayland_before : "";
+  const std::string desktop_kept = desktop_before ? desktop_before : "";
+  const auto set = [](const char* name, const char* value) {
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.wayland_display ? row.wayland_display : "(unset)") + " " +
+                 (row.desktop ? row.desktop : "(unset)"));
+    set("WAYLAND_DISPLAY", row.wayland_display);
+    set("XDG_CURRENT_DESKTOP", row.desktop);
+    const std::unique_ptr<KeySource> keys = MakeDesktopKeySource();
+    EXPECT_EQ(dynamic_cast<KGlobalAccelKeySource*>(keys.get()) != nullptr, row.kde);
+  }
+  set("WAYLAND_DISPLAY", wayland_before ? wayland_kept.c_str() : nullptr);
+  set("XDG_CURRENT_DESKTOP", desktop_before ? desktop_kept.c_str() : nullptr);
+}
+
+// kwin restarted: the service comes back knowing nothing of the program, which registers again.
+TEST_F(KGlobalAccelKeys, AServiceStartedAgainGetsTheShortcutAgain) {
+  auto keys = Make();
+  keys->Watch(FunctionKey::kF5);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Keys(kOurs) == QList<int>{Qt::Key_F5}; }, 10000));
+  // The service of this test desktop ends, and another takes its place.
+  QDBusMessage pid_of = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+  pid_of << kService;
+  const QDBusMessage pid = QDBusConnection::sessionBus().call(pid_of, QDBus::Block, 10000);
+  ASSERT_EQ(pid.type(), QDBusMessage::ReplyMessage);
+  ASSERT_EQ(kill(static_cast<pid_t>(pid.arguments().at(0).toUInt()), SIGTERM), 0);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !KGlobalAccelKeySource::Running(); }, 10000));
+  QProcess again;
+  again.setProcessChannelMode(QProcess::ForwardedChannels);
+  again.start(QStringLiteral("kglobalaccel5"), {});
+  ASSERT_TRUE(again.waitForStarted(10000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return KGlobalAccelKeySource::Running(); }, 10000));
+  // Active again: the program's, not only what the service read back from its file.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] {
+        const QDBusMessage active =
+            Ask(ComponentPath(), QStringLiteral("org.kde.kglobalaccel.Component"),
+                QStringLiteral("isActive"), {});
+        return active.type() == QDBusMessage::ReplyMessage && active.arguments().at(0).toBool();
+      },
+      10000))
+      << "not registered again";
+  EXPECT_EQ(Keys(kOurs), QList<int>{Qt::Key_F5});
+  ExpectPressesHeard();
+  EXPECT_EQ(problems, 0);
+  keys.reset();
+  again.terminate();
+  ASSERT_TRUE(again.waitForFinished(10000));
 }
 
 }  // namespace
