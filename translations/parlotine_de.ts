@@ -158,7 +158,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>it gave the shortcut no key</source>
-        <translation>sie gab dem Tastenkürzel keine Taste</translation>
+        <translation>es gab dem Tastenkürzel keine Taste</translation>
     </message>
 </context>
 <context>
