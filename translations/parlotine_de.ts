@@ -163,6 +163,18 @@ parlotine --toggle-recording</translation>
         <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
         <translation>dies ist eine Wayland-Arbeitsumgebung, auf der Parlotine Tasten nur sieht, solange eines seiner eigenen Fenster den Fokus hat.</translation>
     </message>
+    <message>
+        <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) did not take the shortcut (%1).</source>
+        <translation>die globalen Tastenkürzel von KDE (org.kde.kglobalaccel) haben das Tastenkürzel nicht übernommen (%1).</translation>
+    </message>
+    <message>
+        <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
+        <translation>die globalen Tastenkürzel von KDE (org.kde.kglobalaccel) haben dem Tastenkürzel von Parlotine keine Taste gegeben: ein anderes Tastenkürzel belegt sie, oder sie wurde in den Systemeinstellungen entfernt.</translation>
+    </message>
+    <message>
+        <source>it gave the shortcut no key</source>
+        <translation>es gab dem Tastenkürzel keine Taste</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

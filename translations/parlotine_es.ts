@@ -163,6 +163,18 @@ parlotine --toggle-recording</translation>
         <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
         <translation>este es un escritorio Wayland, donde Parlotine solo ve las teclas mientras una de sus propias ventanas tiene el foco.</translation>
     </message>
+    <message>
+        <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) did not take the shortcut (%1).</source>
+        <translation>los atajos globales de KDE (org.kde.kglobalaccel) no aceptaron el atajo (%1).</translation>
+    </message>
+    <message>
+        <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
+        <translation>los atajos globales de KDE (org.kde.kglobalaccel) no dieron ninguna tecla al atajo de Parlotine: otro atajo la tiene, o se quitó en las Preferencias del sistema.</translation>
+    </message>
+    <message>
+        <source>it gave the shortcut no key</source>
+        <translation>no dio ninguna tecla al atajo</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -163,6 +163,18 @@ parlotine --toggle-recording</translation>
         <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
         <translation>c’est un bureau Wayland, où Parlotine ne voit les touches que lorsqu’une de ses propres fenêtres a le focus.</translation>
     </message>
+    <message>
+        <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) did not take the shortcut (%1).</source>
+        <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n&apos;ont pas pris le raccourci (%1).</translation>
+    </message>
+    <message>
+        <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
+        <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n&apos;ont donné aucune touche au raccourci de Parlotine : un autre raccourci la tient, ou elle a été retirée dans la Configuration du système.</translation>
+    </message>
+    <message>
+        <source>it gave the shortcut no key</source>
+        <translation>il n&apos;a donné aucune touche au raccourci</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

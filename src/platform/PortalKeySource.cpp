@@ -146,6 +146,28 @@ void PortalKeySource::CreateSession() {
   Request(call, token, Asked::kSession);
 }
 
+void PortalKeySource::List() {
+  const QString token = QStringLiteral("parlotine%1").arg(++tokens_);
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kShortcuts, QStringLiteral("ListShortcuts"));
+  call << QVariant::fromValue(QDBusObjectPath(session_))
+       << QVariantMap{{QStringLiteral("handle_token"), token}};
+  Request(call, token, Asked::kListing);
+}
+
+bool PortalKeySource::Listed(const QVariantMap& results, bool* with_trigger) {
+  *with_trigger = false;
+  const QList<Shortcut> shortcuts =
+      qdbus_cast<QList<Shortcut>>(results.value(QStringLiteral("shortcuts")));
+  for (const Shortcut& shortcut : shortcuts) {
+    if (shortcut.id != QLatin1String(kShortcutId)) continue;
+    *with_trigger =
+        !shortcut.properties.value(QStringLiteral("trigger_description")).toString().isEmpty();
+    return true;
+  }
+  return false;
+}
+
 void PortalKeySource::Bind() {
   const QString token = QStringLiteral("parlotine%1").arg(++tokens_);
   const QList<Shortcut> shortcuts{
@@ -175,10 +197,25 @@ void PortalKeySource::OnResponse(const QDBusMessage& message) {
       Fail(PARLOTINE_TR("Hotkey", "no session was granted"));
       return;
     }
-    Bind();
-  } else if (asked == Asked::kBinding && response != 0) {
-    Fail(response == 1 ? PARLOTINE_TR("Hotkey", "the shortcut was declined")
-                       : PARLOTINE_TR("Hotkey", "the shortcut could not be bound"));
+    List();
+  } else if (asked == Asked::kListing) {
+    // Kept from before: bound again it would only open the desktop's settings once more. A
+    // listing that failed lists nothing.
+    bool with_trigger = false;
+    if (response != 0 || !Listed(results, &with_trigger)) {
+      Bind();
+    } else if (!with_trigger) {
+      Fail(PARLOTINE_TR("Hotkey", "it gave the shortcut no key"));
+    }
+  } else if (asked == Asked::kBinding) {
+    bool with_trigger = false;
+    if (response != 0) {
+      Fail(response == 1 ? PARLOTINE_TR("Hotkey", "the shortcut was declined")
+                         : PARLOTINE_TR("Hotkey", "the shortcut could not be bound"));
+    } else if (!Listed(results, &with_trigger) || !with_trigger) {
+      // Success with nothing bound, as KDE Plasma 5.27's portal answers: no press will come.
+      Fail(PARLOTINE_TR("Hotkey", "it gave the shortcut no key"));
+    }
   }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The function key through the desktop's global shortcuts portal
-// (org.freedesktop.portal.GlobalShortcuts, as KDE Plasma, GNOME and Hyprland offer on Wayland):
-// one shortcut with the key as its preferred trigger, a press at each of its activations.
+// (org.freedesktop.portal.GlobalShortcuts, as GNOME and Hyprland offer on Wayland): one shortcut
+// with the key as its preferred trigger, a press at each of its activations. The shortcuts the
+// desktop keeps are listed first, and ours is bound only when it is not among them: some desktops
+// open their shortcut settings at each binding.
 
 #include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 #include <string>
 
@@ -41,11 +44,14 @@ class PortalKeySource : public QObject, public KeySource {
   void OnActivated(const QDBusMessage& message);
 
  private:
-  enum class Asked { kNothing, kSession, kBinding };
+  enum class Asked { kNothing, kSession, kListing, kBinding };
 
   void Answered(bool portal);
   void CreateSession();
+  void List();
   void Bind();
+  // Whether a portal's answer lists our shortcut, and with a trigger.
+  static bool Listed(const QVariantMap& results, bool* with_trigger);
   void CloseSession();
   // Sends a portal request whose Response comes to OnResponse, on the path kept in request_.
   void Request(const QDBusMessage& call, const QString& token, Asked asked);

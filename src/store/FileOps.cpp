@@ -255,7 +255,8 @@ void MakeDirectories(const std::string& path) {
   }
   std::string parent = ParentDirectory(path);
   if (parent != path) MakeDirectories(parent);
-  if (mkdir(path.c_str(), 0777) != 0) {
+  // The user's own, as the XDG base directories are: memos are a person's spoken notes.
+  if (mkdir(path.c_str(), 0700) != 0) {
     int err = errno;
     if (err == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
     throw IoError::FromErrno(err, path);

@@ -51,7 +51,8 @@ std::string BaseName(const std::string& path);
 void SyncDirectory(const std::string& dir);
 // The folder that holds path: "." for a bare name, "/" for a name at the root.
 std::string ParentDirectory(const std::string& path);
-// Creates the directory and its parents when missing. Raises IoError.
+// Creates the directory and its parents when missing, each for the user alone (0700); folders
+// already there keep their permissions. Raises IoError.
 void MakeDirectories(const std::string& path);
 
 // Writes all size bytes at the descriptor's offset, going on after signals and short writes. 0,

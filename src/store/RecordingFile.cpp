@@ -23,13 +23,6 @@ namespace {
 
 constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 
-// Files we create get the permissions an ordinary create would give them, not mkstemp's 0600.
-void UseUmaskPermissions(int fd) {
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-}
-
 // Writes header and pad byte around samples already in place, drops anything after them, and
 // flushes the file to disk. On a full disk with no room for the pad byte, the last sample gives
 // way to it.
@@ -89,8 +82,8 @@ int RecordingFile::Create(const std::string& dir, std::time_t started, const Wav
   std::string path = RecordingFilePattern(dir, started);
   UniqueFd fd(
       mkostemps(path.data(), static_cast<int>(std::strlen(kRecordingFileSuffix)), O_CLOEXEC));
+  // mkostemps makes it the user's alone (0600), as a memo stays: a person's spoken notes.
   if (!fd.Valid()) return errno;
-  UseUmaskPermissions(fd.Get());
   const auto header = WaveHeaderBytes(format, 0);
   if (const int err = WriteAll(fd.Get(), header.data(), header.size())) {
     unlink(path.c_str());
@@ -191,8 +184,8 @@ int SaveWaveCopy(const std::string& from, const WaveLayout& samples, const std::
   if (!in.Valid()) return errno;
   std::string temp = ParentDirectory(to) + "/" + kSaveTemporaryPrefix + "XXXXXX";
   const UniqueFd out(mkostemp(temp.data(), O_CLOEXEC));
+  // The user's alone (0600), as mkostemp makes it.
   if (!out.Valid()) return errno;
-  UseUmaskPermissions(out.Get());
   int err = WriteWaveCopy(in.Get(), samples, out.Get());
   if (err == 0 && rename(temp.c_str(), to.c_str()) != 0) err = errno;
   if (err != 0) {

@@ -44,7 +44,7 @@ class RecordingFile {
   RecordingFile& operator=(const RecordingFile&) = delete;
 
   // Makes the file in dir, named for a recording that started at started, with the header of no
-  // samples in format, and locks it. Its permissions are those the umask gives a new file. On
+  // samples in format, and locks it. It is the user's alone (0600), as the memo it becomes. On
   // failure nothing is left behind. Only on a RecordingFile that holds none.
   int Create(const std::string& dir, std::time_t started, const WaveFormat& format);
 
@@ -104,7 +104,7 @@ class RecordingFile {
 };
 
 // Writes the samples that lie in the file from as a wave file of their own under to, replacing a
-// file of that name in one step. Its permissions are those the umask gives a new file. 0, or
+// file of that name in one step. It is the user's alone (0600). 0, or
 // errno with no temporary left behind.
 int SaveWaveCopy(const std::string& from, const WaveLayout& samples, const std::string& to);
 

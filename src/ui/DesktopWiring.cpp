@@ -23,6 +23,7 @@ DesktopWiring::DesktopWiring(MainWindow& window, Edges edges)
       keys_(std::move(edges.keys)),
       start_minimized_(edges.minimized) {
   Program& program = window_.program();
+  TellLateFolderFailures(*folder_opener_, program.boxes);
   // The menu's entries run the commands themselves, as the buttons' handlers do.
   tray_ = std::make_unique<QtTray>(
       window_, program.boxes, MainIcon(), RecordingIcon(),

@@ -13,6 +13,7 @@
 #include "app/FolderOpener.h"
 #include "store/Failure.h"
 #include "store/Translate.h"
+#include "support/FakeMessageBoxes.h"
 
 namespace parlotine::testing {
 namespace {
@@ -413,6 +414,8 @@ class FakeOpener : public FolderOpener {
     opened = folder;
     return answer;
   }
+  // What the desktop's handler does when it finds no program for folders only after a while.
+  void FailLate() const { LateFailure(opened); }
   bool answer = true;
   std::string opened;
 };
@@ -430,6 +433,20 @@ TEST(OpenMemoFolder, OpensTheDataDirectoryOrSaysWhyNot) {
                  "Cannot open the memo folder /home/u/memos in a file manager: the desktop has "
                  "none for folders");
   }
+}
+
+TEST(OpenMemoFolder, AFailureFoundLaterReachesTheErrorBoxAsTheSameMessage) {
+  FakeOpener opener;
+  FakeMessageBoxes boxes;
+  TellLateFolderFailures(opener, boxes);
+  OpenMemoFolder("/home/u/memos", opener);
+  EXPECT_TRUE(boxes.shown.empty()) << "told before the handler failed";
+  opener.FailLate();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].kind, "error");
+  EXPECT_EQ(boxes.shown[0].text,
+            "Cannot open the memo folder /home/u/memos in a file manager: the desktop has none "
+            "for folders.");
 }
 
 // Every word of the menu and the tip through the translation hook; the title is the window's own.

@@ -24,46 +24,8 @@ wayland_window_shown() {
   timeout 5 weston-debug scene-graph 2>/dev/null | grep -qE "top-level window '$1'(,| of )"
 }
 
-# Makes the real xdg-desktop-portal, with the test backend (portal_backend.py) as the desktop's
-# global shortcuts, startable on the session bus, as a desktop's own portal is. Sets $portal_log,
-# the backend's log of what it was asked.
-use_test_portal() {
-  : "${PARLOTINE_TEST_DBUS_SERVICES:?no private session bus (run inside scripts/with-test-desktop)}"
-  [ -x /usr/libexec/xdg-desktop-portal ] ||
-    { echo "SKIP: xdg-desktop-portal is not installed (scripts/setup installs it)"; exit 77; }
-  local dir="$scratch/portal"
-  mkdir -p "$dir/portals"
-  portal_log="$dir/backend.log"
-  : >"$portal_log"
-  # xdg-desktop-portal 1.16 takes the backends from the .portal files of XDG_DESKTOP_PORTAL_DIR
-  # whose UseIn names the desktop in XDG_CURRENT_DESKTOP.
-  cat >"$dir/portals/parlotinetest.portal" <<PORTAL
-[portal]
-DBusName=org.freedesktop.impl.portal.desktop.parlotinetest
-Interfaces=org.freedesktop.impl.portal.GlobalShortcuts
-UseIn=ParlotineTest
-PORTAL
-  cat >"$PARLOTINE_TEST_DBUS_SERVICES/org.freedesktop.portal.Desktop.service" <<SERVICE
-[D-BUS Service]
-Name=org.freedesktop.portal.Desktop
-Exec=/usr/bin/env XDG_DESKTOP_PORTAL_DIR=$dir/portals XDG_CURRENT_DESKTOP=ParlotineTest /usr/libexec/xdg-desktop-portal
-SERVICE
-  cat >"$PARLOTINE_TEST_DBUS_SERVICES/org.freedesktop.impl.portal.desktop.parlotinetest.service" <<SERVICE
-[D-BUS Service]
-Name=org.freedesktop.impl.portal.desktop.parlotinetest
-Exec=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/portal_backend.py $portal_log
-SERVICE
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.ReloadConfig >/dev/null
-}
-
-# What a press of the shortcut's trigger does: the backend emits Activated for it. Prints how
-# many sessions had bound it.
-portal_activate() {
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.impl.portal.desktop.parlotinetest \
-    /org/freedesktop/portal/desktop io.github.parlotine.TestPortal.Activate string:"$1" |
-    awk '{ print $2 }'
-}
+# shellcheck source=lib_portal.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib_portal.sh"
 
 # The hidden file of the recording under way holds samples.
 recording_has_samples() {

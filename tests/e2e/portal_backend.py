@@ -3,11 +3,19 @@
 
 It implements org.freedesktop.impl.portal.GlobalShortcuts as a desktop would, grants every
 session and binds every shortcut with its preferred trigger, and writes each binding to a log
-file as a line "BIND <shortcut id> <preferred trigger>". What a user's key press would do, a test
-asks of it over the bus: io.github.parlotine.TestPortal.Activate(shortcut_id) emits Activated for
-every session that bound that shortcut and returns how many did.
+file as a line "BIND <shortcut id> <preferred trigger>", each listing as "LIST <count>". What a
+user's key press would do, a test asks of it over the bus:
+io.github.parlotine.TestPortal.Activate(shortcut_id) emits Activated for every session that bound
+that shortcut and returns how many did.
 
-  portal_backend.py LOG_FILE      (on the session bus, as org.freedesktop.impl.portal.desktop.parlotinetest)
+  portal_backend.py LOG_FILE [MODE]   (on the session bus, as org.freedesktop.impl.portal.desktop.parlotinetest)
+
+MODE says how it binds:
+  bind      each session's shortcuts are its own, bound as asked (the default)
+  empty     BindShortcuts answers success with an empty list and binds nothing, as KDE Plasma
+            5.27's portal does
+  remember  a shortcut bound once is kept for every later session, which lists it, as desktops
+            that keep the shortcuts in their settings do
 """
 import sys
 import time
@@ -38,11 +46,13 @@ class Session(dbus.service.Object):
 
 
 class Backend(dbus.service.Object):
-    def __init__(self, bus, log):
+    def __init__(self, bus, log, mode):
         super().__init__(bus, PATH)
         self.bus = bus
         self.log = log
+        self.mode = mode
         self.sessions = {}  # session path -> {shortcut id: properties}
+        self.kept = {}  # in remember mode: shortcut id -> properties, for every session
 
     def note(self, line):
         with open(self.log, "a") as out:
@@ -51,7 +61,7 @@ class Backend(dbus.service.Object):
     @dbus.service.method(SHORTCUTS, in_signature="oosa{sv}", out_signature="ua{sv}")
     def CreateSession(self, handle, session_handle, app_id, options):
         Session(self.bus, session_handle, self)
-        self.sessions[str(session_handle)] = {}
+        self.sessions[str(session_handle)] = self.kept if self.mode == "remember" else {}
         self.note("SESSION %s" % session_handle)
         return dbus.UInt32(0), dbus.Dictionary({}, signature="sv")
 
@@ -61,8 +71,12 @@ class Backend(dbus.service.Object):
         result = []
         for shortcut_id, properties in shortcuts:
             trigger = str(properties.get("preferred_trigger", ""))
-            bound[str(shortcut_id)] = properties
             self.note("BIND %s %s" % (shortcut_id, trigger))
+            if self.mode == "empty":
+                continue
+            properties = dbus.Dictionary(properties, signature="sv")
+            properties["trigger_description"] = trigger
+            bound[str(shortcut_id)] = properties
             result.append(dbus.Struct(
                 (shortcut_id, dbus.Dictionary({
                     "description": properties.get("description", ""),
@@ -75,6 +89,7 @@ class Backend(dbus.service.Object):
     def ListShortcuts(self, handle, session_handle):
         bound = self.sessions.get(str(session_handle), {})
         result = [dbus.Struct((i, p), signature="sa{sv}") for i, p in bound.items()]
+        self.note("LIST %d" % len(result))
         return dbus.UInt32(0), dbus.Dictionary(
             {"shortcuts": dbus.Array(result, signature="(sa{sv})")}, signature="sv")
 
@@ -116,12 +131,13 @@ class Backend(dbus.service.Object):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.stderr.write("usage: portal_backend.py LOG_FILE\n")
+    mode = sys.argv[2] if len(sys.argv) == 3 else "bind"
+    if len(sys.argv) not in (2, 3) or mode not in ("bind", "empty", "remember"):
+        sys.stderr.write("usage: portal_backend.py LOG_FILE [bind|empty|remember]\n")
         return 2
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    Backend(bus, sys.argv[1])
+    Backend(bus, sys.argv[1], mode)
     # The name last, once every object is in place.
     name = dbus.service.BusName(NAME, bus, do_not_queue=True)
     GLib.MainLoop().run()

@@ -49,3 +49,30 @@ foreach(case AnXEmbedTrayStartedLaterTakesTheMinimizedWindow
   set_tests_properties(LateTray.${case} PROPERTIES TIMEOUT 90
                        ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
 endforeach()
+
+# KDE's global shortcuts service for real: a desktop of its own that runs kglobalaccel5.
+add_executable(kglobalaccel_tests ${CMAKE_CURRENT_LIST_DIR}/KGlobalAccelKeySourceTest.cpp)
+target_link_libraries(kglobalaccel_tests PRIVATE tray_desktop_support)
+add_test(NAME kglobalaccel_key_source
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-test-desktop --kglobalaccel --no-tray --no-sound --
+                 $<TARGET_FILE:kglobalaccel_tests>)
+set_tests_properties(kglobalaccel_key_source PROPERTIES TIMEOUT 120
+                     ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
+
+# The portal key source against the real xdg-desktop-portal with our test backend, one desktop
+# for each way the backend binds.
+add_executable(portal_binding_tests ${CMAKE_CURRENT_LIST_DIR}/PortalBindingTest.cpp)
+target_link_libraries(portal_binding_tests PRIVATE tray_desktop_support)
+# Each mode with the one test for it.
+foreach(mode_case bind:AnAnswerThatListsTheShortcutWithItsTriggerIsABinding
+                  empty:ASuccessThatBindsNothingIsToldOnce
+                  remember:AShortcutTheDesktopKeptIsNotBoundAgain)
+  string(REPLACE ":" ";" mode_case ${mode_case})
+  list(GET mode_case 0 mode)
+  list(GET mode_case 1 case)
+  add_test(NAME PortalBinding.${case}
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/portal-desktop.sh ${mode}
+                   $<TARGET_FILE:portal_binding_tests> --gtest_filter=PortalBinding.${case})
+  set_tests_properties(PortalBinding.${case} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+                       ENVIRONMENT_MODIFICATION "${xcb_sanitizer_env};${qt_dbus_leaks_env}")
+endforeach()

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,45 @@ TEST_F(FileOpsTest, ReplacingKeepsThePermissions) {
   ASSERT_EQ(stat(Path("memos/DPHONE.DAT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(Get("memos/DPHONE.DAT"), "new");
+}
+
+// The folders Parlotine makes are the user's alone, whatever the umask; those already there keep
+// their permissions.
+TEST_F(FileOpsTest, FoldersMadeAreTheUsersAloneAndThoseThereKeepTheirPermissions) {
+  struct Row {
+    const char* name;
+    mode_t umask;
+    std::vector<std::pair<std::string, mode_t>> there;  // made before, with these permissions
+    std::string make;
+    std::vector<std::pair<std::string, mode_t>> expected;
+  };
+  const std::vector<Row> rows = {
+      {"one missing folder", 022, {}, "a", {{"a", 0700}}},
+      {"parents and the folder", 022, {}, "a/b/c", {{"a", 0700}, {"a/b", 0700}, {"a/b/c", 0700}}},
+      {"no umask", 0, {}, "a/b", {{"a", 0700}, {"a/b", 0700}}},
+      {"a strict umask", 077, {}, "a", {{"a", 0700}}},
+      {"under a parent that is there", 022, {{"a", 0755}}, "a/b", {{"a", 0755}, {"a/b", 0700}}},
+      {"a folder that is there", 0, {{"a", 0775}}, "a", {{"a", 0775}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string root = Path("made");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directory(root);
+    for (const auto& [name, mode] : row.there) {
+      ASSERT_EQ(mkdir((root + "/" + name).c_str(), 0700), 0);
+      ASSERT_EQ(chmod((root + "/" + name).c_str(), mode), 0);
+    }
+    const mode_t before = umask(row.umask);
+    MakeDirectories(root + "/" + row.make);
+    umask(before);
+    for (const auto& [name, mode] : row.expected) {
+      struct stat st;
+      ASSERT_EQ(stat((root + "/" + name).c_str(), &st), 0) << name;
+      EXPECT_TRUE(S_ISDIR(st.st_mode)) << name;
+      EXPECT_EQ(st.st_mode & 07777, mode) << name;
+    }
+  }
 }
 
 TEST_F(FileOpsTest, ParentDirectory) {

@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,39 @@ TEST_F(ProfileFileTest, WriteCreatesFileAndFolders) {
   file.Write("SETUP", "HOTKEY", "F5");
   EXPECT_EQ(Get("config/parlotine/PARLOTINE.INI"), "[SETUP]\nHOTKEY=F5\n");
   EXPECT_EQ(file.Read("setup", "hotkey", "disabled"), "F5");
+}
+
+// The settings folder and the parents it makes are the user's alone; one there keeps its own.
+TEST_F(ProfileFileTest, TheFoldersAWriteMakesAreTheUsersAlone) {
+  struct Row {
+    const char* name;
+    std::string there;  // a folder made before, 0755
+    std::vector<std::pair<std::string, mode_t>> expected;
+  };
+  const std::vector<Row> rows = {
+      {"all missing", "", {{"config", 0700}, {"config/parlotine", 0700}}},
+      {"the config home there", "config", {{"config", 0755}, {"config/parlotine", 0700}}},
+      {"the settings folder there",
+       "config/parlotine",
+       {{"config", 0755}, {"config/parlotine", 0755}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(Path("config"));
+    if (!row.there.empty()) {
+      std::filesystem::create_directories(Path(row.there));
+      for (std::string at = row.there; at != "."; at = ParentDirectory(at))
+        ASSERT_EQ(chmod(Path(at).c_str(), 0755), 0);
+    }
+    const mode_t before = umask(0);
+    ProfileFile(Path("config/parlotine/PARLOTINE.INI")).Write("SETUP", "HOTKEY", "F5");
+    umask(before);
+    for (const auto& [name, mode] : row.expected) {
+      struct stat st;
+      ASSERT_EQ(stat(Path(name).c_str(), &st), 0) << name;
+      EXPECT_EQ(st.st_mode & 07777, mode) << name;
+    }
+  }
 }
 
 TEST_F(ProfileFileTest, WriteKeepsTheRestOfTheFile) {

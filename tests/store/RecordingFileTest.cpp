@@ -88,11 +88,41 @@ TEST_F(RecordingFileTest, CreateMakesALockedHiddenWaveBesideTheMemosNamedForItsS
   EXPECT_EQ(RecordingStartOf(name), kStarted) << name;
   struct stat st;
   ASSERT_EQ(stat(file.Path().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u) << "not the permissions the umask gives";
+  EXPECT_EQ(st.st_mode & 07777, 0600u) << "not the user's alone";
   EXPECT_TRUE(IsWholeWave(Read(file.Path()), 0));
   EXPECT_TRUE(Locked(file.Path()));
   EXPECT_EQ(file.DataSize(), 0u);
   EXPECT_FALSE(file.HasMemoName());
+}
+
+// A recording and the memo it becomes are a person's spoken notes: the user's alone, whatever the
+// umask, whether the memo takes the recording's own file or a copy of it.
+TEST_F(RecordingFileTest, RecordingsAndTheirMemosAreTheUsersAloneWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{002}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    std::filesystem::remove_all(memos_);
+    std::filesystem::create_directory(memos_);
+    const mode_t before = umask(mask);
+    RecordingFile file;
+    const int created = file.Create(memos_, kStarted, kRecordingFormat);
+    const std::string samples = MemoSamples(101);
+    const int appended = created == 0 ? file.Append(samples.data(), samples.size()) : created;
+    const int finished = appended == 0 ? file.Finish(samples.size()) : appended;
+    const RecordingFile::SaveResult saved =
+        finished == 0 ? file.SaveAs(memos_ + "/memo1.wav") : RecordingFile::SaveResult{finished};
+    const int copied = SaveWaveCopy(memos_ + "/memo1.wav",
+                                    WaveLayout{kRecordingFormat, kWaveHeaderSize, samples.size()},
+                                    memos_ + "/memo2.wav");
+    umask(before);
+    ASSERT_EQ(saved.error, 0) << std::strerror(saved.error);
+    ASSERT_EQ(copied, 0) << std::strerror(copied);
+    for (const char* name : {"memo1.wav", "memo2.wav"}) {
+      struct stat st;
+      ASSERT_EQ(stat((memos_ + "/" + name).c_str(), &st), 0) << name;
+      EXPECT_EQ(st.st_mode & 07777, 0600u) << name;
+    }
+    file.Release();
+  }
 }
 
 TEST_F(RecordingFileTest, ACreateThatFailsLeavesNothing) {
@@ -381,7 +411,7 @@ TEST_F(RecordingFileTest, SaveWaveCopyWritesTheSamplesAsAWaveOfTheirOwn) {
   EXPECT_EQ(bytes.substr(kWaveHeaderSize, 3001), samples);
   struct stat st;
   ASSERT_EQ(stat(Path("memos/memo1.wav").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_mode & 07777, 0600u) << "not the user's alone";
   EXPECT_EQ(Names("memos"), (std::set<std::string>{"memo1.wav", "source"}));
 }
 
