@@ -22,6 +22,7 @@ grep -q libgio "/proc/$app_pid/maps" && fail "GIO is loaded at start-up"
 press next
 press erase
 wait_for '[ "$(index_line 3)" = "memo three%#" ]' || fail "slot 2 does not show memo three"
+# shellcheck disable=SC2034 # read by the conditions that wait_for evaluates
 trashed="$XDG_DATA_HOME/Trash/files/memo two%# - 10:02 - 1 Mar 2026.wav"
 wait_for '[ -f "$trashed" ]' || fail "the erased memo is not in the trash"
 grep -q libgio "/proc/$app_pid/maps" || fail "GIO is not loaded by the erase"
@@ -56,8 +57,13 @@ wait_for '[ "$(index_line 7)" = "walk in the park" ]' || fail "the copied wave f
 cmp -s "$data/memo4.wav" "$scratch/walk.wav" || fail "memo4.wav is not the copied wave file"
 close_window "$(wait_window Information)"
 
-ls -A "$data" | grep -vq '^memo[1-4].wav$\|^DPHONE.DAT$\|^blnk.wav$\|^.parlotine.lock$' &&
-  fail "stray files left: $(ls -A "$data")"
+for file in "$data"/* "$data"/.[!.]*; do
+  [ -e "$file" ] || continue
+  case "${file##*/}" in
+    memo[1-4].wav | DPHONE.DAT | blnk.wav | .parlotine.lock) ;;
+    *) fail "stray files left: $(ls -A "$data")" ;;
+  esac
+done
 close_window "$main"
 expect_exit 0
 echo "PASS"
