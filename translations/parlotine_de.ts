@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>HandOver</name>
+    <message>
+        <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
+        <translation>Der Ordner für übergebene Memos „%1“ ist %2, daher legt Parlotine dort keine Kopie ab: Es wurde nichts übergeben.</translation>
+    </message>
+    <message>
+        <source>a folder of another user</source>
+        <translation>ein Ordner eines anderen Benutzers</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>the desktop has no X11 display (a Wayland session, or none at all).</source>

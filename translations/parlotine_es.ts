@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>HandOver</name>
+    <message>
+        <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
+        <translation>La carpeta de notas entregadas «%1» es %2, así que Parlotine no deja ninguna copia allí: no se entregó nada.</translation>
+    </message>
+    <message>
+        <source>a folder of another user</source>
+        <translation>una carpeta de otro usuario</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>the desktop has no X11 display (a Wayland session, or none at all).</source>

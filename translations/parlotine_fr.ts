@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>HandOver</name>
+    <message>
+        <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
+        <translation>Le dossier des mémos transmis «&#xa0;%1&#xa0;» est %2, Parlotine n’y dépose donc aucune copie&#xa0;: rien n’a été transmis.</translation>
+    </message>
+    <message>
+        <source>a folder of another user</source>
+        <translation>un dossier d’un autre utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>the desktop has no X11 display (a Wayland session, or none at all).</source>
