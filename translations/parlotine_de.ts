@@ -97,6 +97,14 @@
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
         <translation>„%1“ ist %2, keine Datei: Parlotine kann es nicht verwenden.</translation>
     </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>eine Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
+        <translation>Der Autostart-Eintrag %1 ist %2, keine von Parlotine geschriebene Datei; er bleibt daher unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>HandOver</name>

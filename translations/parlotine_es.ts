@@ -97,6 +97,14 @@
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
         <translation>«%1» es %2, no un archivo: Parlotine no puede usarlo.</translation>
     </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>un archivo de otro usuario</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
+        <translation>La entrada de inicio automático %1 es %2, no un archivo escrito por Parlotine, así que se deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>HandOver</name>

@@ -97,6 +97,14 @@
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
         <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier&#xa0;: Parlotine ne peut pas l’utiliser.</translation>
     </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>un fichier d’un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
+        <translation>L’entrée de démarrage automatique %1 est %2, pas un fichier écrit par Parlotine&#xa0;: elle est laissée telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>HandOver</name>
