@@ -209,6 +209,10 @@ parlotine --toggle-recording</translation>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
         <translation>Diese Einträge im Datenordner tragen die Namen von Parlotines eigenen Dateien, wurden aber nicht von Parlotine angelegt; sie bleiben daher unverändert:</translation>
     </message>
+    <message>
+        <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
+        <translation>Das Löschprotokoll %1 war beschädigt, daher wurde das Löschen, für das es geschrieben wurde, nicht abgeschlossen; das Protokoll wird als „%2“ aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>SoundDevice</name>

@@ -209,6 +209,10 @@ parlotine --toggle-recording</translation>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
         <translation>Estas entradas de la carpeta de datos tienen los nombres de los archivos propios de Parlotine, pero no son archivos creados por Parlotine, así que se dejan como están:</translation>
     </message>
+    <message>
+        <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
+        <translation>El registro de borrado %1 estaba dañado, así que el borrado para el que se escribió no se terminó; el registro se guarda como «%2».</translation>
+    </message>
 </context>
 <context>
     <name>SoundDevice</name>

@@ -209,6 +209,10 @@ parlotine --toggle-recording</translation>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
         <translation>Ces entrées du dossier de données portent les noms des fichiers de Parlotine, mais ce ne sont pas des fichiers créés par Parlotine&#xa0;; elles restent donc telles quelles&#xa0;:</translation>
     </message>
+    <message>
+        <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
+        <translation>Le journal d’effacement %1 était endommagé, l’effacement pour lequel il a été écrit n’a donc pas été terminé&#xa0;; le journal est conservé sous «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>SoundDevice</name>
