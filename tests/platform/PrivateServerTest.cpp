@@ -90,7 +90,8 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
   EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
   device_.Stop();
   const Bytes samples = SavedSamples();
-  EXPECT_GE(samples.size(), before);
+  // All of it, but an odd last sample, which the stop drops.
+  EXPECT_GE(samples.size(), before - (before & 1u));
   EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
 }
 
@@ -187,7 +188,8 @@ TEST_P(StalledServerTest, EndsWithTheDevicesErrorWhileTheWindowGoesOn) {
   device_.Stop();
   if (GetParam().recording) {
     const Bytes samples = SavedSamples();
-    EXPECT_GE(samples.size(), before);
+    // All of it, but an odd last sample, which the stop drops.
+    EXPECT_GE(samples.size(), before - (before & 1u));
     EXPECT_TRUE(test::IsRunOf(samples, feeder->Fed()));
   }
   EXPECT_LT(clock.elapsed(), 500);
