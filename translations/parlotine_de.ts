@@ -112,6 +112,25 @@
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
         <translation>„%1“ ist %2, keine Datei: Parlotine kann es nicht verwenden.</translation>
     </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>eine Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
+        <translation>Der Autostart-Eintrag %1 ist %2, keine von Parlotine geschriebene Datei; er bleibt daher unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
+        <translation>Der Ordner für übergebene Memos „%1“ ist %2, daher legt Parlotine dort keine Kopie ab: Es wurde nichts übergeben.</translation>
+    </message>
+    <message>
+        <source>a folder of another user</source>
+        <translation>ein Ordner eines anderen Benutzers</translation>
+    </message>
 </context>
 <context>
     <name>Hotkey</name>
@@ -216,6 +235,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
         <translation>Diese Einträge im Datenordner tragen die Namen von Parlotines eigenen Dateien, wurden aber nicht von Parlotine angelegt; sie bleiben daher unverändert:</translation>
+    </message>
+    <message>
+        <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
+        <translation>Das Löschprotokoll %1 war beschädigt, daher wurde das Löschen, für das es geschrieben wurde, nicht abgeschlossen; das Protokoll wird als „%2“ aufbewahrt.</translation>
     </message>
 </context>
 <context>

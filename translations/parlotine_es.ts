@@ -112,6 +112,25 @@
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
         <translation>«%1» es %2, no un archivo: Parlotine no puede usarlo.</translation>
     </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>un archivo de otro usuario</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
+        <translation>La entrada de inicio automático %1 es %2, no un archivo escrito por Parlotine, así que se deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
+        <translation>La carpeta de notas entregadas «%1» es %2, así que Parlotine no deja ninguna copia allí: no se entregó nada.</translation>
+    </message>
+    <message>
+        <source>a folder of another user</source>
+        <translation>una carpeta de otro usuario</translation>
+    </message>
 </context>
 <context>
     <name>Hotkey</name>
@@ -216,6 +235,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
         <translation>Estas entradas de la carpeta de datos tienen los nombres de los archivos propios de Parlotine, pero no son archivos creados por Parlotine, así que se dejan como están:</translation>
+    </message>
+    <message>
+        <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
+        <translation>El registro de borrado %1 estaba dañado, así que el borrado para el que se escribió no se terminó; el registro se guarda como «%2».</translation>
     </message>
 </context>
 <context>

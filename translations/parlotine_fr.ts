@@ -112,6 +112,25 @@
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>
         <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier&#xa0;: Parlotine ne peut pas l’utiliser.</translation>
     </message>
+    <message>
+        <source>a file of another user</source>
+        <translation>un fichier d’un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
+        <translation>L’entrée de démarrage automatique %1 est %2, pas un fichier écrit par Parlotine&#xa0;: elle est laissée telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
+        <translation>Le dossier des mémos transmis «&#xa0;%1&#xa0;» est %2, Parlotine n’y dépose donc aucune copie&#xa0;: rien n’a été transmis.</translation>
+    </message>
+    <message>
+        <source>a folder of another user</source>
+        <translation>un dossier d’un autre utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>Hotkey</name>
@@ -216,6 +235,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
         <translation>Ces entrées du dossier de données portent les noms des fichiers de Parlotine, mais ce ne sont pas des fichiers créés par Parlotine&#xa0;; elles restent donc telles quelles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
+        <translation>Le journal d’effacement %1 était endommagé, l’effacement pour lequel il a été écrit n’a donc pas été terminé&#xa0;; le journal est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>

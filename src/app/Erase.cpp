@@ -1,6 +1,7 @@
 #include "app/Erase.h"
 
 #include "app/Navigation.h"
+#include "app/Recovery.h"
 #include "app/Transport.h"
 #include "store/EraseJournal.h"
 #include "store/EraseTransaction.h"
@@ -69,6 +70,9 @@ void Erase(Program& program) {
   ProgramState& state = program.state;
   // The erase writes the index file: a damaged one is kept first.
   KeepDamagedIndexFirst(state);
+  // A damaged journal, never carried out, is kept aside, so that this erase can write its own.
+  if (const std::string text = KeepDamagedEraseJournalAndTell(state); !text.empty())
+    program.boxes.Information(text);
   // An earlier erase whose end could not be written is finished first; then the memo the user
   // sees is erased, wherever that one left it.
   const SlotTable shown = state.table;

@@ -13,9 +13,13 @@ namespace parlotine {
 // bytes; "memo N.wav" when the description leaves nothing.
 std::string HandOverName(const std::string& description, const std::string& date, int slot);
 
-// Copies the memo of the slot into dir (made when missing) under its hand-over name and returns
-// the copy's path; the memo file itself is never touched. Copies handed over more than a day ago
-// are cleared away. Raises IoError.
+// Copies the memo of the slot into dir under its hand-over name and returns the copy's path; the
+// memo file itself is never touched. dir is Parlotine's alone: made 0700 when missing (its parents
+// as any folder), used through its descriptor only, and never used when it is a link or anything
+// but a folder of the user's own (a Failure names it). The copy is made under a temporary name and
+// renamed over whatever holds its name (a link, a named pipe, a folder changes places with it),
+// never written through; in bounded memory, a sparse memo's holes kept. Plain files of the folder
+// older than a day are cleared away. Raises Failure or IoError.
 std::string HandOverCopy(const ProgramState& state, int slot, const std::string& dir);
 
 }  // namespace parlotine

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -183,11 +184,28 @@ void ListUnlistedMemos(ProgramState& state, std::vector<std::string>& told) {
 
 }  // namespace
 
+std::string KeepDamagedEraseJournalAndTell(const ProgramState& state) {
+  const std::string kept =
+      KeepDamagedEraseJournal(state.data_dir, FileNameStamp(std::time(nullptr)));
+  if (kept.empty()) return {};
+  return FillIn(PARLOTINE_TR("Recovery",
+                             "The erase journal %1 was damaged, so the erase it was written for "
+                             "was not finished; the journal is kept as \"%2\"."),
+                {EraseJournalFileName(state.data_dir), kept});
+}
+
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told) {
-  FinishInterruptedErase(state.data_dir, state.table);
-  std::vector<std::string> others;
   // One that cannot be stored holds up none of the others; the first failure is raised at the end.
   std::exception_ptr failure;
+  // A damaged journal is never carried out: the left-overs are stored all the same.
+  try {
+    if (std::string text = KeepDamagedEraseJournalAndTell(state); !text.empty())
+      told.push_back(std::move(text));
+  } catch (const Failure&) {
+    failure = std::current_exception();
+  }
+  FinishInterruptedErase(state.data_dir, state.table);
+  std::vector<std::string> others;
   for (const Leftover& leftover : FindLeftovers(state.data_dir, others)) {
     try {
       std::string text = Recover(state, leftover);

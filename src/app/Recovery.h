@@ -21,7 +21,13 @@ inline constexpr const char* kRecoveredName = "Recovered recording";
 // memo files put into the data directory under names not ours are adopted into free slots
 // (AdoptForeignMemos). Only plain files are taken, never through a link; anything else under a name
 // of Parlotine's own is left as it is, and named in one text of told.
+// A damaged erase journal comes first: it is kept aside as ".erase-journal damaged <date>" (see
+// KeepDamagedEraseJournalAndTell), never carried out, and the left-overs are stored all the same.
 void RecoverAfterCrash(ProgramState& state, std::vector<std::string>& told);
+
+// Keeps a damaged erase journal of the data directory aside and returns the text that tells the
+// user where; empty when there is none. Raises IoError.
+std::string KeepDamagedEraseJournalAndTell(const ProgramState& state);
 
 // After recovery: what an interrupted write left is cleared away, by our own names only: the
 // temporaries of the index, the template and the settings file (settings, whose folder other

@@ -174,8 +174,10 @@ void PulseMediaDevice::FinishRecording() {
   }
   // The end of the samples below flushes them.
   sync_timer_.stop();
-  // A valid wave file on disk from now on, even if the program ends before Save.
+  // A valid wave file on disk from now on, even if the program ends before Save. It ends on an
+  // even count: an odd last sample goes with the stop.
   recording_.EndSamples();
+  if (recording_.Holds()) recorded_bytes_ = recording_.DataSize();
   contents_.data_size = recorded_bytes_;
   activity_ = Activity::kIdle;
 }

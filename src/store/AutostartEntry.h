@@ -10,13 +10,18 @@ std::string AutostartEntryPath();
 // The entry's bytes: a desktop entry that runs "parlotine --minimized".
 std::string AutostartEntryText();
 
-// Whether the entry exists, whatever it holds: one the user edited counts too.
+// Whether the entry is there: a plain file of the user's own under that very name, whatever it
+// holds (one the user edited counts too). A link, a named pipe, a folder or another user's file
+// under its name is none.
 bool HasAutostartEntry(const std::string& path);
-// Writes the entry, the folder too when missing; an entry already there is left as it is.
-// Raises Failure "Unable to write the autostart entry PATH: REASON".
+// Writes the entry, the folder too when missing, as a file of its own: a temporary beside it,
+// flushed, then renamed into the free name, so it is never written through a link. An entry
+// already there is left as it is. Raises Failure "Unable to write the autostart entry PATH:
+// REASON", and for anything but an entry under its name (left as it is) "The autostart entry
+// PATH is a named pipe, not a file Parlotine wrote, so it is left as it is."
 void AddAutostartEntry(const std::string& path);
-// Deletes the entry; a missing one is no failure. Raises Failure "Unable to remove the autostart
-// entry PATH: REASON".
+// Deletes the entry; a missing one is no failure, anything but an entry under its name is left
+// and named as above. Raises Failure "Unable to remove the autostart entry PATH: REASON".
 void RemoveAutostartEntry(const std::string& path);
 
 }  // namespace parlotine

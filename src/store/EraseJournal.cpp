@@ -31,13 +31,22 @@ int ErasedSlot(const std::string& name) {
   return slot;
 }
 
-// Reads the journal's lines and counted blocks; any surprise makes the whole journal unreadable.
+// The slot of a memo's name exactly as the erase writes it ("memo7.wav", never "memo07.wav"); 0
+// for any other name, a separator, a NUL or a blank in it included.
+int MemoSlot(const std::string& name) {
+  const int slot = ErasedSlot(name);
+  if (slot < 1 || slot > kSlotCount) return 0;
+  return name == BaseName(MemoFileName("", slot)) ? slot : 0;
+}
+
+// Reads the journal's lines and counted blocks. Running out of bytes is told apart from any
+// other surprise: the first is a journal a crash cut short while it was written.
 class Reader {
  public:
   explicit Reader(const std::string& bytes) : bytes_(bytes) {}
   bool Line(std::string& line) {
     const std::size_t end = bytes_.find('\n', pos_);
-    if (end == std::string::npos) return false;
+    if (end == std::string::npos) return RanOut();
     line = bytes_.substr(pos_, end - pos_);
     pos_ = end + 1;
     return true;
@@ -50,32 +59,37 @@ class Reader {
     return true;
   }
   bool Block(std::size_t size, std::string& block) {
-    if (bytes_.size() - pos_ < size + 1 || bytes_[pos_ + size] != '\n') return false;
+    if (bytes_.size() - pos_ < size + 1) return RanOut();
+    if (bytes_[pos_ + size] != '\n') return false;
     block = bytes_.substr(pos_, size);
     pos_ += size + 1;
     return true;
   }
   bool AtEnd() const { return pos_ == bytes_.size(); }
+  // What a failed read means.
+  EraseJournalReading Failed() const {
+    return ran_out_ ? EraseJournalReading::kCutShort : EraseJournalReading::kDamaged;
+  }
 
  private:
+  bool RanOut() {
+    ran_out_ = true;
+    return false;
+  }
   const std::string& bytes_;
   std::size_t pos_ = 0;
+  bool ran_out_ = false;
 };
 
+// A count as the journal writes it: digits, no leading zero.
 bool Number(const std::string& text, std::size_t& n) {
-  if (text.empty() || text.size() > 12) return false;
+  if (text.empty() || text.size() > 12 || (text.size() > 1 && text.front() == '0')) return false;
   n = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
     n = n * 10 + static_cast<std::size_t>(c - '0');
   }
   return true;
-}
-
-// A name inside the data directory: no folder, nothing that would leave it.
-bool PlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find(' ') == std::string::npos;
 }
 
 void WriteWhole(const std::string& path, const std::string& bytes) {
@@ -132,39 +146,59 @@ std::string EraseJournalBytes(const EraseJournal& journal) {
   return bytes;
 }
 
-std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes) {
-  if (bytes.compare(0, std::string(kMagic).size(), kMagic) != 0) return std::nullopt;
+EraseJournalReading ReadEraseJournalBytes(const std::string& bytes, EraseJournal& journal) {
+  using enum EraseJournalReading;
+  journal = EraseJournal{};
+  const std::string magic = kMagic;
+  if (bytes.compare(0, magic.size(), magic) != 0) {
+    return bytes.size() < magic.size() && magic.compare(0, bytes.size(), bytes) == 0 ? kCutShort
+                                                                                     : kDamaged;
+  }
   Reader reader(bytes);
   std::string line, value;
   reader.Line(line);
-  EraseJournal journal;
-  if (!reader.Field("erased", journal.erased) || !PlainName(journal.erased)) return std::nullopt;
-  if (!reader.Field("aside", journal.set_aside)) return std::nullopt;
-  if (!journal.set_aside.empty() && !PlainName(journal.set_aside)) return std::nullopt;
+  // Each name is checked as soon as its line is whole: one that no erase writes is damage, even
+  // in a journal that ends too soon.
+  if (!reader.Field("erased", journal.erased)) return reader.Failed();
+  const int erased = MemoSlot(journal.erased);
+  if (erased == 0) return kDamaged;
+  if (!reader.Field("aside", journal.set_aside)) return reader.Failed();
+  if (!journal.set_aside.empty() && journal.set_aside != SetAsideErasedName(erased))
+    return kDamaged;
   std::size_t count = 0;
-  if (!reader.Field("moves", value) || !Number(value, count) || count > kSlotCount) {
-    return std::nullopt;
-  }
+  if (!reader.Field("moves", value)) return reader.Failed();
+  if (!Number(value, count) || count > kSlotCount) return kDamaged;
+  // The later memos each one slot down, in slot order, from the erased slot on.
+  int last = erased - 1;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!reader.Field("move", value)) return std::nullopt;
+    if (!reader.Field("move", value)) return reader.Failed();
     const std::size_t blank = value.find(' ');
-    if (blank == std::string::npos) return std::nullopt;
+    if (blank == std::string::npos) return kDamaged;
     std::string from = value.substr(0, blank), to = value.substr(blank + 1);
-    if (!PlainName(from) || !PlainName(to)) return std::nullopt;
+    const int slot = MemoSlot(to);
+    if (slot <= last || slot >= kSlotCount || MemoSlot(from) != slot + 1) return kDamaged;
+    last = slot;
     journal.moves.emplace_back(std::move(from), std::move(to));
   }
   std::size_t size = 0;
-  if (!reader.Field("before", value)) return std::nullopt;
+  if (!reader.Field("before", value)) return reader.Failed();
   if (value != "unreadable") {
     std::string before;
-    if (!Number(value, size) || !reader.Block(size, before)) return std::nullopt;
+    if (!Number(value, size)) return kDamaged;
+    if (!reader.Block(size, before)) return reader.Failed();
     journal.index_before = std::move(before);
   }
-  if (!reader.Field("after", value) || !Number(value, size) ||
-      !reader.Block(size, journal.index_after)) {
-    return std::nullopt;
-  }
-  if (!reader.Line(line) || line != "end" || !reader.AtEnd()) return std::nullopt;
+  if (!reader.Field("after", value)) return reader.Failed();
+  if (!Number(value, size)) return kDamaged;
+  if (!reader.Block(size, journal.index_after)) return reader.Failed();
+  if (!reader.Line(line)) return reader.Failed();
+  if (line != "end" || !reader.AtEnd()) return kDamaged;
+  return kWhole;
+}
+
+std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes) {
+  EraseJournal journal;
+  if (ReadEraseJournalBytes(bytes, journal) != EraseJournalReading::kWhole) return std::nullopt;
   return journal;
 }
 
@@ -175,14 +209,36 @@ void WriteEraseJournal(const std::string& dir, const EraseJournal& journal) {
   SyncDirectory(dir);
 }
 
-std::optional<EraseJournal> ReadEraseJournal(const std::string& dir) {
+namespace {
+
+// The journal's bytes, when it is a plain file of our own that can be read.
+std::optional<std::string> JournalBytes(const std::string& dir) {
   const std::string path = EraseJournalFileName(dir);
   if (!IsFileItself(path)) return std::nullopt;
   try {
-    return ParseEraseJournal(ReadWholeFile(path));
+    return ReadWholeFile(path);
   } catch (const IoError&) {
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<EraseJournal> ReadEraseJournal(const std::string& dir) {
+  const std::optional<std::string> bytes = JournalBytes(dir);
+  if (!bytes) return std::nullopt;
+  return ParseEraseJournal(*bytes);
+}
+
+std::string KeepDamagedEraseJournal(const std::string& dir, const std::string& stamp) {
+  const std::optional<std::string> bytes = JournalBytes(dir);
+  EraseJournal journal;
+  if (!bytes || ReadEraseJournalBytes(*bytes, journal) != EraseJournalReading::kDamaged) return {};
+  const std::string path = EraseJournalFileName(dir);
+  std::string kept = FreeFileName(dir, BaseName(path) + " damaged " + stamp, "");
+  MoveFile(path, kept);
+  SyncDirectory(dir);
+  return kept;
 }
 
 void RemoveEraseJournal(const std::string& dir) {
@@ -192,8 +248,13 @@ void RemoveEraseJournal(const std::string& dir) {
 bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
   // Anything but a file of our own there is left alone (and the next erase refuses).
   if (!IsFileItself(EraseJournalFileName(dir))) return false;
-  const std::optional<EraseJournal> journal = ReadEraseJournal(dir);
-  if (!journal) {
+  const std::optional<std::string> bytes = JournalBytes(dir);
+  std::optional<EraseJournal> journal(std::in_place);
+  const EraseJournalReading reading =
+      bytes ? ReadEraseJournalBytes(*bytes, *journal) : EraseJournalReading::kCutShort;
+  // A damaged one is never carried out, nor removed: KeepDamagedEraseJournal keeps it aside.
+  if (reading == EraseJournalReading::kDamaged) return false;
+  if (reading == EraseJournalReading::kCutShort) {
     // Cut short while it was written: no rename had come yet, so there is nothing to finish.
     RemoveEraseJournal(dir);
     return false;

@@ -26,17 +26,39 @@ std::string EraseJournalFileName(const std::string& dir);
 // Flushed to disk, with its name, before it returns, so that no rename after it can outlast it
 // in a power cut. Raises IoError.
 void WriteEraseJournal(const std::string& dir, const EraseJournal& journal);
-// Nothing when there is no journal, or one that a crash cut short (no rename came after it).
+// Nothing when there is no journal, one that a crash cut short (no rename came after it), or a
+// damaged one.
 std::optional<EraseJournal> ReadEraseJournal(const std::string& dir);
 void RemoveEraseJournal(const std::string& dir);
 
-// The journal's bytes, and back.
+// How a journal's bytes read.
+enum class EraseJournalReading {
+  kWhole,     // as an erase writes it, every name one it writes (see below)
+  kCutShort,  // the start of one, ended too soon: a crash while it was written
+  kDamaged,   // anything else
+};
+// Reads the journal's bytes into journal. Every name must be one an erase writes, in its order:
+// "erased" a memo's name ("memoN.wav", N from 1 to 99, no leading zero), "aside" empty or that
+// memo's hidden name (".erased-memoN.wav"), each move "memoK+1.wav memoK.wav" with K from N up,
+// rising. So no name holds a separator, a NUL or a blank, and none is the index, the settings or
+// the template. A name that fails makes the journal damaged, also where the bytes end too soon
+// after it.
+EraseJournalReading ReadEraseJournalBytes(const std::string& bytes, EraseJournal& journal);
+
+// The journal's bytes, and back; nothing unless they read as whole.
 std::string EraseJournalBytes(const EraseJournal& journal);
 std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes);
 
+// A damaged journal (a plain file that reads neither whole nor cut short) is kept aside as
+// dir + "/.erase-journal damaged <stamp>" (a free name), and that path returned; empty when the
+// journal is not damaged or not there. Raises IoError; the journal then stays, and is never
+// carried out.
+std::string KeepDamagedEraseJournal(const std::string& dir, const std::string& stamp);
+
 // At start-up, once the index is loaded: an erase interrupted by a crash is carried through to
 // its end, its renames done, and the slot table and the index file set to what it would have
-// written. Returns true when there was one. Raises IoError; the journal then stays for the next
+// written. Returns true when there was one. A journal cut short is removed; a damaged one is left
+// as it is, for KeepDamagedEraseJournal. Raises IoError; the journal then stays for the next
 // start.
 bool FinishInterruptedErase(const std::string& dir, SlotTable& table);
 

@@ -42,6 +42,12 @@ class LineReader {
     if (end_ == kCr && pos_ < bytes_.size() && bytes_[pos_] == kLf) ++pos_;
     return line;
   }
+  // The bytes ended just after a whole line end: CR LF (or a lone CR) in a file with CR, LF in
+  // one without.
+  bool EndedAfterLineEnd() const {
+    if (ended_ || pos_ != bytes_.size() || bytes_.empty()) return false;
+    return end_ == kLf || bytes_.back() == kCr || bytes_.ends_with("\r\n");
+  }
 
  private:
   std::string_view bytes_;
@@ -73,9 +79,12 @@ bool ParseIndex(std::string_view bytes, SlotTable& table) {
       *text = line.value_or(std::string());
     }
   }
-  // Exactly 198 lines: none is left after the last slot's.
+  // Exactly 198 lines: none is left after the last slot's. An editor that drops a last empty
+  // line leaves the file without its final CR LF: 197 lines, the last slot's date empty.
+  const bool all_lines = lines == kLines && !reader.Next();
+  const bool all_but_an_empty_last = lines == kLines - 1 && reader.EndedAfterLineEnd();
   const bool whole =
-      lines == kLines && !reader.Next() && bytes.find(kEndOfText) == std::string_view::npos;
+      (all_lines || all_but_an_empty_last) && bytes.find(kEndOfText) == std::string_view::npos;
   if (whole) return true;
   // Whatever the damage took is no memo: kept as filled with no name, it would make record
   // refuse and be written back as memos for good.

@@ -18,7 +18,9 @@ void WriteIndex(const std::string& dir, const SlotTable& table);
 // The file's bytes for the slot table.
 std::string IndexBytes(const SlotTable& table);
 // Fills the slot table from the file's bytes by the text-file reading rules, and returns whether
-// they are a whole index file: exactly 198 lines and no byte 26. Bytes with no CR at all are read
+// they are a whole index file: exactly 198 lines and no byte 26, or 197 lines each with its line
+// end and no byte 26 (the last slot's date, empty, and its CR LF left out, as an editor that
+// drops a last empty line leaves the file). Bytes with no CR at all are read
 // with LF as the line end, as Linux tools write them. In a file that is not whole, a slot with
 // neither description nor date (its lines empty or missing) is empty, not a memo with no name.
 bool ParseIndex(std::string_view bytes, SlotTable& table);

@@ -23,6 +23,14 @@ namespace {
 
 constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
 
+// The bytes of samples a memo ends on: whole frames and an even count. An odd count is valid
+// and padded, but GStreamer reads such a file as no sound at all, so the last sample goes.
+std::uint64_t EvenSamples(std::uint64_t size, std::uint16_t block_align) {
+  if ((size & 1u) == 0) return size;
+  const std::uint64_t frames = size - size % block_align;
+  return (frames & 1u) != 0 ? frames - block_align : frames;
+}
+
 // Writes header and pad byte around samples already in place, drops anything after them, and
 // flushes the file to disk. On a full disk with no room for the pad byte, the last sample gives
 // way to it.
@@ -130,8 +138,15 @@ int RecordingFile::Sync() {
 
 void RecordingFile::EndSamples() {
   if (!Holds()) return;
+  // The memo ends on an even count: an odd last sample is dropped here, at the stop, and cut off
+  // the file with anything a failed write left after the samples. Header and length then agree,
+  // so a crash before Finish leaves a file closed properly, which the next start stores as it is.
+  data_size_ = EvenSamples(data_size_, format_.block_align);
   const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(data_size_));
   WriteAllAt(fd_.Get(), header.data(), header.size(), 0);
+  if (ftruncate(fd_.Get(), static_cast<off_t>(kWaveHeaderSize + data_size_)) == 0) {
+    written_back_ = std::min(written_back_, data_size_);
+  }
   fdatasync(fd_.Get());
 }
 

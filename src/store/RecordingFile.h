@@ -66,9 +66,11 @@ class RecordingFile {
   // flushes the file: a valid wave file of all but what came since, even without its pad byte.
   // The first time, its name is flushed too.
   int Sync();
-  // After the last Append: the header counts every sample, and the file is flushed, so that it
-  // stays a valid wave file if the program ends before it is finished. Best effort: a failure
-  // shows at Finish.
+  // After the last Append, at the stop: an odd last sample is dropped (in whole frames), so that
+  // the memo ends on an even count, which every reader plays (GStreamer reads an odd one, padded,
+  // as no sound at all); the header counts every sample kept, the file ends after them and is
+  // flushed, so that it stays a valid wave file, closed properly, if the program ends before it
+  // is finished. Best effort: a failure shows at Finish.
   void EndSamples();
   // Ends the file after its first data_size bytes of samples (at most those it holds): pad byte,
   // header, nothing after them, flushed to disk. On a full disk with no room for the pad byte,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/Erase.h"
 #include "app/ErrorBox.h"
 #include "app/Startup.h"
 #include "store/EraseJournal.h"
@@ -216,6 +217,108 @@ TEST_F(RecoveryTest, AnInterruptedEraseIsFinishedBeforeTheRecordingIsStored) {
   EXPECT_FALSE(Has(".erase-journal"));
   EXPECT_FALSE(Has(".erased-memo2.wav"));
   ExpectIndexIsTheTable();
+}
+
+// A malformed journal (a NUL in a name, as fuzzing found, a separator, or one that would move
+// the index away) is never carried out: it is kept aside as ".erase-journal damaged <date>" and
+// named in one box, and the start goes on: the left-over recording is stored, the erased memo
+// under its hidden name is put away, and erase works again. A journal as the erase writes it is
+// carried out as before.
+TEST_F(RecoveryTest, ADamagedEraseJournalIsKeptAsideAndTheLeftoversAreStoredAllTheSame) {
+  using Moves = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* name;
+    Moves moves;
+    bool damaged;
+  } rows[] = {
+      {"a NUL in a move's name", {{std::string("memo3.wav\0", 10), "memo2.wav"}}, true},
+      {"a separator in a move's name", {{"memo3.wav", "../memo2.wav"}}, true},
+      {"move DPHONE.DAT memo9.wav", {{"DPHONE.DAT", "memo9.wav"}}, true},
+      {"a good journal", {{"memo3.wav", "memo2.wav"}}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Memos(3);
+    const std::string index = Read("DPHONE.DAT");
+    ProgramState after;
+    after.data_dir = data;
+    ReadIndex(after.data_dir, after.table);
+    after.table.descriptions[2] = after.table.descriptions[3];
+    after.table.dates[2] = after.table.dates[3];
+    after.table.descriptions[3] = kEmptySlotText;
+    after.table.dates[3].clear();
+    EraseJournal journal;
+    journal.erased = "memo2.wav";
+    journal.set_aside = ".erased-memo2.wav";
+    journal.moves = row.moves;
+    journal.index_before = index;
+    journal.index_after = IndexBytes(after.table);
+    const std::string bytes = EraseJournalBytes(journal);
+    Write(".erase-journal", bytes);
+    std::filesystem::rename(data + "/memo2.wav", data + "/.erased-memo2.wav");  // then the crash
+    Write(Leftover(), CutOffRecording(0, 10));
+    boxes.shown.clear();
+    program.state = ProgramState{};
+    ASSERT_TRUE(Start());
+
+    EXPECT_FALSE(Has(".erase-journal"));
+    EXPECT_FALSE(Has(Leftover())) << "the left-over recording was not stored";
+    EXPECT_FALSE(Has(".erased-memo2.wav")) << "the erased memo stays hidden";
+    EXPECT_EQ(Read("memo1.wav"), "sound 1");
+    EXPECT_FALSE(Has("memo9.wav"));
+    ExpectIndexIsTheTable();
+    if (!row.damaged) {
+      EXPECT_EQ(Told(), std::vector<std::string>{kStoredAs3});
+      EXPECT_EQ(Read("memo2.wav"), "sound 3");
+      EXPECT_TRUE(IsWholeWave(Read("memo3.wav"), 10));
+      continue;
+    }
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+      if (entry.path().filename().string().starts_with(".erase-journal damaged ")) {
+        kept = entry.path().string();
+      }
+    }
+    ASSERT_FALSE(kept.empty()) << "no \".erase-journal damaged <date>\"";
+    EXPECT_EQ(ScratchDir::ReadFrom(kept), bytes);
+    EXPECT_EQ(Told(), (std::vector<std::string>{
+                          "information: The erase journal " + data +
+                              "/.erase-journal was damaged, so the erase it was written for was "
+                              "not finished; the journal is kept as \"" +
+                              kept + "\".",
+                          "information: The recording that was under way when Parlotine last "
+                          "ended has been stored as memo 4, \"Recovered recording\"."}));
+    // Nothing it names was moved; the index stands, with the recording added.
+    EXPECT_EQ(program.state.table.descriptions[2], "memo 2");
+    EXPECT_EQ(Read("memo3.wav"), "sound 3");
+    EXPECT_TRUE(IsWholeWave(Read("memo4.wav"), 10));
+    EXPECT_EQ(Read("Erased memos/Erased memo.wav"), "sound 2") << "the erased memo is lost";
+    // Erase works again.
+    boxes.shown.clear();
+    program.state.current_slot = 1;
+    EXPECT_TRUE(Guarded(boxes, [&] { Erase(program); }));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(program.state.table.descriptions[1], "memo 2");
+    ExpectIndexIsTheTable();
+  }
+}
+
+// An erase that finds a damaged journal (one written while the program ran) keeps it aside,
+// says so, and erases.
+TEST_F(RecoveryTest, AnEraseKeepsADamagedJournalAsideAndErases) {
+  ASSERT_TRUE(Start());
+  Write(".erase-journal", "PARLOTINE ERASE 1\nerased DPHONE.DAT\n");
+  program.state.current_slot = 1;
+  EXPECT_TRUE(Guarded(boxes, [&] { Erase(program); }));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].kind, "information");
+  EXPECT_TRUE(boxes.shown[0].text.starts_with("The erase journal " + data + "/.erase-journal"))
+      << boxes.shown[0].text;
+  EXPECT_FALSE(Has(".erase-journal"));
+  EXPECT_EQ(program.state.table.descriptions[1], "memo 2");
+  EXPECT_EQ(Read("memo1.wav"), "sound 2");
 }
 
 // A memo the index lost (its write failed on a full disk) is listed again at the next start, in

@@ -192,6 +192,31 @@ TEST_F(StartupTest, AnIndexWithLfLineEndsIsReadAsItsLines) {
   EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT"), bytes);
 }
 
+// An editor that drops a last empty line leaves the index without its final CR LF: it is read
+// whole, with no word of damage and no copy kept, in either line end.
+TEST_F(StartupTest, AnIndexMissingOnlyItsFinalLineEndIsReadWhole) {
+  const std::string data = DefaultDataDir();
+  for (const std::string end : {"\r\n", "\n"}) {
+    SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::string bytes = "memo one" + end + "09:00 - 1 Mar 2026" + end;
+    for (int n = 2; n <= kSlotCount; ++n)
+      bytes += "Empty recording slot" + end + (n < kSlotCount ? end : "");
+    home.Write("data/parlotine/DPHONE.DAT", bytes);
+    boxes.shown.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(program.state.table.descriptions[1], "memo one");
+    EXPECT_EQ(program.state.table.dates[1], "09:00 - 1 Mar 2026");
+    EXPECT_EQ(program.state.table.descriptions[kSlotCount], kEmptySlotText);
+    EXPECT_EQ(program.state.FirstFreeSlot(), 2);
+    EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT"), bytes) << "written over at start";
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("DPHONE.DAT damaged "));
+  }
+}
+
 // A named pipe would hold start-up in its open until someone wrote into it: each is named in a
 // box, and the rest goes on.
 TEST_F(StartupTest, NamedPipesInPlaceOfTheFilesHoldNothingUp) {

@@ -96,7 +96,8 @@ TEST_F(PrivateServerTest, TheServerGoingAwayKeepsWhatWasRecorded) {
   EXPECT_EQ(failures_, std::vector<std::string>{"The sound server stopped answering."});
   EXPECT_EQ(device_.Stop(), "The sound server stopped answering.") << "the stop says why it ended";
   const Bytes samples = SavedSamples();
-  EXPECT_GE(samples.size(), before);
+  // All of it, but an odd last sample, which the stop drops.
+  EXPECT_GE(samples.size(), before - (before & 1u));
   EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
 }
 
@@ -194,7 +195,8 @@ TEST_P(StalledServerTest, EndsWithTheDevicesErrorWhileTheWindowGoesOn) {
   device_.Stop();
   if (GetParam().recording) {
     const Bytes samples = SavedSamples();
-    EXPECT_GE(samples.size(), before);
+    // All of it, but an odd last sample, which the stop drops.
+    EXPECT_GE(samples.size(), before - (before & 1u));
     EXPECT_TRUE(test::IsRunOf(samples, feeder->Fed()));
   }
   EXPECT_LT(clock.elapsed(), 500);

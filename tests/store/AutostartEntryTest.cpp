@@ -1,9 +1,17 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "StoreScratch.h"
 #include "store/AutostartEntry.h"
+#include "store/Failure.h"
 
 namespace parlotine {
 namespace {
@@ -75,6 +83,106 @@ TEST_F(AutostartEntryTest, FailuresNameTheEntryAndTheReason) {
               "Unable to remove the autostart entry " + path + ": File access denied");
   }
   EXPECT_TRUE(HasAutostartEntry(path));
+}
+
+// The files under a folder, links and all, with their bytes: a victim folder whose files must
+// stay as they were.
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    std::string what;
+    if (entry.is_symlink()) {
+      what = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      what.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    files[entry.path().string().substr(dir.size())] = what;
+  }
+  return files;
+}
+
+// Only a plain file of the user's own under the entry's name is the entry: the box shows it
+// ticked, clearing it removes it. Anything else there (a link, wherever it leads, a named pipe, a
+// folder, another user's file) is left as it is, and both ticking and clearing the box say what
+// it is; nothing is written through a link, and the victim folder stays as it was.
+TEST_F(AutostartEntryTest, AnythingButAnEntryOfOursUnderItsNameIsLeftAloneAndNamed) {
+  struct Row {
+    const char* name;
+    // Puts it under path; false: this system cannot have it.
+    std::function<bool(const std::string& path, const std::string& victim)> before;
+    std::string kind;
+  };
+  const Row rows[] = {
+      {"a link to the user's file",
+       [](auto& path, auto& victim) {
+         std::filesystem::create_symlink(victim + "/parlotine.desktop", path);
+         return true;
+       },
+       "a symbolic link"},
+      {"a link that leads nowhere",
+       [](auto& path, auto& victim) {
+         std::filesystem::create_symlink(victim + "/new.desktop", path);
+         return true;
+       },
+       "a symbolic link"},
+      {"a link to a folder",
+       [](auto& path, auto& victim) {
+         std::filesystem::create_directory_symlink(victim, path);
+         return true;
+       },
+       "a symbolic link"},
+      {"a named pipe", [](auto& path, auto&) { return mkfifo(path.c_str(), 0644) == 0; },
+       "a named pipe"},
+      {"an empty folder", [](auto& path, auto&) { return std::filesystem::create_directory(path); },
+       "a folder"},
+      {"another user's file",
+       [](auto& path, auto&) {
+         std::ofstream(path) << "[Desktop Entry]\nExec=someone-else\n";
+         return geteuid() == 0 && lchown(path.c_str(), 65534, 65534) == 0;
+       },
+       "a file of another user"},
+  };
+  const std::string path = AutostartEntryPath();
+  const std::string victim = Path("victim");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::error_code ignored;
+    std::filesystem::remove_all(Path("config"), ignored);
+    std::filesystem::remove_all(victim, ignored);
+    std::filesystem::create_directories(Path("config/autostart"));
+    std::filesystem::create_directories(victim);
+    Put("victim/parlotine.desktop", "[Desktop Entry]\nExec=the-users-own\n");
+    if (!row.before(path, victim)) {
+      std::printf("SKIPPED PART: %s: this system cannot have it (not root)\n", row.name);
+      continue;
+    }
+    const auto victim_before = Snapshot(victim);
+    struct stat before {};
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+    const std::string told = "The autostart entry " + path + " is " + row.kind +
+                             ", not a file Parlotine wrote, so it is left as it is.";
+
+    EXPECT_FALSE(HasAutostartEntry(path)) << "shown ticked";
+    for (const auto& [what, store] :
+         {std::pair{"ticked", &AddAutostartEntry}, std::pair{"cleared", &RemoveAutostartEntry}}) {
+      try {
+        store(path);
+        ADD_FAILURE() << what << ": no failure";
+      } catch (const Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()), told) << what;
+      }
+      struct stat after {};
+      ASSERT_EQ(lstat(path.c_str(), &after), 0) << what << ": it went";
+      EXPECT_EQ(after.st_ino, before.st_ino) << what << ": it was replaced";
+      EXPECT_EQ(after.st_mode, before.st_mode) << what;
+      EXPECT_EQ(Snapshot(victim), victim_before) << what << ": the victim folder changed";
+      EXPECT_FALSE(std::filesystem::exists(victim + "/new.desktop")) << what;
+      EXPECT_EQ(Names("config/autostart"), std::set<std::string>{"parlotine.desktop"})
+          << what << ": a temporary was left";
+    }
+  }
 }
 
 }  // namespace

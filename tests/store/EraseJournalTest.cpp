@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -94,8 +95,12 @@ TEST_F(EraseJournalTest, ReadsBackAndAJournalCutShortReadsAsNothing) {
   EXPECT_EQ(back->moves, journal.moves);
   EXPECT_EQ(back->index_before, journal.index_before);
   EXPECT_EQ(back->index_after, journal.index_after);
-  for (std::size_t cut = 0; cut < bytes.size(); ++cut)
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     EXPECT_FALSE(ParseEraseJournal(bytes.substr(0, cut))) << "cut at " << cut;
+    EraseJournal read;
+    EXPECT_EQ(ReadEraseJournalBytes(bytes.substr(0, cut), read), EraseJournalReading::kCutShort)
+        << "cut at " << cut;
+  }
   journal.index_before.reset();
   EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal))->index_before);
   journal.moves = {{"../memo3.wav", "memo2.wav"}};
@@ -184,10 +189,148 @@ TEST_F(EraseJournalTest, AJournalOlderThanTheIndexChangesNothing) {
 TEST_F(EraseJournalTest, AJournalCutShortIsDroppedWithNothingMoved) {
   const SlotTable full = Fill(3);
   dir.Write(".erase-journal", "PARLOTINE ERASE 1\nerased memo1.wav\naside .erased-");
+  EXPECT_EQ(KeepDamagedEraseJournal(dir.Path(), "2026-12-22 10.05.00"), "") << "no damage";
   const SlotTable state = Restart();
   EXPECT_EQ(state.descriptions, full.descriptions);
   ExpectFilesMatch(state);
   EXPECT_FALSE(dir.Has(".erase-journal"));
+}
+
+// A journal is checked before it is carried out: every name must be one the erase writes. One
+// that fails is never carried out and never removed: it is kept aside under a name that says
+// so, byte for byte, nothing it names is moved, and the next erase can write its own.
+TEST_F(EraseJournalTest, AJournalThatFailsItsCheckIsKeptAsideAndNothingIsMoved) {
+  const auto with = [](const std::function<void(EraseJournal&)>& change) {
+    EraseJournal journal;
+    journal.erased = "memo2.wav";
+    journal.set_aside = ".erased-memo2.wav";
+    journal.moves = {{"memo3.wav", "memo2.wav"}};
+    journal.index_before = "an index";
+    journal.index_after = "another index";
+    change(journal);
+    return EraseJournalBytes(journal);
+  };
+  using Moves = std::vector<std::pair<std::string, std::string>>;
+  struct Row {
+    const char* name;
+    std::string bytes;
+  } rows[] = {
+      {"a NUL in a move's name", with([](auto& j) {
+         j.moves = Moves{{std::string("memo3.wav\0x", 11), "memo2.wav"}};
+       })},
+      {"a NUL in the erased name",
+       with([](auto& j) { j.erased = std::string("memo2.wav\0", 10); })},
+      {"a separator in a move's name", with([](auto& j) {
+         j.moves = Moves{{"memo3.wav", "../memo2.wav"}};
+       })},
+      {"a separator in the set-aside name",
+       with([](auto& j) { j.set_aside = "Erased memos/.erased-memo2.wav"; })},
+      {"move DPHONE.DAT memo9.wav", with([](auto& j) {
+         j.moves = Moves{{"DPHONE.DAT", "memo9.wav"}};
+       })},
+      {"the settings file moved", with([](auto& j) {
+         j.moves = Moves{{"PARLOTINE.INI", "memo2.wav"}};
+       })},
+      {"the template as the erased memo", with([](auto& j) { j.erased = "blnk.wav"; })},
+      {"the index as the set-aside name", with([](auto& j) { j.set_aside = "DPHONE.DAT"; })},
+      {"another memo's set-aside name", with([](auto& j) { j.set_aside = ".erased-memo5.wav"; })},
+      {"a slot past the last", with([](auto& j) { j.erased = "memo100.wav"; })},
+      {"a leading zero", with([](auto& j) {
+         j.moves = Moves{{"memo03.wav", "memo02.wav"}};
+       })},
+      {"a move that is no step down", with([](auto& j) {
+         j.moves = Moves{{"memo5.wav", "memo2.wav"}};
+       })},
+      {"a move before the erased slot", with([](auto& j) {
+         j.moves = Moves{{"memo2.wav", "memo1.wav"}};
+       })},
+      {"moves out of order", with([](auto& j) {
+         j.moves = Moves{{"memo4.wav", "memo3.wav"}, {"memo3.wav", "memo2.wav"}};
+       })},
+      {"bytes after its end", with([](auto&) {}) + "x"},
+      {"not a journal at all", std::string(200, 'x')},
+  };
+  const std::string stamp = "2026-12-22 10.05.00";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const SlotTable full = Fill(3);
+    dir.Write(".erase-journal", row.bytes);
+    EraseJournal read;
+    EXPECT_EQ(ReadEraseJournalBytes(row.bytes, read), EraseJournalReading::kDamaged);
+    EXPECT_FALSE(ParseEraseJournal(row.bytes));
+
+    // Never carried out, and left for the start to keep aside.
+    SlotTable table;
+    ReadIndex(dir.Path(), table);
+    EXPECT_FALSE(FinishInterruptedErase(dir.Path(), table));
+    EXPECT_EQ(table.descriptions, full.descriptions);
+    ExpectFilesMatch(table);
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(full));
+    EXPECT_FALSE(dir.Has("memo9.wav"));
+    EXPECT_EQ(dir.Read(".erase-journal"), row.bytes);
+
+    const std::string kept = KeepDamagedEraseJournal(dir.Path(), stamp);
+    EXPECT_EQ(kept, dir / (".erase-journal damaged " + stamp));
+    EXPECT_EQ(ScratchDir::ReadFrom(kept), row.bytes);
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+    EXPECT_EQ(KeepDamagedEraseJournal(dir.Path(), stamp), "") << "nothing left to keep";
+
+    // The next erase writes its own journal.
+    EXPECT_EQ(EraseSlot(dir.Path(), table, 1), dir / ".erased-memo1.wav");
+    EXPECT_EQ(table.descriptions[1], "memo 2");
+    EXPECT_EQ(dir.Read(File(1)), "sound 2");
+    std::filesystem::remove(dir / ".erased-memo1.wav");
+    std::filesystem::remove(kept);
+  }
+  // A second damaged one does not take the first one's name.
+  Fill(3);
+  dir.Write(".erase-journal damaged " + stamp, "the first");
+  dir.Write(".erase-journal", "PARLOTINE ERASE 1\nerased DPHONE.DAT\n");
+  EXPECT_EQ(KeepDamagedEraseJournal(dir.Path(), stamp),
+            dir / (".erase-journal damaged " + stamp + " (2)"));
+  EXPECT_EQ(dir.Read(".erase-journal damaged " + stamp), "the first");
+}
+
+// A journal as the erase writes it passes the check: it is carried out, and never kept aside.
+TEST_F(EraseJournalTest, AJournalAsTheEraseWritesItPassesTheCheck) {
+  const SlotTable full = Fill(5);
+  EraseJournal journal;
+  journal.erased = File(2);
+  journal.set_aside = ".erased-memo2.wav";
+  journal.moves = {{File(3), File(2)}, {File(5), File(4)}};  // slot 4 held no file
+  std::filesystem::rename(dir / File(4), dir / "elsewhere");
+  journal.index_before = dir.Read("DPHONE.DAT");
+  journal.index_after = IndexBytes(Erased(full, 5, 2));
+  const std::string bytes = EraseJournalBytes(journal);
+  EraseJournal read;
+  EXPECT_EQ(ReadEraseJournalBytes(bytes, read), EraseJournalReading::kWhole);
+  EXPECT_EQ(read.moves, journal.moves);
+  for (const auto& change : std::vector<std::function<void(EraseJournal&)>>{
+           [](auto& j) { j.set_aside.clear(); },
+           [](auto& j) { j.moves.clear(); },
+           [](auto& j) { j.index_before.reset(); },
+           [](auto& j) {
+             j.erased = "memo99.wav";
+             j.set_aside = ".erased-memo99.wav";
+             j.moves.clear();
+           },
+           [](auto& j) {
+             j.moves = {{"memo99.wav", "memo98.wav"}};
+           },
+       }) {
+    EraseJournal other = journal;
+    change(other);
+    EXPECT_EQ(ReadEraseJournalBytes(EraseJournalBytes(other), read), EraseJournalReading::kWhole);
+  }
+  WriteEraseJournal(dir.Path(), journal);
+  EXPECT_EQ(KeepDamagedEraseJournal(dir.Path(), "2026-12-22 10.05.00"), "");
+  EXPECT_TRUE(dir.Has(".erase-journal"));
+  SlotTable table;
+  ReadIndex(dir.Path(), table);
+  EXPECT_TRUE(FinishInterruptedErase(dir.Path(), table));
+  EXPECT_FALSE(dir.Has(".erase-journal"));
+  EXPECT_EQ(dir.Read(File(2)), "sound 3");
+  EXPECT_EQ(dir.Read(File(4)), "sound 5");
 }
 
 // The real erase, killed with SIGKILL at moments spread over its length: after each kill the

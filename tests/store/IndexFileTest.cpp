@@ -98,6 +98,21 @@ std::vector<ReadCase> ReadCases() {
        true},
       {"ExactlyAllLinesTheLastWithNoLineEnd", Numbered(kLines - 1) + "L198", NumberedLines(kLines),
        true},
+      // An editor that drops a last empty line leaves the last slot's empty date out, with its
+      // CR LF: still the whole file.
+      {"AllLinesButAnEmptyLastWithNoFinalLineEnd", Numbered(kLines - 1), NumberedLines(kLines - 1),
+       true},
+      {"AllLinesButAnEmptyLastWithLfOnly", Repeated("L\n", kLines - 1),
+       std::vector<std::string>(kLines - 1, "L"), true},
+      {"AllLinesButAnEmptyLastWithLoneCrs", Repeated("L\r", kLines - 1),
+       std::vector<std::string>(kLines - 1, "L"), true},
+      {"AllEmptyButTheLastDateWithNoFinalLineEnd", Repeated("\r\n", kLines - 1), {}, true},
+      // More than the final CR LF missing is damage.
+      {"AllLinesButTheLastAndItsLineEnd", Numbered(kLines - 2) + "L197", NumberedLines(kLines - 1),
+       false},
+      {"AllLinesButTwo", Numbered(kLines - 2), NumberedLines(kLines - 2), false},
+      {"AllLinesButAnEmptyLastThenByte26", Numbered(kLines - 1) + "\x1a", NumberedLines(kLines - 1),
+       false},
       // A whole file keeps its memos with no name or date.
       {"ExactlyAllLinesAllEmpty", Repeated("\r\n", kLines), {}, true},
       {"MoreThanAllLines", Numbered(250), NumberedLines(kLines), false},

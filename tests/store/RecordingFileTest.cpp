@@ -4,12 +4,15 @@
 #include "store/RecordingFile.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -157,10 +160,11 @@ TEST_F(RecordingFileTest, WhileRecordingTheFileIsAValidWaveOfAllButWhatCameSince
     WaveFormat format;
     std::size_t appended;
     std::uint32_t counted;
+    std::uint32_t ended;  // what the header counts after EndSamples, 500 more appended
   } rows[] = {
-      {"8-bit mono, an even count", kRecordingFormat, 3000, 3000},
-      {"8-bit mono, an odd count", kRecordingFormat, 3001, 3000},
-      {"16-bit stereo, half a frame", PcmFormat(2, 44100, 16), 4 * 750 + 2, 4 * 750},
+      {"8-bit mono, an even count", kRecordingFormat, 3000, 3000, 3500},
+      {"8-bit mono, an odd count", kRecordingFormat, 3001, 3000, 3500},
+      {"16-bit stereo, half a frame", PcmFormat(2, 44100, 16), 4 * 750 + 2, 4 * 750, 3502},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -191,9 +195,13 @@ TEST_F(RecordingFileTest, WhileRecordingTheFileIsAValidWaveOfAllButWhatCameSince
     EXPECT_EQ(wave.layout->format, row.format);
     EXPECT_EQ(wave.layout->data_size, row.counted);
 
-    // After the last sample the header counts them all.
+    // After the last sample the header counts them all, but an odd last one, which the stop
+    // drops; the file ends after them.
     file.EndSamples();
-    EXPECT_EQ(U32At(Read(file.Path()), 40), row.appended + 500);
+    bytes = Read(file.Path());
+    EXPECT_EQ(U32At(bytes, 40), row.ended);
+    EXPECT_EQ(file.DataSize(), row.ended);
+    EXPECT_EQ(bytes.size(), kWaveHeaderSize + row.ended);
   }
 }
 
@@ -201,19 +209,23 @@ TEST_F(RecordingFileTest, FinishEndsTheFileAfterItsSamplesWithAPadByteAfterAnOdd
   struct Row {
     const char* name;
     std::size_t appended;
+    std::uint64_t finished;  // what Finish is asked to keep
     std::uint64_t kept;
   } rows[] = {
-      {"an even count", 3000, 3000},       {"an odd count", 3001, 3001},
-      {"fewer than it holds", 3000, 1001}, {"none", 3000, 0},
-      {"more than it holds", 10, 20},
+      {"an even count", 3000, 3000, 3000},
+      // The stop (EndSamples) drops an odd last sample: every memo ends on an even count.
+      {"an odd count", 3001, 3001, 3000},
+      {"fewer than it holds", 3000, 1001, 1001},
+      {"none", 3000, 0, 0},
+      {"more than it holds", 10, 20, 10},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     RecordingFile file;
     Record(file, row.appended);
     file.EndSamples();
-    ASSERT_EQ(file.Finish(row.kept), 0);
-    const std::uint64_t kept = std::min<std::uint64_t>(row.kept, row.appended);
+    ASSERT_EQ(file.Finish(row.finished), 0);
+    const std::uint64_t kept = row.kept;
     EXPECT_EQ(file.DataSize(), kept);
     const std::string bytes = Read(file.Path());
     EXPECT_TRUE(IsWholeWave(bytes, static_cast<std::uint32_t>(kept)));
@@ -438,6 +450,110 @@ TEST_F(RecordingFileTest, ASaveWaveCopyThatFailsLeavesNoTemporary) {
               row.error);
     SetWriteLimitForTesting(SIZE_MAX);
     EXPECT_EQ(Names("memos"), std::set<std::string>{"source"});
+  }
+}
+
+// What gst-discoverer-1.0 prints about the file, its errors too; nothing when it is not there.
+std::optional<std::string> Discover(const std::string& path) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+  std::string program = "gst-discoverer-1.0";
+  std::string file = path;
+  char* argv[] = {program.data(), file.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out[0]);
+  if (spawned != 0) return std::nullopt;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return output;
+}
+
+// The length gst-discoverer-1.0 gives, in nanoseconds, from its "Duration: 0:00:01.000000000";
+// -1 when it gives none.
+long long DiscoveredLength(const std::string& output) {
+  const std::size_t at = output.find("Duration: ");
+  if (at == std::string::npos) return -1;
+  const char* text = output.c_str() + at + std::strlen("Duration: ");
+  // The number at text, followed by after (or by anything when after is NUL).
+  const auto number = [&text](char after, long long& value) {
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    if (end == text || (after != '\0' && *end != after)) return false;
+    text = end + 1;
+    return true;
+  };
+  long long hours = 0, minutes = 0, seconds = 0, nanoseconds = 0;
+  if (!number(':', hours) || !number(':', minutes) || !number('.', seconds) ||
+      !number('\0', nanoseconds)) {
+    return -1;
+  }
+  return ((hours * 60 + minutes) * 60 + seconds) * 1000000000 + nanoseconds;
+}
+
+// GStreamer (GNOME's decoder, and many players') reads a wave of an odd sample count, padded as
+// the format wants, as no sound at all. A memo ends on an even count: recorded and stopped as the
+// sound device does it, one of odd length loses its last sample, one of even length keeps all,
+// and gst-discoverer-1.0 gives each its length; so it does after a crash between the stop and
+// the save, which the next start repairs.
+TEST_F(RecordingFileTest, EveryMemoPlaysToItsLengthInGStreamer) {
+  if (!Discover("/dev/null")) {
+    GTEST_SKIP() << "gst-discoverer-1.0 is not installed (scripts/setup test installs it)";
+  }
+  struct Row {
+    const char* name;
+    std::size_t recorded;
+    std::uint32_t kept;
+  } rows[] = {
+      {"a second, an even count", 22050, 22050},
+      {"a second and a sample, odd", 22051, 22050},
+      {"an odd count", 3001, 3000},
+      {"an even count", 3000, 3000},
+      {"two seconds and 1001 samples, odd", 45101, 45100},
+  };
+  for (const Row& row : rows) {
+    for (const bool crash : {false, true}) {
+      SCOPED_TRACE(std::string(row.name) + (crash ? ", a crash after the stop" : ", saved"));
+      const std::string memo = memos_ + "/memo1.wav";
+      std::filesystem::remove(memo);
+      RecordingFile file;
+      Record(file, row.recorded);
+      file.EndSamples();  // the stop
+      if (crash) {
+        const std::string own = file.Path();
+        file.Keep();
+        const UniqueFd fd(open(own.c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(fd.Valid());
+        RepairRecordingFile(fd.Get());
+        std::filesystem::rename(own, memo);
+      } else {
+        ASSERT_EQ(file.Finish(row.recorded), 0);
+        ASSERT_EQ(file.SaveAs(memo).error, 0);
+        file.Release();
+      }
+      const std::string bytes = Read(memo);
+      EXPECT_TRUE(IsWholeWave(bytes, row.kept));
+      EXPECT_TRUE(bytes.substr(kWaveHeaderSize) == MemoSamples(row.kept)) << "not its samples";
+      const long long wanted = static_cast<long long>(row.kept) * 1000000000 / 22050;
+      const std::string output = Discover(memo).value_or("");
+      EXPECT_NEAR(static_cast<double>(DiscoveredLength(output)), static_cast<double>(wanted),
+                  1000.0)
+          << "nanoseconds; gst-discoverer-1.0 said:\n"
+          << output;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 
 #include "DialogTesting.h"
 #include "store/AutostartEntry.h"
@@ -283,6 +284,33 @@ TEST_F(SetupDialogTest, AFailedAutostartWriteIsShownAndTheHotkeyStoredAllTheSame
                                            AutostartEntryPath() + ": Invalid filename."}}));
   EXPECT_EQ(program.state.hotkey, FunctionKey::kF4);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// A link under the entry's name (to the user's own file here) is no entry of Parlotine's: the box
+// shows cleared, and OK, checked or cleared, leaves the link and its target as they are and says
+// so.
+TEST_F(SetupDialogTest, ALinkUnderTheEntrysNameIsShownClearedAndLeftAsItIs) {
+  config.Write("users-own.desktop", "[Desktop Entry]\nExec=the-users-own\n");
+  std::filesystem::create_directories(config / "config/autostart");
+  std::filesystem::create_symlink(config / "users-own.desktop",
+                                  config / "config/autostart/parlotine.desktop");
+  const std::string told =
+      "The autostart entry " + AutostartEntryPath() +
+      " is a symbolic link, not a file Parlotine wrote, so it is left as it is.";
+  for (const bool check : {false, true}) {
+    SCOPED_TRACE(check ? "checked" : "left cleared");
+    boxes.shown.clear();
+    bool shown_checked = true;
+    OpenAnswering([&] {
+      shown_checked = LoginBox()->isChecked();
+      if (check) LoginBox()->click();
+      QTest::mouseClick(Button("ok_button"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(shown_checked);
+    EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"error", told}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(config / "config/autostart/parlotine.desktop"));
+    EXPECT_EQ(config.Read("users-own.desktop"), "[Desktop Entry]\nExec=the-users-own\n");
+  }
 }
 
 }  // namespace
