@@ -23,18 +23,7 @@ wait_for '[ "$(index_line 5)" = "memo four" ]' || fail "the index does not show 
 [ ! -e "$data/memo5.wav" ] || fail "memo5.wav is still there"
 [ "$(index_line 9)" = "Empty recording slot" ] && [ -z "$(index_line 10)" ] || fail "slot 5 is not empty"
 # The erased memo goes to the desktop's trash, named by what it was, just after the index.
-stray() {
-  local file count=0
-  for file in "$data"/* "$data"/.[!.]*; do
-    [ -e "$file" ] || continue
-    case "${file##*/}" in
-      memo[1-4].wav | DPHONE.DAT | blnk.wav | .parlotine.lock) ;;
-      *) count=$((count + 1)) ;;
-    esac
-  done
-  echo "$count"
-}
-wait_for '[ "$(stray)" = 0 ]' || fail "stray files left: $(ls -A "$data")"
+wait_for '[ "$(stray_count 4)" = 0 ]' || fail "stray files left: $(ls -A "$data")"
 trashed="$XDG_DATA_HOME/Trash/files/memo three - 10:03 - 1 Mar 2026.wav"
 wait_for '[ -f "$trashed" ]' || fail "the erased memo is not in the trash"
 valid_wave "$trashed" || fail "the erased memo in the trash is no playable wave file"

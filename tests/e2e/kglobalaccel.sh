@@ -15,13 +15,6 @@ has_f5() { kga /kglobalaccel org.kde.KGlobalAccel.shortcut "$ours" 2>/dev/null |
 invoke() {
   kga /component/parlotine org.kde.kglobalaccel.Component.invokeShortcut string:toggle-recording
 }
-recording_has_samples() {
-  local file
-  for file in "$data"/.parlotine-recording-*.wav; do
-    [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt 58 ] && return 0
-  done
-  return 1
-}
 
 mkdir -p "$(dirname "$settings")"
 printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$settings"

@@ -117,6 +117,33 @@ close_window() {
 # Line N (1-based) of the index file, without its CR.
 index_line() { sed -n "${1}p" "$data/DPHONE.DAT" | tr -d '\r'; }
 
+# The hidden file of the recording under way holds samples.
+recording_has_samples() {
+  local file
+  for file in "$data"/.parlotine-recording-*.wav; do
+    [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt 58 ] && return 0
+  done
+  return 1
+}
+
+# How many entries of the data directory are none of memo1.wav to memo$1.wav, the index, the
+# template and the lock: what an operation left behind that it should not have.
+stray_count() {
+  local last=$1 file name number count=0
+  for file in "$data"/* "$data"/.[!.]*; do
+    [ -e "$file" ] || continue
+    name=${file##*/}
+    case "$name" in
+      DPHONE.DAT | blnk.wav | .parlotine.lock) continue ;;
+      memo[1-9].wav | memo[1-9][0-9].wav)
+        number=${name#memo} number=${number%.wav}
+        ((number <= last)) && continue ;;
+    esac
+    count=$((count + 1))
+  done
+  echo "$count"
+}
+
 # Keeps the test microphone fed with a square wave at the pace of real time, so that a recording
 # receives samples; the pipe source delivers only what is written into it.
 feed_mic() {

@@ -27,14 +27,6 @@ wayland_window_shown() {
 # shellcheck source=lib_portal.sh
 . "$(dirname "${BASH_SOURCE[0]}")/lib_portal.sh"
 
-# The hidden file of the recording under way holds samples.
-recording_has_samples() {
-  local file
-  for file in "$data"/.parlotine-recording-*.wav; do
-    [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt 58 ] && return 0
-  done
-  return 1
-}
 
 # With the program running and the test portal in use: the program asks for the shortcut with F5
 # as its trigger and tells no key problem; one activation starts a recording, a second stores it

@@ -57,13 +57,7 @@ wait_for '[ "$(index_line 7)" = "walk in the park" ]' || fail "the copied wave f
 cmp -s "$data/memo4.wav" "$scratch/walk.wav" || fail "memo4.wav is not the copied wave file"
 close_window "$(wait_window Information)"
 
-for file in "$data"/* "$data"/.[!.]*; do
-  [ -e "$file" ] || continue
-  case "${file##*/}" in
-    memo[1-4].wav | DPHONE.DAT | blnk.wav | .parlotine.lock) ;;
-    *) fail "stray files left: $(ls -A "$data")" ;;
-  esac
-done
+[ "$(stray_count 4)" = 0 ] || fail "stray files left: $(ls -A "$data")"
 close_window "$main"
 expect_exit 0
 echo "PASS"
