@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <cstdlib>
 
 #include "app/ErrorBox.h"
 #include "app/Hotkey.h"
@@ -113,7 +115,9 @@ void SetupDialog::Ok() {
 void SetupDialog::StoreAutostart() {
   const std::string path = AutostartEntryPath();
   if (autostart_check_->isChecked()) {
-    AddAutostartEntry(path);
+    // This very program, by its name where the login's search path finds it, else by its path.
+    const std::string program = QCoreApplication::applicationFilePath().toLocal8Bit().toStdString();
+    AddAutostartEntry(path, AutostartCommand(program, std::getenv("PATH")));
   } else {
     RemoveAutostartEntry(path);
   }

@@ -68,8 +68,19 @@ login_box() {
 [ ! -e "$entry" ] || fail "an autostart entry exists before the box was checked"
 login_box
 wait_for '[ -f "$entry" ]' || fail "checking the login box wrote no $entry"
-grep -qx 'Exec=parlotine --minimized' "$entry" || fail "the entry's Exec: $(grep Exec "$entry")"
+# The program under test is where no search path finds it, as in ~/.local/bin before the next
+# login: the entry names it by its path, and systemd's autostart generator, which skips an entry
+# whose program it cannot find, makes a unit that starts this very program.
+program=$(readlink -f "$PARLOTINE")
+grep -qx "Exec=$program --minimized" "$entry" || fail "the entry's Exec: $(grep Exec "$entry")"
 desktop-file-validate "$entry" || fail "the autostart entry is not a valid desktop entry"
+generator=/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator
+units="$scratch/units"
+mkdir -p "$units"
+XDG_CONFIG_DIRS=/nonexistent "$generator" "$units" "$units" "$units" >"$scratch/generator.log" 2>&1 ||
+  fail "the autostart generator failed: $(cat "$scratch/generator.log")"
+grep -qx "ExecStart=:$program --minimized" "$units"/app-parlotine@autostart.service 2>/dev/null ||
+  fail "the autostart generator made no unit for the entry: $(cat "$scratch/generator.log")"
 login_box
 wait_for '[ ! -e "$entry" ]' || fail "clearing the login box left $entry"
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -24,13 +25,56 @@ TEST_F(AutostartEntryTest, LivesInTheAutostartFolderOfTheConfigHome) {
   EXPECT_EQ(AutostartEntryPath(), Path("home/.config/autostart/parlotine.desktop"));
 }
 
+// The entry names the program bare only where the login's search path finds this very file under
+// that name; elsewhere (~/.local/bin before the next login, a build folder) by its path, which
+// the desktop's autostart and systemd's generator can run at once.
+TEST_F(AutostartEntryTest, NamesTheProgramBareOnlyWhereTheSearchPathFindsThisVeryFile) {
+  const auto program_in = [&](const std::string& dir) {
+    std::filesystem::create_directories(Path(dir));
+    Put(dir + "/parlotine", "#!/bin/sh\n");
+    chmod(Path(dir + "/parlotine").c_str(), 0755);
+    return Path(dir + "/parlotine");
+  };
+  const std::string installed = program_in("bin");
+  const std::string other = program_in("other");
+  const std::string spaced = program_in("odd dir");
+  const std::string bin = Path("bin"), elsewhere = Path("other");
+  const struct {
+    const char* name;
+    std::string program;
+    std::string search_path;
+    std::string command;
+  } rows[] = {
+      {"on the path", installed, "/nonexistent:" + bin, "parlotine"},
+      {"the path finds another first", installed, elsewhere + ":" + bin, installed},
+      {"not on the path", installed, "/usr/bin:/bin", installed},
+      {"no path at all", installed, "", installed},
+      {"a relative folder is no login's", installed, "bin", installed},
+      {"a space is quoted", spaced, "/usr/bin", "\"" + spaced + "\""},
+  };
+  // "bin" stands for a folder relative to where the program was started: here.
+  const std::string was = std::filesystem::current_path();
+  std::filesystem::current_path(Path(""));
+  for (const auto& row : rows) {
+    EXPECT_EQ(AutostartCommand(row.program, row.search_path.c_str()), row.command) << row.name;
+  }
+  std::filesystem::current_path(was);
+  EXPECT_EQ(AutostartCommand(installed, nullptr), installed) << "PATH unset";
+  EXPECT_EQ(AutostartCommand("/a \"quoted\" $HOME `x` \\ b/parlotine", "/usr/bin"),
+            "\"/a \\\\\"quoted\\\\\" \\\\$HOME \\\\`x\\\\` \\\\\\\\ b/parlotine\"")
+      << "reserved characters escaped within the quotes, and the backslashes once more";
+  EXPECT_NE(AutostartEntryText(AutostartCommand(spaced, "/usr/bin"))
+                .find("\nExec=\"" + spaced + "\" --minimized\n"),
+            std::string::npos);
+}
+
 TEST_F(AutostartEntryTest, AddWritesTheEntryWithItsFolderAndRemoveTakesItAway) {
   const std::string path = AutostartEntryPath();
   EXPECT_FALSE(HasAutostartEntry(path));
-  AddAutostartEntry(path);
+  AddAutostartEntry(path, "parlotine");
   ASSERT_TRUE(HasAutostartEntry(path));
   const std::string text = Get("config/autostart/parlotine.desktop");
-  EXPECT_EQ(text, AutostartEntryText());
+  EXPECT_EQ(text, AutostartEntryText("parlotine"));
   EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0U);
   EXPECT_NE(text.find("\nExec=parlotine --minimized\n"), std::string::npos);
   EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
@@ -47,7 +91,7 @@ TEST_F(AutostartEntryTest, AnEntryTheUserEditedIsKept) {
   std::filesystem::create_directories(Path("config/autostart"));
   Put("config/autostart/parlotine.desktop", "[Desktop Entry]\nExec=parlotine --minimized -x\n");
   EXPECT_TRUE(HasAutostartEntry(AutostartEntryPath()));
-  AddAutostartEntry(AutostartEntryPath());
+  AddAutostartEntry(AutostartEntryPath(), "parlotine");
   EXPECT_EQ(Get("config/autostart/parlotine.desktop"),
             "[Desktop Entry]\nExec=parlotine --minimized -x\n");
 }
@@ -58,7 +102,7 @@ TEST_F(AutostartEntryTest, FailuresNameTheEntryAndTheReason) {
   Put("config/autostart", "");
   const std::string path = AutostartEntryPath();
   try {
-    AddAutostartEntry(path);
+    AddAutostartEntry(path, "parlotine");
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(std::string(failure.what()),
@@ -72,7 +116,7 @@ TEST_F(AutostartEntryTest, FailuresNameTheEntryAndTheReason) {
   }
 
   std::filesystem::remove(Path("config/autostart"));
-  AddAutostartEntry(path);
+  AddAutostartEntry(path, "parlotine");
   testing::ReadOnlyPath locked(Path("config/autostart"));
   if (!locked.Held()) GTEST_SKIP() << "SKIPPED PART: the folder cannot be made read-only here";
   try {
@@ -166,7 +210,10 @@ TEST_F(AutostartEntryTest, AnythingButAnEntryOfOursUnderItsNameIsLeftAloneAndNam
 
     EXPECT_FALSE(HasAutostartEntry(path)) << "shown ticked";
     for (const auto& [what, store] :
-         {std::pair{"ticked", &AddAutostartEntry}, std::pair{"cleared", &RemoveAutostartEntry}}) {
+         {std::pair<const char*, std::function<void(const std::string&)>>{
+              "ticked", [](const std::string& at) { AddAutostartEntry(at, "parlotine"); }},
+          std::pair<const char*, std::function<void(const std::string&)>>{"cleared",
+                                                                          &RemoveAutostartEntry}}) {
       try {
         store(path);
         ADD_FAILURE() << what << ": no failure";

@@ -258,8 +258,12 @@ TEST_F(SetupDialogTest, TheLoginBoxWritesAndRemovesTheAutostartEntryOnOk) {
     QTest::mouseClick(Button("ok_button"), Qt::LeftButton);
   });
   ASSERT_TRUE(HasEntry());
-  EXPECT_EQ(config.Read("config/autostart/parlotine.desktop"), AutostartEntryText());
-  EXPECT_NE(AutostartEntryText().find("\nExec=parlotine --minimized\n"), std::string::npos);
+  // The running program, here the tests', by its path: no search path finds it.
+  const std::string program = QCoreApplication::applicationFilePath().toStdString();
+  EXPECT_EQ(config.Read("config/autostart/parlotine.desktop"), AutostartEntryText(program));
+  EXPECT_NE(config.Read("config/autostart/parlotine.desktop")
+                .find("\nExec=" + program + " --minimized\n"),
+            std::string::npos);
   EXPECT_EQ(Stored(), "disabled") << "the hotkey is stored as before";
 
   OpenAnswering([&] {
