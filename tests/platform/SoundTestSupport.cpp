@@ -135,10 +135,11 @@ void MicFeeder::Run() {
   // placed within what was fed.
   std::mt19937 random(std::random_device{}());
   constexpr std::size_t kChunk = 441;  // 20 ms
-  // A cushion of 200 ms written at once and then kept ahead of real time: PipeWire's pipe source
-  // reads the FIFO without waiting on each cycle of its graph, so a feed that only just keeps up
-  // leaves it empty now and then, and it records a gap of silence that no microphone would give.
-  constexpr int kCushionChunks = 10;
+  // A cushion of a second written at once and then kept ahead of real time: PipeWire's pipe
+  // source reads the FIFO without waiting on each cycle of its graph, so a feed that only just
+  // keeps up leaves it empty now and then (this thread starved on a loaded machine), and it
+  // records a gap of silence that no microphone would give. The FIFO holds three seconds.
+  constexpr int kCushionChunks = 50;
   auto next = std::chrono::steady_clock::now();
   for (int written = 0; !stop_; ++written) {
     Bytes chunk(kChunk);
