@@ -213,6 +213,10 @@ parlotine --toggle-recording</translation>
         <source>Length %1</source>
         <translation>Länge %1</translation>
     </message>
+    <message>
+        <source>waiting for the sound server</source>
+        <translation>wartet auf den Soundserver</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -302,6 +306,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
         <translation>. Die Aufnahme bleibt als „%1“ erhalten, und Parlotine speichert sie beim nächsten Start als Memo</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
+        <translation>Das Mikrofon „%1“ ist verschwunden; die Aufnahme bis hierher bleibt erhalten.</translation>
     </message>
 </context>
 <context>

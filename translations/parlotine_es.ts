@@ -213,6 +213,10 @@ parlotine --toggle-recording</translation>
         <source>Length %1</source>
         <translation>Duración %1</translation>
     </message>
+    <message>
+        <source>waiting for the sound server</source>
+        <translation>esperando al servidor de sonido</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -302,6 +306,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
         <translation>. La grabación se conserva como «%1», y Parlotine la guardará como nota la próxima vez que se inicie</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
+        <translation>El micrófono «%1» ha desaparecido; se conserva la grabación hasta aquí.</translation>
     </message>
 </context>
 <context>

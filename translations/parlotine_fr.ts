@@ -213,6 +213,10 @@ parlotine --toggle-recording</translation>
         <source>Length %1</source>
         <translation>Durée %1</translation>
     </message>
+    <message>
+        <source>waiting for the sound server</source>
+        <translation>en attente du serveur de son</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -302,6 +306,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
         <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’enregistre comme mémo au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
+        <translation>Le microphone « %1 » a disparu ; l’enregistrement jusqu’ici est conservé.</translation>
     </message>
 </context>
 <context>

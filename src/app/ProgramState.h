@@ -38,6 +38,9 @@ struct ProgramState {
   // slot ends that. And the length of the memo playing.
   bool running_figure = false;
   std::chrono::milliseconds playing_length{0};
+  // The recording or playback under way waits for the sound server: the figure says so in place
+  // of its length, and the level stands still.
+  bool waiting_for_server = false;
   // What the last search found, in slot order.
   std::vector<SearchResult> search_results;
   // Slots that a stop command is still naming: no other recording may take them meanwhile.
