@@ -65,10 +65,6 @@
         <translation>Datenträger voll</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Ein-/Ausgabefehler %1</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
         <translation>Der Autostart-Eintrag %1 ist %2, keine von Parlotine geschriebene Datei; er bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 <context>

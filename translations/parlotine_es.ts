@@ -65,10 +65,6 @@
         <translation>Disco lleno</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Error de E/S %1</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
         <translation>La entrada de inicio automático %1 es %2, no un archivo escrito por Parlotine, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>Disque plein</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Erreur d’entrée-sortie %1</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
         <translation>L’entrée de démarrage automatique %1 est %2, pas un fichier écrit par Parlotine&#xa0;: elle est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
