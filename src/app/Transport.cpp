@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kUntitledMemo = "Untitled memo ";
 constexpr const char* kQuickMemoName = "untitled quickMemo";
+// A quick memo toggled off sooner than this holds no word: a key that bounced, a toggle sent
+// twice. It takes no slot.
+constexpr std::chrono::milliseconds kShortestQuickMemo{200};
 
 enum class Naming { Ask, Untitled };
 
@@ -165,17 +168,37 @@ void StoreRecording(Program& program, Naming naming, const std::optional<std::st
   SaveIndex(state);
 }
 
+// A quick memo too short to keep: dropped without a word, and the device given the template
+// again, as after a stop.
+void DiscardRecording(Program& program) {
+  ProgramState& state = program.state;
+  state.quick_recording = false;
+  state.quick_memo = false;
+  ShowSlot(program, state.current_slot);
+  // Closing lets the device remove the recording's file, so no later start finds it left over.
+  program.device.Close();
+  program.device.SetFileName(state.TemplateFileName());
+  program.device.Open();
+}
+
 // cut_short: why the device ended the recording, as its notice said.
 void StopAndStore(Program& program, Naming naming,
                   const std::optional<std::string>& cut_short = std::nullopt) {
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const bool recorded = state.transport.IsRecording();
+  const bool toggled_at_once = recorded && state.quick_recording && naming == Naming::Ask &&
+                               device.Position() < kShortestQuickMemo;
   // Until the recording is stored, the date panel gives its stamp back, not the slot's date.
   const std::string stamp = state.recording_stamp;
-  Enter(program, TransportState::Idle(), TransportRow::Idle(), false, recorded ? &stamp : nullptr);
+  Enter(program, TransportState::Idle(), TransportRow::Idle(), false,
+        recorded && !toggled_at_once ? &stamp : nullptr);
   // A device that ended the recording by itself says why as it is stopped.
   const std::optional<std::string> ended = device.Stop();
+  if (toggled_at_once && !ended && !cut_short) {
+    DiscardRecording(program);
+    return;
+  }
   if (recorded) StoreRecording(program, naming, ended ? ended : cut_short);
   // A recording started while the prompt was up must not be disturbed.
   if (!state.transport.IsRecording()) device.Rewind();

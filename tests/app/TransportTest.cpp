@@ -14,6 +14,8 @@
 namespace parlotine {
 namespace {
 
+using namespace std::chrono_literals;
+
 TEST_F(TransportTest, ButtonRowsFollowEachCommand) {
   Fill(1);
   Run(Activate);
@@ -246,9 +248,10 @@ TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
   const std::string outerStamp = Stamp();
   clock.now += 3600;
   prompt.whileAsking = [&] {
-    // The hotkey starts and stops another recording while the prompt is up.
+    // The hotkey starts and stops another recording, a second long, while the prompt is up.
     program.state.quick_memo = true;
     Run(Record);
+    device.position = 1s;
     device.savedContent = "inner sound";
     Run(Stop);
     program.state.quick_memo = false;
@@ -268,12 +271,55 @@ TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
 TEST_F(TransportTest, QuickMemoNamesOneRecordingOnly) {
   program.state.quick_memo = true;  // the hotkey started it
   Run(Record);
+  device.position = 1s;
   Run(Stop);  // stopped with the button
   EXPECT_EQ(program.state.table.descriptions[1], "untitled quickMemo");
   EXPECT_EQ(prompt.asked, 0);
   Run(Record);  // the next one made with the buttons asks for its name
   Run(Stop);
   EXPECT_EQ(program.state.table.descriptions[2], "a memo");
+  EXPECT_EQ(prompt.asked, 1);
+}
+
+// A toggle off right after the toggle on (a key that bounced, a toggle sent twice) stores
+// nothing and says nothing; from about 0.2 s of sound on, the quick memo is stored. A recording
+// made with the buttons is stored however short.
+TEST_F(TransportTest, AQuickMemoTooShortIsDroppedWithoutAWord) {
+  const struct {
+    bool quick;
+    std::chrono::milliseconds length;
+    bool stored;
+  } rows[] = {
+      {true, 0ms, false},  {true, 150ms, false}, {true, 199ms, false},
+      {true, 200ms, true}, {true, 3s, true},     {false, 0ms, true},
+  };
+  int slot = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.quick ? "toggle, " : "buttons, ") +
+                 std::to_string(row.length.count()) + " ms");
+    const std::string index = dir.Read("DPHONE.DAT");
+    program.state.quick_memo = row.quick;
+    Run(Record);
+    device.position = row.length;
+    Run(Stop);
+    program.state.quick_memo = false;
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(view.transport, TransportRow::Idle());
+    EXPECT_FALSE(program.state.quick_recording);
+    if (!row.stored) {
+      EXPECT_TRUE(program.state.table.IsEmpty(slot + 1));
+      EXPECT_FALSE(std::filesystem::exists(dir / ("memo" + std::to_string(slot + 1) + ".wav")));
+      EXPECT_EQ(dir.Read("DPHONE.DAT"), index) << "the index was written";
+      // The device holds the template again, as after any stop.
+      EXPECT_EQ(device.openFile, dir / "blnk.wav");
+      EXPECT_EQ(device.log.back(), "Open " + (dir / "blnk.wav"));
+      continue;
+    }
+    ++slot;
+    EXPECT_EQ(program.state.table.descriptions[slot], row.quick ? "untitled quickMemo" : "a memo");
+    EXPECT_EQ(dir.Read("memo" + std::to_string(slot) + ".wav"), "recorded sound");
+  }
+  EXPECT_EQ(slot, 3);
   EXPECT_EQ(prompt.asked, 1);
 }
 
