@@ -357,6 +357,10 @@ parlotine --toggle-recording</translation>
         <source>Stop the recording before playing a memo</source>
         <translation>Beenden Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
+        <translation>Der Name „%1“ konnte nicht in den Index geschrieben werden: %2. Parlotine behält ihn und schreibt ihn mit der nächsten Änderung des Index oder beim Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -357,6 +357,10 @@ parlotine --toggle-recording</translation>
         <source>Stop the recording before playing a memo</source>
         <translation>Detenga la grabación antes de reproducir una nota</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
+        <translation>El nombre «%1» no se pudo escribir en el índice: %2. Parlotine lo conserva y lo escribe con el próximo cambio del índice, o al cerrarse</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

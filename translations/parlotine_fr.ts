@@ -357,6 +357,10 @@ parlotine --toggle-recording</translation>
         <source>Stop the recording before playing a memo</source>
         <translation>Arrêtez l’enregistrement avant de lire un mémo</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» n’a pas pu être écrit dans l’index&#xa0;: %2. Parlotine le garde et l’écrit avec la prochaine modification de l’index, ou à sa fermeture</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

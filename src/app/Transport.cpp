@@ -158,14 +158,29 @@ void StoreRecording(Program& program, Naming naming, const std::optional<std::st
   // prompt cancelled leaves it so.
   if (asking || cut_short.has_value()) ShowSlot(program, k);
   if (cut_short.has_value()) program.boxes.Warning(*cut_short);
+  bool typed = false;
   if (asking) {
-    SetDescription(state, k, AskForName(program, k));
+    const std::string name = AskForName(program, k);
+    typed = name != kUntitledMemo;
+    SetDescription(state, k, name);
     program.events.Tell({Kind::kDescriptionChanged, k});
   }
   // A recording made while the prompt was up may have moved the current slot on.
   state.current_slot = k;
   ShowSlot(program, k);
-  SaveIndex(state);
+  // The name typed is not lost with a write that fails: it stays in the table, to be written
+  // with the next write that succeeds, and the user is told so.
+  try {
+    SaveIndex(state);
+  } catch (const Failure& failure) {
+    state.index_behind = true;
+    if (!typed) throw;
+    throw Failure(FillIn(PARLOTINE_TR("Transport",
+                                      "The name \"%1\" could not be written to the index: %2. "
+                                      "Parlotine keeps it and writes it with the next change of "
+                                      "the index, or when it closes"),
+                         {state.table.descriptions[k], failure.what()}));
+  }
 }
 
 // A quick memo too short to keep: dropped without a word, and the device given the template
@@ -250,7 +265,12 @@ void Stop(Program& program) {
 }
 
 void StoreRecordingOnClose(Program& program) {
-  if (program.state.transport.IsRecording()) StopAndStore(program, Naming::Untitled);
+  if (program.state.transport.IsRecording()) {
+    StopAndStore(program, Naming::Untitled);
+    return;
+  }
+  // A name whose write failed was promised to the index: this is its last chance.
+  if (program.state.index_behind) SaveIndex(program.state);
 }
 
 bool RefusedWhileRecording(Program& program) {

@@ -281,6 +281,49 @@ TEST_F(TransportTest, QuickMemoNamesOneRecordingOnly) {
   EXPECT_EQ(prompt.asked, 1);
 }
 
+// The index write after the prompt fails (the index became a folder meanwhile): the name typed
+// stays in memory, the box says so, and the next write that succeeds takes it, be it the next
+// change or the close box.
+TEST_F(TransportTest, ANameTheIndexCouldNotTakeIsKeptForTheNextWrite) {
+  for (const bool atClose : {false, true}) {
+    SCOPED_TRACE(atClose ? "written at the close box" : "written with the next change");
+    boxes.shown.clear();
+    const int slot = atClose ? 3 : 1;
+    prompt.answer = {true, atClose ? "second name" : "Call the bank"};
+    prompt.whileAsking = [&] {
+      std::filesystem::remove(dir / "DPHONE.DAT");
+      std::filesystem::create_directory(dir / "DPHONE.DAT");
+    };
+    Run(Record);
+    Run(Stop);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, "error");
+    EXPECT_EQ(boxes.shown[0].text,
+              "The name \"" + prompt.answer.text +
+                  "\" could not be written to the index: File access denied. Parlotine keeps it "
+                  "and writes it with the next change of the index, or when it closes.");
+    EXPECT_EQ(program.state.table.descriptions[slot], prompt.answer.text);
+    EXPECT_TRUE(program.state.index_behind);
+
+    std::filesystem::remove(dir / "DPHONE.DAT");
+    if (atClose) {
+      Guarded(boxes, [&] { StoreRecordingOnClose(program); });
+    } else {
+      // The next recording's write takes both names.
+      prompt.answer = {true, "next memo"};
+      Run(Record);
+      Run(Stop);
+    }
+    SlotTable written = SlotTable::AllEmpty();
+    ParseIndex(dir.Read("DPHONE.DAT"), written);
+    EXPECT_EQ(written.descriptions[slot], atClose ? "second name" : "Call the bank");
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+    EXPECT_FALSE(program.state.index_behind);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "the write that succeeded said something";
+  }
+  EXPECT_EQ(program.state.table.descriptions[2], "next memo");
+}
+
 // A toggle off right after the toggle on (a key that bounced, a toggle sent twice) stores
 // nothing and says nothing; from about 0.2 s of sound on, the quick memo is stored. A recording
 // made with the buttons is stored however short.
