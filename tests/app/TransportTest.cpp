@@ -329,12 +329,12 @@ TEST_F(TransportTest, ANameTheIndexCouldNotTakeIsKeptForTheNextWrite) {
 // made with the buttons is stored however short.
 TEST_F(TransportTest, AQuickMemoTooShortIsDroppedWithoutAWord) {
   const struct {
-    bool quick;
     std::chrono::milliseconds length;
+    bool quick;
     bool stored;
   } rows[] = {
-      {true, 0ms, false},  {true, 150ms, false}, {true, 199ms, false},
-      {true, 200ms, true}, {true, 3s, true},     {false, 0ms, true},
+      {0ms, true, false},  {150ms, true, false}, {199ms, true, false},
+      {200ms, true, true}, {3s, true, true},     {0ms, false, true},
   };
   int slot = 0;
   for (const auto& row : rows) {
