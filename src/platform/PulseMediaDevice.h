@@ -8,8 +8,10 @@
 // later. While a stream runs, the server is asked something small every kWatchInterval: one that
 // leaves a question unanswered for kStallShown keeps the stream waiting, which then goes on when
 // it answers; only one that stays silent for kStallLimit, or closes the connection, counts as
-// gone. The microphone a recording started on is watched too: when the server removes it (and
-// moves the stream elsewhere, or ends it), the recording ends, saying so. What ends
+// gone. A recording whose source hands over nothing waits the same way. The microphone a
+// recording started on is watched too: when the server removes it (and moves the stream
+// elsewhere, or ends it), or it hands over nothing for kStallLimit while the server answers, the
+// recording ends, saying so. What ends
 // inside a libpulse callback (the server gone, a play drained) is handled from the event loop,
 // and notices always come later through it, never from inside the call that asked.
 
@@ -239,6 +241,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::vector<pa_operation*> source_questions_;  // about the source, unanswered yet
   std::uint64_t recorded_bytes_ = 0;
   bool record_write_failed_ = false;
+  // When the recording's source last handed over sound.
+  TimePoint last_sound_;
   // The input level: the peak of the pieces that came in since level_since_.
   double input_level_ = 0.0;
   TimePoint level_since_;

@@ -72,6 +72,7 @@ bool PulseMediaDevice::BeginRecording() {
   recorded_bytes_ = 0;
   input_level_ = 0.0;
   level_since_ = std::chrono::steady_clock::now();
+  last_sound_ = level_since_;
   next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
   record_write_failed_ = false;
 
@@ -203,6 +204,8 @@ void PulseMediaDevice::DrainRecordStream() {
     const void* data = nullptr;
     std::size_t size = 0;
     if (pa_stream_peek(record_, &data, &size) < 0 || size == 0) break;
+    last_sound_ = now;
+    waiting_ = false;
     if (!record_write_failed_) {
       int err = 0;
       if (data) {

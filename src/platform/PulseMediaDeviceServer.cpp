@@ -221,7 +221,20 @@ void PulseMediaDevice::Watch() {
     DropContext();
     return;
   }
-  waiting_ = silent >= kStallShown;
+  bool waiting = silent >= kStallShown;
+  if (activity_ == Activity::kRecording) {
+    // No sound while the server stands still is the server's doing; while it answers, the
+    // source's, which has stopped handing over sound (a microphone that hung).
+    if (waiting) last_sound_ = now;
+    const auto quiet = now - last_sound_;
+    if (quiet >= kStallLimit) {
+      microphone_lost_ = true;
+      MicrophoneLost();
+      return;
+    }
+    waiting = waiting || quiet >= kStallShown;
+  }
+  waiting_ = waiting;
 }
 
 void PulseMediaDevice::ServerLost() {

@@ -254,6 +254,44 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StalledServerTest,
                                            StallCase{"PlayStalledFor40s", false, 40s}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The description the server gives the microphone.
+std::string MicDescription() {
+  const std::string all = test::RunProgram("pactl", {"list", "sources"});
+  const std::size_t at = all.find("Name: private_mic");
+  const std::size_t d = all.find("Description: ", at);
+  if (at == std::string::npos || d == std::string::npos) return std::string();
+  const std::size_t from = d + std::strlen("Description: ");
+  return all.substr(from, all.find('\n', from) - from);
+}
+
+// A microphone that stops handing over sound while the server answers (its pipe has no writer
+// any more): the recording waits, saying so, and after kStallLimit ends, naming it, with what it
+// gave before.
+TEST_F(PrivateServerTest, AMicrophoneThatStopsDeliveringEndsTheRecordingNamingIt) {
+  const std::string description = MicDescription();
+  ASSERT_FALSE(description.empty());
+  test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
+  ASSERT_TRUE(feeder.Ok());
+  device_.StartRecording();
+  ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+  ASSERT_TRUE(RunUntil([&] { return device_.RecordedBytes() >= 11025; }, 10s));
+  feeder.Stop();
+  EXPECT_TRUE(RunUntil([&] { return device_.IsWaitingForServer(); }, 10s))
+      << "the device did not say that no sound comes";
+  EXPECT_TRUE(notices_.empty());
+  const std::string text =
+      "The microphone \"" + description + "\" went away; the recording up to here is kept.";
+  EXPECT_TRUE(RunUntil([&] { return !notices_.empty(); }, PulseMediaDevice::kStallLimit + 20s))
+      << "the recording went on without sound";
+  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
+  EXPECT_EQ(failures_, std::vector<std::string>{text});
+  EXPECT_FALSE(device_.IsRecording() || device_.IsWaitingForServer());
+  EXPECT_EQ(device_.Stop(), text);
+  const Bytes samples = SavedSamples();
+  EXPECT_GE(samples.size(), 11025u);
+  EXPECT_TRUE(test::IsRunOf(samples, feeder.Fed()));
+}
+
 // The microphone unloaded under a recording: the server moves the stream to the decoy, which the
 // device must not take for the microphone. The recording ends, naming it, and keeps its sound.
 TEST_F(PrivateServerTest, TheMicrophoneGoingAwayEndsTheRecordingNamingIt) {
@@ -272,14 +310,7 @@ TEST_F(PrivateServerTest, TheMicrophoneGoingAwayEndsTheRecordingNamingIt) {
       module = line.substr(0, line.find('\t'));
   }
   ASSERT_FALSE(module.empty()) << "no microphone module on the server";
-  const std::string description = [] {
-    const std::string all = test::RunProgram("pactl", {"list", "sources"});
-    const std::size_t at = all.find("Name: private_mic");
-    const std::size_t d = all.find("Description: ", at);
-    if (at == std::string::npos || d == std::string::npos) return std::string();
-    const std::size_t from = d + std::strlen("Description: ");
-    return all.substr(from, all.find('\n', from) - from);
-  }();
+  const std::string description = MicDescription();
   ASSERT_FALSE(description.empty());
 
   test::MicFeeder feeder(test::Env("PARLOTINE_TEST_MIC"));
