@@ -181,6 +181,8 @@ void PulseMediaDevice::HandleEnds() {
     return;
   }
   if (activity_ == Activity::kPlaying && drained_) EndPlayback(NotifyResult::Successful);
+  // Sound held back while a move was looked into.
+  if (activity_ == Activity::kRecording) DrainRecordStream();
 }
 
 void PulseMediaDevice::Open() {

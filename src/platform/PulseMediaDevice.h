@@ -180,7 +180,7 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   bool SaveCopy(std::string& reason);
   static void OnRead(pa_stream* stream, std::size_t size, void* userdata);
   // The microphone: which source the recording runs on, and whether the server took it away.
-  void WatchMicrophone();
+  void WatchMicrophone(TimePoint deadline);
   void ForgetMicrophone();
   void AskAboutMicrophone(pa_operation* operation);
   void MicrophoneLost();
@@ -239,6 +239,10 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::string source_name_;
   std::string source_description_;
   std::vector<pa_operation*> source_questions_;  // about the source, unanswered yet
+  bool source_described_ = false;
+  // Moved to another source: what comes now is held back until it is known whether ours is
+  // still there.
+  bool moved_pending_ = false;
   std::uint64_t recorded_bytes_ = 0;
   bool record_write_failed_ = false;
   // When the recording's source last handed over sound.

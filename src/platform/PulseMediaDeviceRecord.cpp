@@ -91,11 +91,11 @@ bool PulseMediaDevice::BeginRecording() {
   if (!AwaitStream(record_, deadline, kRecordingNotStarted, kNoInputDevice)) return false;
   activity_ = Activity::kRecording;
   StartWatch();
-  WatchMicrophone();
+  WatchMicrophone(deadline);
   return true;
 }
 
-void PulseMediaDevice::WatchMicrophone() {
+void PulseMediaDevice::WatchMicrophone(TimePoint deadline) {
   ForgetMicrophone();
   source_index_ = pa_stream_get_device_index(record_);
   if (const char* name = pa_stream_get_device_name(record_)) source_name_ = name;
@@ -109,6 +109,9 @@ void PulseMediaDevice::WatchMicrophone() {
   }
   AskAboutMicrophone(
       pa_context_get_source_info_by_index(context_, source_index_, OnSourceInfo, this));
+  // Its description, for the message should it go away soon: within the bound of the start.
+  loop_.RunUntil([this] { return source_described_ || activity_ != Activity::kRecording; },
+                 deadline);
 }
 
 void PulseMediaDevice::AskAboutMicrophone(pa_operation* operation) {
@@ -125,14 +128,20 @@ void PulseMediaDevice::ForgetMicrophone() {
   source_index_ = PA_INVALID_INDEX;
   source_name_.clear();
   source_description_.clear();
+  source_described_ = false;
+  moved_pending_ = false;
   microphone_lost_ = false;
 }
 
 void PulseMediaDevice::OnSourceInfo(pa_context*, const pa_source_info* info, int, void* userdata) {
   auto* device = static_cast<PulseMediaDevice*>(userdata);
-  if (!info || info->index != device->source_index_) return;
+  if (!info || info->index != device->source_index_) {
+    device->source_described_ = true;  // no better name than the stream's
+    return;
+  }
   // The name the user knows it by, as the sound settings show it.
   if (info->description && *info->description) device->source_description_ = info->description;
+  device->source_described_ = true;
 }
 
 void PulseMediaDevice::OnMoved(pa_stream*, void* userdata) {
@@ -140,6 +149,7 @@ void PulseMediaDevice::OnMoved(pa_stream*, void* userdata) {
   // server knows our source by its name still only in the first case.
   auto* device = static_cast<PulseMediaDevice*>(userdata);
   if (!device->context_ || device->source_name_.empty()) return;
+  device->moved_pending_ = true;
   device->AskAboutMicrophone(pa_context_get_source_info_by_name(
       device->context_, device->source_name_.c_str(), OnMovedSourceInfo, device));
 }
@@ -150,6 +160,8 @@ void PulseMediaDevice::OnMovedSourceInfo(pa_context*, const pa_source_info* info
   if (device->activity_ != Activity::kRecording || !device->record_) return;
   if (info) {
     // Ours is still there: the user chose another one, which the recording follows.
+    device->moved_pending_ = false;
+    device->QueueCheck();  // to take what was held back
     device->source_index_ = pa_stream_get_device_index(device->record_);
     if (const char* name = pa_stream_get_device_name(device->record_)) device->source_name_ = name;
     device->AskAboutMicrophone(pa_context_get_source_info_by_index(
@@ -192,8 +204,9 @@ void PulseMediaDevice::OnRead(pa_stream*, std::size_t, void* userdata) {
 
 void PulseMediaDevice::DrainRecordStream() {
   if (!record_ || pa_stream_get_state(record_) != PA_STREAM_READY) return;
-  // What comes after the microphone went away is another source's, or silence.
-  if (microphone_lost_) return;
+  // What comes after the microphone went away is another source's, or silence; after a move,
+  // it waits until the move is understood.
+  if (microphone_lost_ || moved_pending_) return;
   // The level holds the peak for a while, so that a tick between two pieces still sees it.
   const TimePoint now = std::chrono::steady_clock::now();
   if (now - level_since_ >= kLevelHold) {
