@@ -65,10 +65,6 @@
         <translation>Datenträger voll</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Ein-/Ausgabefehler %1</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
         <translation>Der Autostart-Eintrag %1 ist %2, keine von Parlotine geschriebene Datei; er bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -213,6 +213,10 @@ parlotine --toggle-recording</translation>
         <source>Length %1</source>
         <translation>Länge %1</translation>
     </message>
+    <message>
+        <source>waiting for the sound server</source>
+        <translation>wartet auf den Soundserver</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -303,6 +307,10 @@ parlotine --toggle-recording</translation>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
         <translation>. Die Aufnahme bleibt als „%1“ erhalten, und Parlotine speichert sie beim nächsten Start als Memo</translation>
     </message>
+    <message>
+        <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
+        <translation>Das Mikrofon „%1“ ist verschwunden; die Aufnahme bis hierher bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -348,6 +356,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Stop the recording before playing a memo</source>
         <translation>Beenden Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
+        <translation>Der Name „%1“ konnte nicht in den Index geschrieben werden: %2. Parlotine behält ihn und schreibt ihn mit der nächsten Änderung des Index oder beim Beenden</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>Disco lleno</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Error de E/S %1</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
         <translation>La entrada de inicio automático %1 es %2, no un archivo escrito por Parlotine, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -213,6 +213,10 @@ parlotine --toggle-recording</translation>
         <source>Length %1</source>
         <translation>Duración %1</translation>
     </message>
+    <message>
+        <source>waiting for the sound server</source>
+        <translation>esperando al servidor de sonido</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -303,6 +307,10 @@ parlotine --toggle-recording</translation>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
         <translation>. La grabación se conserva como «%1», y Parlotine la guardará como nota la próxima vez que se inicie</translation>
     </message>
+    <message>
+        <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
+        <translation>El micrófono «%1» ha desaparecido; se conserva la grabación hasta aquí.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -348,6 +356,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Stop the recording before playing a memo</source>
         <translation>Detenga la grabación antes de reproducir una nota</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
+        <translation>El nombre «%1» no se pudo escribir en el índice: %2. Parlotine lo conserva y lo escribe con el próximo cambio del índice, o al cerrarse</translation>
     </message>
 </context>
 <context>

@@ -65,10 +65,6 @@
         <translation>Disque plein</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>Erreur d’entrée-sortie %1</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The autostart entry %1 is %2, not a file Parlotine wrote, so it is left as it is.</source>
         <translation>L’entrée de démarrage automatique %1 est %2, pas un fichier écrit par Parlotine&#xa0;: elle est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -213,6 +213,10 @@ parlotine --toggle-recording</translation>
         <source>Length %1</source>
         <translation>Durée %1</translation>
     </message>
+    <message>
+        <source>waiting for the sound server</source>
+        <translation>en attente du serveur de son</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -303,6 +307,10 @@ parlotine --toggle-recording</translation>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
         <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’enregistre comme mémo au prochain démarrage</translation>
     </message>
+    <message>
+        <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
+        <translation>Le microphone « %1 » a disparu ; l’enregistrement jusqu’ici est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -348,6 +356,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>Stop the recording before playing a memo</source>
         <translation>Arrêtez l’enregistrement avant de lire un mémo</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» n’a pas pu être écrit dans l’index&#xa0;: %2. Parlotine le garde et l’écrit avec la prochaine modification de l’index, ou à sa fermeture</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,8 @@ class MediaDevice {
   virtual void StartRecording() = 0;
   // Ends recording or playback; a pending notice ends as aborted. Recorded sound stays open.
   // Returns why, when the device had ended the recording by itself before (the sound server went
-  // away, the disk filled); what came before that is kept.
+  // away or stalled too long, the microphone went away, the disk filled); what came before that
+  // is kept.
   virtual std::optional<std::string> Stop() = 0;
   // Writes the open contents as a wave file under FileName. Raises DeviceError when it cannot;
   // the recorded sound stays open.
@@ -64,6 +65,9 @@ class MediaDevice {
   virtual double InputLevel() const = 0;
   // A playback is paused.
   virtual bool IsPaused() const = 0;
+  // A recording or a playback waits for a sound server that has stopped answering for a while:
+  // no sound comes or goes until it answers again, and then it goes on.
+  virtual bool IsWaitingForServer() const { return false; }
 
   virtual void SetFileName(const std::string& name) = 0;
   virtual std::string FileName() const = 0;

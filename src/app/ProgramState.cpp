@@ -42,6 +42,7 @@ std::string KeepDamagedIndexFirst(ProgramState& state) {
 void SaveIndex(ProgramState& state) {
   KeepDamagedIndexFirst(state);
   WriteIndex(state.data_dir, state.table);
+  state.index_behind = false;
 }
 
 }  // namespace parlotine

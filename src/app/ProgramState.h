@@ -38,6 +38,9 @@ struct ProgramState {
   // slot ends that. And the length of the memo playing.
   bool running_figure = false;
   std::chrono::milliseconds playing_length{0};
+  // The recording or playback under way waits for the sound server: the figure says so in place
+  // of its length, and the level stands still.
+  bool waiting_for_server = false;
   // What the last search found, in slot order.
   std::vector<SearchResult> search_results;
   // Slots that a stop command is still naming: no other recording may take them meanwhile.
@@ -45,6 +48,9 @@ struct ProgramState {
   // The index file did not read as a whole one and has not been kept yet: it must be, before it
   // is written over.
   bool index_damaged = false;
+  // The slot table holds what the index file could not take (a name typed into the prompt when
+  // its write failed): the next write that succeeds puts it there.
+  bool index_behind = false;
   // Memo files put into the data directory that wait for a free slot, told of once already.
   std::set<std::string> adoption_waiting;
 
@@ -62,7 +68,8 @@ struct ProgramState {
 void LoadHotkey(ProgramState& state, const ProfileFile& settings);
 // Stores a description the user typed, with the bytes the index file cannot hold made blanks.
 void SetDescription(ProgramState& state, int slot, const std::string& text);
-// Writes the whole slot table to the index file, keeping a damaged one first. Raises IoError.
+// Writes the whole slot table to the index file, keeping a damaged one first. Raises IoError;
+// on success the index is no longer behind.
 void SaveIndex(ProgramState& state);
 // Keeps a damaged index file beside it as "DPHONE.DAT damaged <date>", once, and returns that
 // name; empty when there is none to keep. Raises IoError; the index must not be written then.

@@ -20,13 +20,23 @@ std::string Duration(milliseconds length) {
   return std::to_string(minutes) + ":" + two_digits(seconds);
 }
 
-std::string RecordingFigure(const std::string& stamp, milliseconds length) {
-  return FillIn(PARLOTINE_TR("Progress", "%1 · %2"), {stamp, Duration(length)});
+namespace {
+
+std::string WaitingText() {
+  return PARLOTINE_TR("Progress", "waiting for the sound server");
 }
 
-std::string PlayingFigure(milliseconds position, milliseconds length, bool paused) {
+}  // namespace
+
+std::string RecordingFigure(const std::string& stamp, milliseconds length, bool waiting) {
+  return FillIn(PARLOTINE_TR("Progress", "%1 · %2"),
+                {stamp, waiting ? WaitingText() : Duration(length)});
+}
+
+std::string PlayingFigure(milliseconds position, milliseconds length, bool paused, bool waiting) {
   std::string figure =
       FillIn(PARLOTINE_TR("Progress", "%1 / %2"), {Duration(position), Duration(length)});
+  if (waiting) return FillIn(PARLOTINE_TR("Progress", "%1 · %2"), {figure, WaitingText()});
   if (!paused) return figure;
   return FillIn(PARLOTINE_TR("Progress", "%1 · paused"), {figure});
 }
@@ -53,6 +63,7 @@ void FollowTransport(Program& program, const std::string* after_figure) {
                                               : state.table.dates.at(state.current_slot));
   }
   if (!recording) view.SetInputLevel(std::nullopt);
+  if (!recording && !playing) state.waiting_for_server = false;
   // Paused, the figure stands still: nothing to wake up for.
   const bool moving = playing && state.running_figure && !program.device.IsPaused();
   view.SetProgressTicking(recording || moving);
@@ -60,17 +71,24 @@ void FollowTransport(Program& program, const std::string* after_figure) {
 }
 
 void ShowProgress(Program& program) {
-  const ProgramState& state = program.state;
+  ProgramState& state = program.state;
   const MediaDevice& device = program.device;
   MainView& view = program.view;
+  const bool under_way = state.transport.IsRecording() || state.transport.IsPlaying();
+  state.waiting_for_server = under_way && device.IsWaitingForServer();
   if (state.transport.IsRecording()) {
-    view.SetInputLevel(device.InputLevel());
-    if (state.running_figure)
-      view.SetDatePanel(RecordingFigure(state.recording_stamp, device.Position()));
+    // No sound arrives while the server keeps it waiting: the bar stands at nothing.
+    view.SetInputLevel(state.waiting_for_server ? 0.0 : device.InputLevel());
+    if (state.running_figure) {
+      view.SetDatePanel(
+          RecordingFigure(state.recording_stamp, device.Position(), state.waiting_for_server));
+    }
     return;
   }
-  if (state.transport.IsPlaying() && state.running_figure)
-    view.SetDatePanel(PlayingFigure(device.Position(), state.playing_length, device.IsPaused()));
+  if (state.transport.IsPlaying() && state.running_figure) {
+    view.SetDatePanel(PlayingFigure(device.Position(), state.playing_length, device.IsPaused(),
+                                    state.waiting_for_server));
+  }
 }
 
 }  // namespace parlotine

@@ -89,7 +89,7 @@ bool SameInode(const std::string& path, const struct stat& file) {
 // only once the index names the memo, so a crash in between leaves a file that is found again.
 void StoreUnder(const std::string& leftover, const std::string& memo) {
   if (link(leftover.c_str(), memo.c_str()) == 0) return;
-  if (errno == EEXIST) throw IoError::FromErrno(errno);
+  if (errno == EEXIST) throw IoError::FromErrno(errno, memo);
   MoveFile(leftover, memo);  // a file system without hard links
 }
 

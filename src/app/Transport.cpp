@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kUntitledMemo = "Untitled memo ";
 constexpr const char* kQuickMemoName = "untitled quickMemo";
+// A quick memo toggled off sooner than this holds no word: a key that bounced, a toggle sent
+// twice. It takes no slot.
+constexpr std::chrono::milliseconds kShortestQuickMemo{200};
 
 enum class Naming { Ask, Untitled };
 
@@ -155,14 +158,42 @@ void StoreRecording(Program& program, Naming naming, const std::optional<std::st
   // prompt cancelled leaves it so.
   if (asking || cut_short.has_value()) ShowSlot(program, k);
   if (cut_short.has_value()) program.boxes.Warning(*cut_short);
+  bool typed = false;
   if (asking) {
-    SetDescription(state, k, AskForName(program, k));
+    const std::string name = AskForName(program, k);
+    typed = name != kUntitledMemo;
+    SetDescription(state, k, name);
     program.events.Tell({Kind::kDescriptionChanged, k});
   }
   // A recording made while the prompt was up may have moved the current slot on.
   state.current_slot = k;
   ShowSlot(program, k);
-  SaveIndex(state);
+  // The name typed is not lost with a write that fails: it stays in the table, to be written
+  // with the next write that succeeds, and the user is told so.
+  try {
+    SaveIndex(state);
+  } catch (const Failure& failure) {
+    state.index_behind = true;
+    if (!typed) throw;
+    throw Failure(FillIn(PARLOTINE_TR("Transport",
+                                      "The name \"%1\" could not be written to the index: %2. "
+                                      "Parlotine keeps it and writes it with the next change of "
+                                      "the index, or when it closes"),
+                         {state.table.descriptions[k], failure.what()}));
+  }
+}
+
+// A quick memo too short to keep: dropped without a word, and the device given the template
+// again, as after a stop.
+void DiscardRecording(Program& program) {
+  ProgramState& state = program.state;
+  state.quick_recording = false;
+  state.quick_memo = false;
+  ShowSlot(program, state.current_slot);
+  // Closing lets the device remove the recording's file, so no later start finds it left over.
+  program.device.Close();
+  program.device.SetFileName(state.TemplateFileName());
+  program.device.Open();
 }
 
 // cut_short: why the device ended the recording, as its notice said.
@@ -171,11 +202,18 @@ void StopAndStore(Program& program, Naming naming,
   ProgramState& state = program.state;
   MediaDevice& device = program.device;
   const bool recorded = state.transport.IsRecording();
+  const bool toggled_at_once = recorded && state.quick_recording && naming == Naming::Ask &&
+                               device.Position() < kShortestQuickMemo;
   // Until the recording is stored, the date panel gives its stamp back, not the slot's date.
   const std::string stamp = state.recording_stamp;
-  Enter(program, TransportState::Idle(), TransportRow::Idle(), false, recorded ? &stamp : nullptr);
+  Enter(program, TransportState::Idle(), TransportRow::Idle(), false,
+        recorded && !toggled_at_once ? &stamp : nullptr);
   // A device that ended the recording by itself says why as it is stopped.
   const std::optional<std::string> ended = device.Stop();
+  if (toggled_at_once && !ended && !cut_short) {
+    DiscardRecording(program);
+    return;
+  }
   if (recorded) StoreRecording(program, naming, ended ? ended : cut_short);
   // A recording started while the prompt was up must not be disturbed.
   if (!state.transport.IsRecording()) device.Rewind();
@@ -227,7 +265,12 @@ void Stop(Program& program) {
 }
 
 void StoreRecordingOnClose(Program& program) {
-  if (program.state.transport.IsRecording()) StopAndStore(program, Naming::Untitled);
+  if (program.state.transport.IsRecording()) {
+    StopAndStore(program, Naming::Untitled);
+    return;
+  }
+  // A name whose write failed was promised to the index: this is its last chance.
+  if (program.state.index_behind) SaveIndex(program.state);
 }
 
 bool RefusedWhileRecording(Program& program) {

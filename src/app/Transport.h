@@ -30,7 +30,8 @@ void EndPlayback(Program& program);
 // After memos moved down: a recording under way is to be stored in the first free slot as it
 // now is.
 void RecordingFollowsErase(Program& program);
-// The close box: a recording under way is stored as "Untitled memo " before the program ends.
+// The close box: a recording under way is stored as "Untitled memo " before the program ends, and
+// a name the index could not take before is written.
 void StoreRecordingOnClose(Program& program);
 
 }  // namespace parlotine

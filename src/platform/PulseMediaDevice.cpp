@@ -65,6 +65,9 @@ std::string PulseMediaDevice::TextForCode(int code) {
       return PARLOTINE_TR("SoundDevice", "The recording could not be written to disk.");
     case kFormatNotSupported:
       return PARLOTINE_TR("SoundDevice", "The sound device cannot handle the file's format.");
+    case kMicrophoneGone:
+      return PARLOTINE_TR("SoundDevice",
+                          "The microphone \"%1\" went away; the recording up to here is kept.");
     default:
       return PARLOTINE_TR("SoundDevice", kUnknownErrorCode);
   }
@@ -72,6 +75,7 @@ std::string PulseMediaDevice::TextForCode(int code) {
 
 std::string PulseMediaDevice::ErrorMessage() const {
   std::string text = TextForCode(error_);
+  if (error_ == kMicrophoneGone) return FillIn(text, {error_detail_});
   if (error_ != kOk && !error_detail_.empty() && !text.empty() && text.back() == '.') {
     text.pop_back();
     text += ": " + error_detail_;
@@ -158,7 +162,12 @@ void PulseMediaDevice::HandleEnds() {
   check_queued_ = false;
   if (server_lost_) {
     server_lost_ = false;
+    microphone_lost_ = false;
     ServerLost();
+    return;
+  }
+  if (microphone_lost_) {
+    MicrophoneLost();  // which clears it
     return;
   }
   if (activity_ == Activity::kRecording && record_write_failed_) {
@@ -172,6 +181,8 @@ void PulseMediaDevice::HandleEnds() {
     return;
   }
   if (activity_ == Activity::kPlaying && drained_) EndPlayback(NotifyResult::Successful);
+  // Sound held back while a move was looked into.
+  if (activity_ == Activity::kRecording) DrainRecordStream();
 }
 
 void PulseMediaDevice::Open() {

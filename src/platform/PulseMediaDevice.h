@@ -6,14 +6,21 @@
 // waits on the server longer than kServerTimeout: connecting and a stream getting ready wait
 // that long at most, running libpulse's events alone; everything else is asked for and answered
 // later. While a stream runs, the server is asked something small every kWatchInterval: one that
-// leaves a question unanswered for kServerTimeout has stalled, and counts as gone. What ends
+// leaves a question unanswered for kStallShown keeps the stream waiting, which then goes on when
+// it answers; only one that stays silent for kStallLimit, or closes the connection, counts as
+// gone. A recording whose source hands over nothing waits the same way. The microphone a
+// recording started on is watched too: when the server removes it (and moves the stream
+// elsewhere, or ends it), or it hands over nothing for kStallLimit while the server answers, the
+// recording ends, saying so. What ends
 // inside a libpulse callback (the server gone, a play drained) is handled from the event loop,
 // and notices always come later through it, never from inside the call that asked.
 
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/operation.h>
 #include <pulse/sample.h>
 #include <pulse/stream.h>
+#include <pulse/subscribe.h>
 
 #include <QObject>
 #include <QTimer>
@@ -50,12 +57,15 @@ class PulseMediaDevice : public QObject, public MediaDevice {
     kServerLost = 9,
     kRecordingNotWritten = 10,
     kFormatNotSupported = 11,
+    kMicrophoneGone = 12,
   };
 
-  // The longest any call waits on the server, and how long a question may go unanswered while a
-  // stream runs before the server counts as gone.
+  // The longest any call waits on the server. While a stream runs: how long a question may go
+  // unanswered before the stream counts as waiting, and before the server counts as gone.
   static constexpr std::chrono::milliseconds kServerTimeout{2000};
   static constexpr std::chrono::milliseconds kWatchInterval{250};
+  static constexpr std::chrono::milliseconds kStallShown{1000};
+  static constexpr std::chrono::milliseconds kStallLimit{30000};
 
   explicit PulseMediaDevice(QObject* parent = nullptr);
   ~PulseMediaDevice() override;
@@ -72,8 +82,10 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   void Rewind() override;
 
   std::chrono::milliseconds Position() const override;
-  double InputLevel() const override { return IsRecording() ? input_level_ : 0.0; }
+  // Nothing comes in while the server keeps the recording waiting.
+  double InputLevel() const override { return IsRecording() && !waiting_ ? input_level_ : 0.0; }
   bool IsPaused() const override { return activity_ == Activity::kPaused; }
+  bool IsWaitingForServer() const override { return activity_ != Activity::kIdle && waiting_; }
 
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
@@ -148,10 +160,11 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   void HandleEnds();
   void StartWatch();
   void Watch();
-  // The server went away or stalled under a recording or a play.
+  // The server went away or stalled too long under a recording or a play.
   void ServerLost();
   static void OnContextState(pa_context* context, void* userdata);
   static void OnStreamState(pa_stream* stream, void* userdata);
+  static void OnPing(pa_context* context, const pa_server_info* info, void* userdata);
 
   // Recording (PulseMediaDeviceRecord.cpp).
   bool BeginRecording();
@@ -166,6 +179,18 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // Writes the samples of the open file as a memo of their own.
   bool SaveCopy(std::string& reason);
   static void OnRead(pa_stream* stream, std::size_t size, void* userdata);
+  // The microphone: which source the recording runs on, and whether the server took it away.
+  void WatchMicrophone(TimePoint deadline);
+  void ForgetMicrophone();
+  void AskAboutMicrophone(pa_operation* operation);
+  void MicrophoneLost();
+  static void OnMoved(pa_stream* stream, void* userdata);
+  static void OnSubscription(pa_context* context, pa_subscription_event_type_t type,
+                             std::uint32_t index, void* userdata);
+  static void OnSourceInfo(pa_context* context, const pa_source_info* info, int eol,
+                           void* userdata);
+  static void OnMovedSourceInfo(pa_context* context, const pa_source_info* info, int eol,
+                                void* userdata);
 
   // Playback (PulseMediaDevicePlay.cpp).
   bool BeginPlayback();
@@ -180,7 +205,10 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   PulseLoop loop_;
   pa_context* context_ = nullptr;
   pa_operation* ping_ = nullptr;  // the watch's question, while unanswered
-  TimePoint ping_sent_;
+  bool ping_answered_ = false;
+  // Since when the server has left the watch's questions unanswered; none while it answers.
+  std::optional<TimePoint> asked_since_;
+  bool waiting_ = false;  // ... for longer than kStallShown
   QTimer watch_timer_;
 
   std::string file_name_;
@@ -203,10 +231,22 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // Flagged by libpulse's callbacks for HandleEnds.
   bool server_lost_ = false;
   bool drained_ = false;
+  bool microphone_lost_ = false;
 
   pa_stream* record_ = nullptr;
+  // The source the recording runs on, as the server names and describes it.
+  std::uint32_t source_index_ = PA_INVALID_INDEX;
+  std::string source_name_;
+  std::string source_description_;
+  std::vector<pa_operation*> source_questions_;  // about the source, unanswered yet
+  bool source_described_ = false;
+  // Moved to another source: what comes now is held back until it is known whether ours is
+  // still there.
+  bool moved_pending_ = false;
   std::uint64_t recorded_bytes_ = 0;
   bool record_write_failed_ = false;
+  // When the recording's source last handed over sound.
+  TimePoint last_sound_;
   // The input level: the peak of the pieces that came in since level_since_.
   double input_level_ = 0.0;
   TimePoint level_since_;

@@ -72,6 +72,7 @@ bool PulseMediaDevice::BeginRecording() {
   recorded_bytes_ = 0;
   input_level_ = 0.0;
   level_since_ = std::chrono::steady_clock::now();
+  last_sound_ = level_since_;
   next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
   record_write_failed_ = false;
 
@@ -90,7 +91,111 @@ bool PulseMediaDevice::BeginRecording() {
   if (!AwaitStream(record_, deadline, kRecordingNotStarted, kNoInputDevice)) return false;
   activity_ = Activity::kRecording;
   StartWatch();
+  WatchMicrophone(deadline);
   return true;
+}
+
+void PulseMediaDevice::WatchMicrophone(TimePoint deadline) {
+  ForgetMicrophone();
+  source_index_ = pa_stream_get_device_index(record_);
+  if (const char* name = pa_stream_get_device_name(record_)) source_name_ = name;
+  source_description_ = source_name_;
+  pa_stream_set_moved_callback(record_, OnMoved, this);
+  // Asked for, not waited for: the recording runs meanwhile.
+  pa_context_set_subscribe_callback(context_, OnSubscription, this);
+  if (pa_operation* op =
+          pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SOURCE, nullptr, nullptr)) {
+    pa_operation_unref(op);
+  }
+  AskAboutMicrophone(
+      pa_context_get_source_info_by_index(context_, source_index_, OnSourceInfo, this));
+  // Its description, for the message should it go away soon: within the bound of the start.
+  loop_.RunUntil([this] { return source_described_ || activity_ != Activity::kRecording; },
+                 deadline);
+}
+
+void PulseMediaDevice::AskAboutMicrophone(pa_operation* operation) {
+  if (operation) source_questions_.push_back(operation);
+}
+
+void PulseMediaDevice::ForgetMicrophone() {
+  // Their answers must not come to a recording that has ended.
+  for (pa_operation* op : source_questions_) {
+    pa_operation_cancel(op);
+    pa_operation_unref(op);
+  }
+  source_questions_.clear();
+  source_index_ = PA_INVALID_INDEX;
+  source_name_.clear();
+  source_description_.clear();
+  source_described_ = false;
+  moved_pending_ = false;
+  microphone_lost_ = false;
+}
+
+void PulseMediaDevice::OnSourceInfo(pa_context*, const pa_source_info* info, int, void* userdata) {
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  if (!info || info->index != device->source_index_) {
+    device->source_described_ = true;  // no better name than the stream's
+    return;
+  }
+  // The name the user knows it by, as the sound settings show it.
+  if (info->description && *info->description) device->source_description_ = info->description;
+  device->source_described_ = true;
+}
+
+void PulseMediaDevice::OnMoved(pa_stream*, void* userdata) {
+  // Moved by the user to another microphone, or by the server because ours went away: the
+  // server knows our source by its name still only in the first case.
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  if (!device->context_ || device->source_name_.empty()) return;
+  device->moved_pending_ = true;
+  device->AskAboutMicrophone(pa_context_get_source_info_by_name(
+      device->context_, device->source_name_.c_str(), OnMovedSourceInfo, device));
+}
+
+void PulseMediaDevice::OnMovedSourceInfo(pa_context*, const pa_source_info* info, int eol,
+                                         void* userdata) {
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  if (device->activity_ != Activity::kRecording || !device->record_) return;
+  if (info) {
+    // Ours is still there: the user chose another one, which the recording follows.
+    device->moved_pending_ = false;
+    device->QueueCheck();  // to take what was held back
+    device->source_index_ = pa_stream_get_device_index(device->record_);
+    if (const char* name = pa_stream_get_device_name(device->record_)) device->source_name_ = name;
+    device->AskAboutMicrophone(pa_context_get_source_info_by_index(
+        device->context_, device->source_index_, OnSourceInfo, device));
+    return;
+  }
+  if (eol < 0) {
+    // No such source any more: what comes now is another microphone's, or silence.
+    device->microphone_lost_ = true;
+    device->QueueCheck();
+  }
+}
+
+void PulseMediaDevice::OnSubscription(pa_context*, pa_subscription_event_type_t type,
+                                      std::uint32_t index, void* userdata) {
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+  const auto what = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+  if (facility != PA_SUBSCRIPTION_EVENT_SOURCE || what != PA_SUBSCRIPTION_EVENT_REMOVE) return;
+  if (device->activity_ != Activity::kRecording || index != device->source_index_) return;
+  device->microphone_lost_ = true;
+  device->QueueCheck();
+}
+
+void PulseMediaDevice::MicrophoneLost() {
+  if (activity_ != Activity::kRecording) {
+    microphone_lost_ = false;
+    return;
+  }
+  const std::string microphone = source_description_;
+  // Every sample that came from it is kept; what the stream got after the move is not its.
+  FinishRecording();
+  SetError(kMicrophoneGone, microphone);
+  EndPending(NotifyResult::Failure);
 }
 
 void PulseMediaDevice::OnRead(pa_stream*, std::size_t, void* userdata) {
@@ -99,6 +204,9 @@ void PulseMediaDevice::OnRead(pa_stream*, std::size_t, void* userdata) {
 
 void PulseMediaDevice::DrainRecordStream() {
   if (!record_ || pa_stream_get_state(record_) != PA_STREAM_READY) return;
+  // What comes after the microphone went away is another source's, or silence; after a move,
+  // it waits until the move is understood.
+  if (microphone_lost_ || moved_pending_) return;
   // The level holds the peak for a while, so that a tick between two pieces still sees it.
   const TimePoint now = std::chrono::steady_clock::now();
   if (now - level_since_ >= kLevelHold) {
@@ -109,6 +217,8 @@ void PulseMediaDevice::DrainRecordStream() {
     const void* data = nullptr;
     std::size_t size = 0;
     if (pa_stream_peek(record_, &data, &size) < 0 || size == 0) break;
+    last_sound_ = now;
+    waiting_ = false;
     if (!record_write_failed_) {
       int err = 0;
       if (data) {
@@ -167,11 +277,17 @@ void PulseMediaDevice::ForgetSavedRecording() {
 
 void PulseMediaDevice::FinishRecording() {
   if (record_) {
-    // Take what the server has delivered and the event loop has not yet handed over.
-    loop_.RunPending();
-    DrainRecordStream();
+    // Take what the server has delivered and the event loop has not yet handed over; not after
+    // the microphone went away, when that is another source's.
+    if (!microphone_lost_) {
+      loop_.RunPending();
+      DrainRecordStream();
+    }
+    pa_stream_set_moved_callback(record_, nullptr, nullptr);
     GiveUpStream(record_);
   }
+  ForgetMicrophone();
+  waiting_ = false;
   // The end of the samples below flushes them.
   sync_timer_.stop();
   // A valid wave file on disk from now on, even if the program ends before Save. It ends on an

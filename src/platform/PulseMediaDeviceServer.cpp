@@ -1,5 +1,5 @@
 // The server side of PulseMediaDevice: the connection, its streams, and the watch that finds a
-// server gone or stalled under a recording or a play.
+// server stalled under a recording or a play, or gone.
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 
@@ -82,8 +82,12 @@ void PulseMediaDevice::DropContext() {
     pa_operation_unref(ping_);
     ping_ = nullptr;
   }
+  asked_since_.reset();
+  waiting_ = false;
+  ForgetMicrophone();
   if (!context_) return;
   pa_context_set_state_callback(context_, nullptr, nullptr);
+  pa_context_set_subscribe_callback(context_, nullptr, nullptr);
   pa_context_disconnect(context_);
   pa_context_unref(context_);
   context_ = nullptr;
@@ -162,7 +166,13 @@ void PulseMediaDevice::OnStreamState(pa_stream* stream, void* userdata) {
   if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) return;
   // Only a stream that was running counts; one that fails to start is AwaitStream's to report.
   if (device->activity_ == Activity::kIdle) return;
-  device->server_lost_ = true;
+  // A server still there that ends a recording has lost its source, with nowhere to move it.
+  if (stream == device->record_ && device->context_ &&
+      pa_context_get_state(device->context_) == PA_CONTEXT_READY) {
+    device->microphone_lost_ = true;
+  } else {
+    device->server_lost_ = true;
+  }
   device->QueueCheck();
 }
 
@@ -174,31 +184,61 @@ void PulseMediaDevice::QueueCheck() {
 }
 
 void PulseMediaDevice::StartWatch() {
+  asked_since_.reset();
+  waiting_ = false;
   if (!watch_timer_.isActive()) watch_timer_.start();
+}
+
+void PulseMediaDevice::OnPing(pa_context*, const pa_server_info* info, void* userdata) {
+  // The answer itself does not matter, only that it comes; libpulse's own timeout or a failure
+  // comes without one.
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  if (!info) return;
+  device->ping_answered_ = true;
+  device->asked_since_.reset();
+  device->waiting_ = false;
 }
 
 void PulseMediaDevice::Watch() {
   if (activity_ == Activity::kIdle || !context_) {
     watch_timer_.stop();
+    waiting_ = false;
     return;
   }
-  if (ping_ && pa_operation_get_state(ping_) == PA_OPERATION_RUNNING) {
-    if (std::chrono::steady_clock::now() - ping_sent_ >= kServerTimeout) {
-      // Stalled: what it has not said by now it may never say. The next operation connects
-      // anew, and is told within its own bound whether the server answers again.
-      ServerLost();
-      DropContext();
+  const TimePoint now = std::chrono::steady_clock::now();
+  if (!ping_ || pa_operation_get_state(ping_) != PA_OPERATION_RUNNING) {
+    if (ping_) pa_operation_unref(ping_);
+    ping_answered_ = false;
+    ping_ = pa_context_get_server_info(context_, OnPing, this);
+    if (!asked_since_) asked_since_ = now;
+  }
+  // A server that stands still (a busy system, a stopped process) mostly comes back: the stream
+  // waits for it. One silent for this long is taken for gone; the next operation connects anew,
+  // and is told within its own bound whether the server answers again.
+  const auto silent = now - *asked_since_;
+  if (silent >= kStallLimit) {
+    ServerLost();
+    DropContext();
+    return;
+  }
+  bool waiting = silent >= kStallShown;
+  if (activity_ == Activity::kRecording) {
+    // No sound while the server stands still is the server's doing; while it answers, the
+    // source's, which has stopped handing over sound (a microphone that hung).
+    if (waiting) last_sound_ = now;
+    const auto quiet = now - last_sound_;
+    if (quiet >= kStallLimit) {
+      microphone_lost_ = true;
+      MicrophoneLost();
+      return;
     }
-    return;
+    waiting = waiting || quiet >= kStallShown;
   }
-  if (ping_) pa_operation_unref(ping_);
-  // The answer itself does not matter, only that it comes.
-  ping_ = pa_context_get_server_info(
-      context_, [](pa_context*, const pa_server_info*, void*) {}, nullptr);
-  ping_sent_ = std::chrono::steady_clock::now();
+  waiting_ = waiting;
 }
 
 void PulseMediaDevice::ServerLost() {
+  waiting_ = false;
   if (activity_ == Activity::kRecording) {
     // Every sample that arrived is kept.
     FinishRecording();

@@ -88,7 +88,7 @@ Renames PlanRenames(const std::string& dir, const SlotTable& table, int slot) {
 void CheckRenames(const Renames& renames, const std::string& erased) {
   std::string freed = erased;
   for (const auto& [from, to] : renames) {
-    if (to != freed && HasEntry(to)) throw IoError::FromErrno(EEXIST);
+    if (to != freed && HasEntry(to)) throw IoError::FromErrno(EEXIST, to);
     freed = from;
   }
 }

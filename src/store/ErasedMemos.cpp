@@ -230,7 +230,7 @@ std::string KeepInErasedMemos(const std::string& dir, const std::string& path,
     SyncDirectory(folder);
     unlink(path.c_str());
   } else {
-    if (errno == EEXIST) throw IoError::FromErrno(errno);
+    if (errno == EEXIST) throw IoError::FromErrno(errno, kept);
     MoveFile(path, kept);  // a file system without hard links
     SyncDirectory(folder);
   }

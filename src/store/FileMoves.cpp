@@ -14,9 +14,9 @@ namespace parlotine {
 
 void MoveFile(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-  if (errno != EINVAL && errno != ENOSYS) throw IoError::FromErrno(errno);
+  if (errno != EINVAL && errno != ENOSYS) throw IoError::FromErrno(errno, to);
   // A file system without the no-replace flag: a hard link refuses an existing target too.
-  if (link(from.c_str(), to.c_str()) != 0) throw IoError::FromErrno(errno);
+  if (link(from.c_str(), to.c_str()) != 0) throw IoError::FromErrno(errno, to);
   unlink(from.c_str());
 }
 

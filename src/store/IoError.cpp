@@ -1,5 +1,7 @@
 #include "store/IoError.h"
 
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -18,7 +20,25 @@ bool IsDirectory(const std::string& path) {
 
 }  // namespace
 
-std::string IoErrorMessage(int errnum) {
+std::string ErrnoWords(int errnum) {
+  // The language the environment names, as the user's desktop sets it; the C library's English
+  // where it names none that is installed.
+  locale_t user = newlocale(LC_MESSAGES_MASK, "", static_cast<locale_t>(nullptr));
+  if (user == static_cast<locale_t>(nullptr)) {
+    user = newlocale(LC_MESSAGES_MASK, "C", static_cast<locale_t>(nullptr));
+  }
+  if (user == static_cast<locale_t>(nullptr)) return strerror(errnum);
+  // In UTF-8, whatever the locale's own character set: the windows show UTF-8.
+  if (locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", user);
+      utf8 != static_cast<locale_t>(nullptr)) {
+    user = utf8;
+  }
+  std::string words = strerror_l(errnum, user);
+  freelocale(user);
+  return words;
+}
+
+std::string IoErrorMessage(int errnum, const std::string& path) {
   switch (errnum) {
     case ENOENT:
       return PARLOTINE_TR("Files", "File not found");
@@ -36,7 +56,9 @@ std::string IoErrorMessage(int errnum) {
     case EDQUOT:
       return PARLOTINE_TR("Files", "Disk full");
     default:
-      return FillIn(PARLOTINE_TR("Files", "I/O error %1"), {std::to_string(errnum)});
+      // Words, never a bare number: the user must be able to tell what went wrong, and where.
+      if (path.empty()) return ErrnoWords(errnum);
+      return FillIn(PARLOTINE_TR("Files", "\"%1\": %2"), {path, ErrnoWords(errnum)});
   }
 }
 
@@ -49,7 +71,7 @@ IoError IoError::FromErrno(int errnum, const std::string& path) {
   if (errnum == ENOENT && !IsDirectory(ParentDirectory(path))) {
     return IoError(IoErrorMessage(ENOTDIR), errnum);
   }
-  return FromErrno(errnum);
+  return IoError(IoErrorMessage(errnum, path), errnum);
 }
 
 }  // namespace parlotine

@@ -20,8 +20,11 @@ class IoError : public Failure {
   int code_;
 };
 
-// "File not found", "Invalid filename", "Too many open files", "File access denied", "Disk full"
-// or "I/O error N".
-std::string IoErrorMessage(int errnum);
+// "File not found", "Invalid filename", "Too many open files", "File access denied", "Disk full";
+// any other failure in the C library's words, in the user's language, after the file's name when
+// there is one: "\"/home/ann/memos/memo3.wav\": Input/output error".
+std::string IoErrorMessage(int errnum, const std::string& path = {});
+// The C library's words for errnum in the language of the user's locale (strerror_l).
+std::string ErrnoWords(int errnum);
 
 }  // namespace parlotine

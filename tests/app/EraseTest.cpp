@@ -13,6 +13,7 @@
 #include "store/EraseTransaction.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
+#include "store/IoError.h"
 #include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
 #include "support/FakeMessageBoxes.h"
@@ -185,7 +186,7 @@ TEST_F(EraseTest, AFileInTheWayRefusesBeforeAnythingChanges) {
   Show(1);
   EXPECT_FALSE(Erase());
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "I/O error 17.");
+  EXPECT_EQ(boxes.shown[0].text, "\"" + (dir / File(4)) + "\": " + ErrnoWords(EEXIST) + ".");
   EXPECT_EQ(program.state.table.descriptions, before.table.descriptions);
   EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
   EXPECT_EQ(dir.Read(File(1)), "sound 1");

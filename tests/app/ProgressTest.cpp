@@ -122,6 +122,46 @@ TEST_F(ProgressTest, DatePanelAndLevelInEachState) {
   EXPECT_FALSE(view.level);
 }
 
+// A sound server that keeps the recording or the playback waiting: the figure says so in place of
+// the length, the level bar stands at nothing, and both go on when it answers again.
+TEST_F(ProgressTest, AStalledServerIsShownAsWaitingUntilItAnswers) {
+  FillWaves(1, 7);
+  device.position = 2'100ms;
+  Run(Record);
+  device.level = 0.5;
+  ShowProgress(program);
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 0:02");
+  EXPECT_FALSE(program.state.waiting_for_server);
+
+  device.waiting = true;
+  ShowProgress(program);
+  EXPECT_TRUE(program.state.waiting_for_server);
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 waiting for the sound server");
+  EXPECT_EQ(view.level, 0.0) << "the level bar goes on while no sound comes";
+  EXPECT_TRUE(view.ticking) << "the window must see the server answer again";
+  EXPECT_TRUE(program.state.transport.IsRecording()) << "a stall ends nothing";
+
+  device.waiting = false;
+  device.position = 9'300ms;
+  ShowProgress(program);
+  EXPECT_FALSE(program.state.waiting_for_server);
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 0:09");
+  EXPECT_EQ(view.level, 0.5);
+  Run(Stop);
+
+  // A playback the same way; its end clears what was said.
+  Show(1);
+  Run(Play);
+  device.position = 3'200ms;
+  device.waiting = true;
+  ShowProgress(program);
+  EXPECT_EQ(view.date, "0:03 / 0:07 \u00b7 waiting for the sound server");
+  device.onNotify = nullptr;
+  OnDeviceNotice(program, NotifyResult::Successful);
+  EXPECT_FALSE(program.state.waiting_for_server);
+  EXPECT_EQ(view.date, "date 1");
+}
+
 TEST_F(ProgressTest, StopDuringPlayGivesTheDateBack) {
   FillWaves(1, 2);
   Show(1);

@@ -14,6 +14,8 @@
 namespace parlotine {
 namespace {
 
+using namespace std::chrono_literals;
+
 TEST_F(TransportTest, ButtonRowsFollowEachCommand) {
   Fill(1);
   Run(Activate);
@@ -246,9 +248,10 @@ TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
   const std::string outerStamp = Stamp();
   clock.now += 3600;
   prompt.whileAsking = [&] {
-    // The hotkey starts and stops another recording while the prompt is up.
+    // The hotkey starts and stops another recording, a second long, while the prompt is up.
     program.state.quick_memo = true;
     Run(Record);
+    device.position = 1s;
     device.savedContent = "inner sound";
     Run(Stop);
     program.state.quick_memo = false;
@@ -268,12 +271,98 @@ TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
 TEST_F(TransportTest, QuickMemoNamesOneRecordingOnly) {
   program.state.quick_memo = true;  // the hotkey started it
   Run(Record);
+  device.position = 1s;
   Run(Stop);  // stopped with the button
   EXPECT_EQ(program.state.table.descriptions[1], "untitled quickMemo");
   EXPECT_EQ(prompt.asked, 0);
   Run(Record);  // the next one made with the buttons asks for its name
   Run(Stop);
   EXPECT_EQ(program.state.table.descriptions[2], "a memo");
+  EXPECT_EQ(prompt.asked, 1);
+}
+
+// The index write after the prompt fails (the index became a folder meanwhile): the name typed
+// stays in memory, the box says so, and the next write that succeeds takes it, be it the next
+// change or the close box.
+TEST_F(TransportTest, ANameTheIndexCouldNotTakeIsKeptForTheNextWrite) {
+  for (const bool atClose : {false, true}) {
+    SCOPED_TRACE(atClose ? "written at the close box" : "written with the next change");
+    boxes.shown.clear();
+    const int slot = atClose ? 3 : 1;
+    prompt.answer = {true, atClose ? "second name" : "Call the bank"};
+    prompt.whileAsking = [&] {
+      std::filesystem::remove(dir / "DPHONE.DAT");
+      std::filesystem::create_directory(dir / "DPHONE.DAT");
+    };
+    Run(Record);
+    Run(Stop);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, "error");
+    EXPECT_EQ(boxes.shown[0].text,
+              "The name \"" + prompt.answer.text +
+                  "\" could not be written to the index: File access denied. Parlotine keeps it "
+                  "and writes it with the next change of the index, or when it closes.");
+    EXPECT_EQ(program.state.table.descriptions[slot], prompt.answer.text);
+    EXPECT_TRUE(program.state.index_behind);
+
+    std::filesystem::remove(dir / "DPHONE.DAT");
+    if (atClose) {
+      Guarded(boxes, [&] { StoreRecordingOnClose(program); });
+    } else {
+      // The next recording's write takes both names.
+      prompt.answer = {true, "next memo"};
+      Run(Record);
+      Run(Stop);
+    }
+    SlotTable written = SlotTable::AllEmpty();
+    ParseIndex(dir.Read("DPHONE.DAT"), written);
+    EXPECT_EQ(written.descriptions[slot], atClose ? "second name" : "Call the bank");
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+    EXPECT_FALSE(program.state.index_behind);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "the write that succeeded said something";
+  }
+  EXPECT_EQ(program.state.table.descriptions[2], "next memo");
+}
+
+// A toggle off right after the toggle on (a key that bounced, a toggle sent twice) stores
+// nothing and says nothing; from about 0.2 s of sound on, the quick memo is stored. A recording
+// made with the buttons is stored however short.
+TEST_F(TransportTest, AQuickMemoTooShortIsDroppedWithoutAWord) {
+  const struct {
+    std::chrono::milliseconds length;
+    bool quick;
+    bool stored;
+  } rows[] = {
+      {0ms, true, false},  {150ms, true, false}, {199ms, true, false},
+      {200ms, true, true}, {3s, true, true},     {0ms, false, true},
+  };
+  int slot = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.quick ? "toggle, " : "buttons, ") +
+                 std::to_string(row.length.count()) + " ms");
+    const std::string index = dir.Read("DPHONE.DAT");
+    program.state.quick_memo = row.quick;
+    Run(Record);
+    device.position = row.length;
+    Run(Stop);
+    program.state.quick_memo = false;
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(view.transport, TransportRow::Idle());
+    EXPECT_FALSE(program.state.quick_recording);
+    if (!row.stored) {
+      EXPECT_TRUE(program.state.table.IsEmpty(slot + 1));
+      EXPECT_FALSE(std::filesystem::exists(dir / ("memo" + std::to_string(slot + 1) + ".wav")));
+      EXPECT_EQ(dir.Read("DPHONE.DAT"), index) << "the index was written";
+      // The device holds the template again, as after any stop.
+      EXPECT_EQ(device.openFile, dir / "blnk.wav");
+      EXPECT_EQ(device.log.back(), "Open " + (dir / "blnk.wav"));
+      continue;
+    }
+    ++slot;
+    EXPECT_EQ(program.state.table.descriptions[slot], row.quick ? "untitled quickMemo" : "a memo");
+    EXPECT_EQ(dir.Read("memo" + std::to_string(slot) + ".wav"), "recorded sound");
+  }
+  EXPECT_EQ(slot, 3);
   EXPECT_EQ(prompt.asked, 1);
 }
 

@@ -47,6 +47,7 @@ TEST_F(HotkeyOnTheDesktop, EachPressTogglesARecordingWithNothingPolled) {
       QTest::qWaitFor([&] { return window->program().state.transport.IsRecording(); }, 10000))
       << "the press started no recording";
   EXPECT_TRUE(window->program().state.quick_memo);
+  device.position = std::chrono::seconds(1);  // a second of sound, which a quick memo keeps
   Xdotool({QStringLiteral("key"), QStringLiteral("F5")});
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !window->program().state.transport.IsRecording(); }, 10000))

@@ -28,6 +28,7 @@ class RecordingDevice : public MediaDevice {
   }
   void StartRecording() override {
     LetGoOfRecording();
+    started_ = now_;
     error_ = recording_.Create(ParentDirectory(file_name_), now_, kRecordingFormat);
     if (error_ != 0) throw DeviceError(ErrorMessage());
   }
@@ -57,8 +58,11 @@ class RecordingDevice : public MediaDevice {
   void Play() override {}
   void Pause() override {}
   void Rewind() override {}
-  // Nothing plays here, and no level is shown.
-  std::chrono::milliseconds Position() const override { return std::chrono::milliseconds(0); }
+  // How long the recording has run by the scenario's clock, a second for each flush; nothing
+  // plays here, and no level is shown.
+  std::chrono::milliseconds Position() const override {
+    return recording_.Holds() ? std::chrono::seconds(now_ - started_) : std::chrono::seconds(0);
+  }
   double InputLevel() const override { return 0.0; }
   bool IsPaused() const override { return false; }
   void SetFileName(const std::string& name) override { file_name_ = name; }
@@ -83,6 +87,7 @@ class RecordingDevice : public MediaDevice {
   }
 
   const std::time_t& now_;
+  std::time_t started_ = 0;
   RecordingFile recording_;
   std::string file_name_;
   bool open_ = false, keep_ = false;

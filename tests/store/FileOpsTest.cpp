@@ -103,14 +103,15 @@ TEST_F(FileOpsTest, NoFreeDescriptorIsTooManyOpenFiles) {
   EXPECT_EQ(Get("memos/DPHONE.DAT"), "x");
 }
 
-TEST_F(FileOpsTest, OtherFailureShowsTheErrorNumber) {
+TEST_F(FileOpsTest, OtherFailureSaysItInWordsWithTheFilesName) {
   std::string too_long = Path(std::string(300, 'n'));
   try {
     ReadWholeFile(too_long);
     FAIL() << "no error";
   } catch (const IoError& error) {
     EXPECT_EQ(error.Code(), ENAMETOOLONG);
-    EXPECT_EQ(std::string(error.what()), "I/O error " + std::to_string(ENAMETOOLONG));
+    // The test runs under the C library's own English.
+    EXPECT_EQ(std::string(error.what()), "\"" + too_long + "\": " + ErrnoWords(ENAMETOOLONG));
   }
 }
 

@@ -64,6 +64,7 @@ class FakeMediaDevice : public MediaDevice {
   std::chrono::milliseconds Position() const override { return position; }
   double InputLevel() const override { return recording ? level : 0.0; }
   bool IsPaused() const override { return paused; }
+  bool IsWaitingForServer() const override { return waiting; }
   void SetFileName(const std::string& name) override { fileName = name; }
   std::string FileName() const override { return fileName; }
   // What a notice of failure says now: why the recording or playback ended, if it did.
@@ -97,6 +98,8 @@ class FakeMediaDevice : public MediaDevice {
   // What the running figures read: set by a test.
   std::chrono::milliseconds position{0};
   double level = 0.0;
+  // The sound server keeps the recording or playback waiting: set by a test.
+  bool waiting = false;
   bool failOpen = false, failStart = false, failSave = false, failPlay = false;
   // Set by a test to play a device that ends a recording or playback by itself (5: the server
   // went away).
