@@ -14,7 +14,6 @@ namespace parlotine {
 namespace {
 
 constexpr const char* kUntitledMemo = "Untitled memo ";
-constexpr const char* kQuickMemoName = "untitled quickMemo";
 
 enum class Naming { Ask, Untitled };
 
