@@ -31,8 +31,7 @@ MemoRow MemoRowFor(const ProgramState& state, int n, const MemoLengthOf& length_
   row.number = std::to_string(n);
   row.description = ListedDescription(state.table.descriptions[n]);
   row.date = ShownText(state.table.dates[n]);
-  const std::optional<std::chrono::milliseconds> length =
-      length_of ? length_of(n) : std::nullopt;
+  const std::optional<std::chrono::milliseconds> length = length_of ? length_of(n) : std::nullopt;
   if (length) row.length = Duration(*length);
   row.spoken = FillIn(PARLOTINE_TR("MemoList", "Memo %1"), {row.number});
   if (!row.description.empty()) row.spoken = Then(row.spoken, row.description);
@@ -48,8 +47,7 @@ MemoRow EmptySlotRow(int n) {
   row.slot = n;
   row.number = std::to_string(n);
   row.description = ListedDescription(kEmptySlotText);
-  row.spoken =
-      Then(FillIn(PARLOTINE_TR("MemoList", "Slot %1"), {row.number}), row.description);
+  row.spoken = Then(FillIn(PARLOTINE_TR("MemoList", "Slot %1"), {row.number}), row.description);
   return row;
 }
 
@@ -60,10 +58,10 @@ MemoRow RecordingRow(const ProgramState& state, int n, std::chrono::milliseconds
   row.number = n > 0 ? std::to_string(n) : std::string();
   row.description = FillIn(PARLOTINE_TR("MemoList", "Recording… %1"), {Duration(recorded)});
   row.date = ShownText(state.recording_stamp);
-  row.spoken = n > 0 ? FillIn(PARLOTINE_TR("MemoList", "Recording into slot %1, %2 so far"),
-                              {row.number, SpokenLength(recorded)})
-                     : FillIn(PARLOTINE_TR("MemoList", "Recording, %1 so far"),
-                              {SpokenLength(recorded)});
+  row.spoken =
+      n > 0 ? FillIn(PARLOTINE_TR("MemoList", "Recording into slot %1, %2 so far"),
+                     {row.number, SpokenLength(recorded)})
+            : FillIn(PARLOTINE_TR("MemoList", "Recording, %1 so far"), {SpokenLength(recorded)});
   return row;
 }
 
@@ -100,12 +98,15 @@ std::string SpokenLength(std::chrono::milliseconds length) {
   const auto add = [&words](const std::string& piece) {
     words = words.empty() ? piece : Then(words, piece);
   };
-  if (hours > 0) add(Unit(hours, PARLOTINE_TR_NOOP("MemoList", "1 hour"),
-                          PARLOTINE_TR_NOOP("MemoList", "%1 hours")));
-  if (minutes > 0) add(Unit(minutes, PARLOTINE_TR_NOOP("MemoList", "1 minute"),
-                            PARLOTINE_TR_NOOP("MemoList", "%1 minutes")));
-  if (seconds > 0 || total == 0) add(Unit(seconds, PARLOTINE_TR_NOOP("MemoList", "1 second"),
-                                          PARLOTINE_TR_NOOP("MemoList", "%1 seconds")));
+  if (hours > 0)
+    add(Unit(hours, PARLOTINE_TR_NOOP("MemoList", "1 hour"),
+             PARLOTINE_TR_NOOP("MemoList", "%1 hours")));
+  if (minutes > 0)
+    add(Unit(minutes, PARLOTINE_TR_NOOP("MemoList", "1 minute"),
+             PARLOTINE_TR_NOOP("MemoList", "%1 minutes")));
+  if (seconds > 0 || total == 0)
+    add(Unit(seconds, PARLOTINE_TR_NOOP("MemoList", "1 second"),
+             PARLOTINE_TR_NOOP("MemoList", "%1 seconds")));
   return words;
 }
 
@@ -148,8 +149,7 @@ std::optional<std::chrono::milliseconds> MemoLengths::Of(const std::string& path
     return std::nullopt;
   }
   const Seen now{static_cast<unsigned long long>(st.st_dev),
-                 static_cast<unsigned long long>(st.st_ino),
-                 static_cast<long long>(st.st_size),
+                 static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
                  static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
                  std::nullopt};
   if (const auto known = seen_.find(path); known != seen_.end()) {

@@ -142,8 +142,7 @@ WaveReadResult ReadWaveFile(const std::string& path) {
     }
     head.resize(got);
     WaveReadResult read = ReadWaveHeader(head, size);
-    if (read.layout || got < wanted || wanted == size || read.reason != kHeaderTooLong)
-      return read;
+    if (read.layout || got < wanted || wanted == size || read.reason != kHeaderTooLong) return read;
   }
   return ReadWaveHeader(head, size);
 }

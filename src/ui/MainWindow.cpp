@@ -26,6 +26,7 @@
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
 #include "ui/Icons.h"
+#include "ui/MemoListWindow.h"
 #include "ui/MemoPrompt.h"
 #include "ui/SearchDialog.h"
 #include "ui/SetupDialog.h"
@@ -147,6 +148,14 @@ void MainWindow::EditDescription() {
     if (!edit_dialog_) edit_dialog_ = std::make_unique<EditDescriptionDialog>(program_, this);
     edit_dialog_->exec();
     DescriptionEdited(program_);
+  });
+}
+
+void MainWindow::ShowMemoList() {
+  Guard([this] {
+    // Made at its first showing: start-up shows only this window.
+    if (!memo_list_) memo_list_ = std::make_unique<MemoListWindow>(*this);
+    memo_list_->ShowList();
   });
 }
 

@@ -61,8 +61,19 @@ const std::vector<MainWindow::KeyBinding>& MainWindow::KeyBindings() {
       {QKeyCombination(Qt::ControlModifier, Qt::Key_F), &MainWindow::find_button_,
        &MainWindow::Search, false},
       {Qt::Key_Delete, &MainWindow::erase_button_, &MainWindow::Erase, false},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_L), nullptr, &MainWindow::ShowMemoList, false},
   };
   return bindings;
+}
+
+bool MainWindow::Allows(void (MainWindow::*command)()) const {
+  bool bound = false;
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.command != command) continue;
+    if (binding.button == nullptr || (this->*binding.button)->isEnabled()) return true;
+    bound = true;
+  }
+  return !bound;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -27,8 +27,8 @@ struct Slot {
 
 struct RowsCase {
   const char* name;
-  std::map<int, Slot> slots;    // every other slot is empty
-  int recording = -1;           // the slot a recording goes to; -1: none runs
+  std::map<int, Slot> slots;  // every other slot is empty
+  int recording = -1;         // the slot a recording goes to; -1: none runs
   milliseconds recorded{0};
   std::string filter;
   std::vector<std::string> rows;  // "slot|number|description|date|length|spoken" each
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                  -1,
                  {},
                  {},
-                 {"1|1||||Memo 1", "2|2|Lost|09:00 - 1 Jan 2027||Memo 2, Lost, recorded 09:00 - "
+                 {"1|1||||Memo 1",
+                  "2|2|Lost|09:00 - 1 Jan 2027||Memo 2, Lost, recorded 09:00 - "
                   "1 Jan 2027",
                   "3||97 slots free|||97 slots free"}},
         RowsCase{"TheRecordingUnderWay",
@@ -146,22 +147,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "3|3|Dentist|10:01 - 15 Dec 2026|1:05|Memo 3, Dentist, recorded 10:01 - 15 "
                   "Dec 2026, 1 minute, 5 seconds",
                   "4||97 slots free|||97 slots free"}},
-        RowsCase{"OneSlotFree",
-                 [] {
-                   auto slots = AllFilled();
-                   slots.erase(99);
-                   return slots;
-                 }(),
-                 -1,
-                 {},
-                 "memo 98",
-                 {"98|98|memo 98||0:00|Memo 98, memo 98, 0 seconds", "99||1 slot free|||1 slot free"}},
-        RowsCase{"NoSlotFree",
-                 AllFilled(),
-                 -1,
-                 {},
-                 "memo 99",
-                 {"99|99|memo 99||0:00|Memo 99, memo 99, 0 seconds", "0||No slot free|||No slot free"}},
+        RowsCase{
+            "OneSlotFree",
+            [] {
+              auto slots = AllFilled();
+              slots.erase(99);
+              return slots;
+            }(),
+            -1,
+            {},
+            "memo 98",
+            {"98|98|memo 98||0:00|Memo 98, memo 98, 0 seconds", "99||1 slot free|||1 slot free"}},
+        RowsCase{
+            "NoSlotFree",
+            AllFilled(),
+            -1,
+            {},
+            "memo 99",
+            {"99|99|memo 99||0:00|Memo 99, memo 99, 0 seconds", "0||No slot free|||No slot free"}},
         RowsCase{"TheFilterFindsWhatIsShown",
                  {{1, kBank}, {2, kCafe1252}, {4, {"Caf\xc3\xa9 Paris", "", std::nullopt}}},
                  5,
@@ -169,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "caf\xc3\xa9",
                  {"2|2|caf\xc3\xa9|08:00 - 1 Jan 2027|0:01|Memo 2, caf\xc3\xa9, recorded 08:00 - "
                   "1 Jan 2027, 1 second",
-                  "4|4|Caf\xc3\xa9 Paris|||Memo 4, Caf\xc3\xa9 Paris", "6||95 slots free|||95 slots free"}},
+                  "4|4|Caf\xc3\xa9 Paris|||Memo 4, Caf\xc3\xa9 Paris",
+                  "6||95 slots free|||95 slots free"}},
         RowsCase{"TheFilterFoldsOnlyAToZ",
                  {{1, kBank}, {2, {"CALL MUM", "", std::nullopt}}, {3, {"CAF\xc3\x89", "", {}}}},
                  -1,
@@ -246,12 +250,12 @@ TEST(ShownText, Utf8AsItIsAnythingElseAsWindows1252) {
   EXPECT_EQ(ShownText("\x80\x99"), "\xe2\x82\xac\xe2\x84\xa2");
   EXPECT_EQ(ShownText("\x81"), "\xc2\x81");
   EXPECT_TRUE(IsUtf8("\xf0\x9f\x8e\xa4"));
-  EXPECT_TRUE(IsUtf8("\xef\xbf\xbe"));  // a noncharacter is still UTF-8
-  EXPECT_FALSE(IsUtf8("\xc0\xaf"));      // overlong
-  EXPECT_FALSE(IsUtf8("\xe0\x80\xaf"));  // overlong
-  EXPECT_FALSE(IsUtf8("\xed\xa0\x80"));  // a surrogate
+  EXPECT_TRUE(IsUtf8("\xef\xbf\xbe"));       // a noncharacter is still UTF-8
+  EXPECT_FALSE(IsUtf8("\xc0\xaf"));          // overlong
+  EXPECT_FALSE(IsUtf8("\xe0\x80\xaf"));      // overlong
+  EXPECT_FALSE(IsUtf8("\xed\xa0\x80"));      // a surrogate
   EXPECT_FALSE(IsUtf8("\xf4\x90\x80\x80"));  // past U+10FFFF
-  EXPECT_FALSE(IsUtf8("\xe2\x82"));      // cut off
+  EXPECT_FALSE(IsUtf8("\xe2\x82"));          // cut off
   EXPECT_FALSE(IsUtf8("\xf5\x80\x80\x80"));
 }
 
