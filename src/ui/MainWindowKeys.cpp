@@ -119,8 +119,16 @@ void MainWindow::GiveTips() {
     if (binding.command == &MainWindow::NextSlot || binding.command == &MainWindow::PreviousSlot)
       steps << KeyName(binding.key);
   }
+  // A click on the number shows the memo list, as its key does.
+  QString list_key;
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.command == &MainWindow::ShowMemoList) list_key = KeyName(binding.key);
+  }
+  const QString list_tip = tr("Show all memos (%1)").arg(list_key);
+  slot_label_->setAccessibleDescription(list_tip);
   //: the slot number's tooltip, then the keys that step through the slots
   slot_label_->setToolTip(
+      list_tip + QLatin1Char('\n') +
       tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps.join(QStringLiteral(", "))));
 }
 

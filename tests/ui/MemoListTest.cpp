@@ -16,6 +16,7 @@
 #include "app/Erase.h"
 #include "app/Navigation.h"
 #include "app/Transport.h"
+#include "platform/QtTray.h"
 #include "store/Settings.h"
 #include "support/WaveBytes.h"
 #include "ui/MemoListModel.h"
@@ -196,6 +197,28 @@ TEST_F(MemoListTest, TheContextMenuIsEnabledAsTheButtonsAre) {
   // On the free-slot line there is nothing to rename; the rest is as the buttons are.
   ShowSlot(program, 4);
   EXPECT_FALSE(MenuStates(list)["Rename\tF2"]);
+}
+
+TEST_F(MemoListTest, EveryWayInShowsIt) {
+  Memos({1});
+  {
+    auto window = Make();
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_NE(window->memo_list(), nullptr);
+    EXPECT_TRUE(window->memo_list()->isVisible());
+  }
+  {
+    auto window = Make();
+    auto* number = Find<QLabel>(*window, "slot_label");
+    EXPECT_TRUE(number->toolTip().startsWith(QStringLiteral("Show all memos (Ctrl+L)\n")));
+    QTest::mouseClick(number, Qt::LeftButton);
+    ASSERT_NE(window->memo_list(), nullptr);
+    EXPECT_TRUE(window->memo_list()->isVisible());
+  }
+  auto window = Make();
+  window.wiring().tray().tray().Chosen(TrayCommand::kShowMemos);
+  ASSERT_NE(window->memo_list(), nullptr);
+  EXPECT_TRUE(window->memo_list()->isVisible());
 }
 
 TEST_F(MemoListTest, KeepsItsSizeAndPlaceInTheStateFolder) {
