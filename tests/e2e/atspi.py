@@ -5,6 +5,7 @@
 atspi.py COMMAND [ARGS]: each command waits a bounded time for what it looks for, prints what it
 found and exits non-zero with a line "FAIL: ..." when it is not there.
   list                      the main window's controls, "role<TAB>name", one a line
+  controls WINDOW           the controls of the window titled WINDOW, the same way
   press WINDOW NAME         invokes the named control's first action in the window titled WINDOW
   name WINDOW ROLE NAME     waits for a control of ROLE named NAME in WINDOW
   status TEXT               waits for the main window's status object to be named TEXT
@@ -68,6 +69,9 @@ def main(argv):
     command, args = argv[1], argv[2:]
     if command == "list":
         for node in Walk(Window("Parlotine V1.20", 20)):
+            print(f"{node.getRoleName()}\t{node.name}")
+    elif command == "controls":
+        for node in Walk(Window(args[0])):
             print(f"{node.getRoleName()}\t{node.name}")
     elif command == "press":
         control = Find(Window(args[0]), args[1])
