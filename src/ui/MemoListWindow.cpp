@@ -13,6 +13,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Navigation.h"
+#include "store/FileOps.h"
 #include "store/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoListModel.h"
@@ -157,10 +158,14 @@ void MemoListWindow::closeEvent(QCloseEvent* event) {
 void MemoListWindow::SavePlace() {
   // The place is a comfort: a state folder that cannot be written costs it, nothing else, so a
   // failure is not put in a box at every closing.
+  // Both values in one write of the whole file: it holds nothing else.
   try {
-    const ProfileFile file = PlaceFile();
-    file.Write(kPlaceSection, kGeometryKey, saveGeometry().toBase64().toStdString());
-    file.Write(kPlaceSection, kColumnsKey, view_->header()->saveState().toBase64().toStdString());
+    std::string bytes = ProfileFile::WriteInto({}, kPlaceSection, kGeometryKey,
+                                               saveGeometry().toBase64().toStdString());
+    bytes = ProfileFile::WriteInto(bytes, kPlaceSection, kColumnsKey,
+                                   view_->header()->saveState().toBase64().toStdString());
+    MakeDirectories(StateDir());
+    WriteFileAtomically(PlaceFile().Path(), bytes);
   } catch (const Failure&) {
   }
 }
