@@ -5,26 +5,23 @@
 #include <QCoreApplication>
 #include <QDrag>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 #include "app/Erase.h"
 #include "app/ErrorBox.h"
-#include "app/HandOver.h"
 #include "app/Navigation.h"
 #include "app/Progress.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/Text.h"
-#include "store/Settings.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
+#include "ui/HandOverData.h"
 #include "ui/Icons.h"
 #include "ui/MemoListWindow.h"
 #include "ui/MemoPrompt.h"
@@ -175,10 +172,7 @@ void MainWindow::HandOver() {
 std::unique_ptr<QMimeData> MainWindow::HandOverData() {
   const int slot = program_.state.ShownMemo();
   if (slot == 0) return {};
-  const std::string copy = HandOverCopy(program_.state, slot, HandOverDir());
-  auto data = std::make_unique<QMimeData>();
-  data->setUrls({QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(copy)))});
-  return data;
+  return parlotine::HandOverData(program_.state, {slot});
 }
 
 void MainWindow::OnProgressTick() {

@@ -1,16 +1,13 @@
 #include "ui/MemoListModel.h"
 
-#include <QFile>
 #include <QMimeData>
-#include <QUrl>
-#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "app/ErrorBox.h"
-#include "app/HandOver.h"
 #include "app/Navigation.h"
 #include "platform/Text.h"
-#include "store/Settings.h"
+#include "ui/HandOverData.h"
 
 namespace parlotine {
 
@@ -216,17 +213,13 @@ QMimeData* MemoListModel::mimeData(const QModelIndexList& indexes) const {
   for (const QModelIndex& index : indexes) {
     if (flags(index) & Qt::ItemIsDragEnabled) dragged.insert(SlotAt(index));
   }
-  QList<QUrl> urls;
-  const bool copied = Guarded(program_.boxes, [&] {
-    for (const int slot : dragged) {
-      const std::string copy = HandOverCopy(program_.state, slot, HandOverDir());
-      urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(copy)));
-    }
+  if (dragged.empty()) return nullptr;
+  std::unique_ptr<QMimeData> data;
+  Guarded(program_.boxes, [&] {
+    data = HandOverData(program_.state, std::vector<int>(dragged.begin(), dragged.end()));
   });
-  if (!copied || urls.isEmpty()) return nullptr;
-  auto* data = new QMimeData;
-  data->setUrls(urls);
-  return data;
+  // The view that asked owns what it is given.
+  return data.release();
 }
 
 Qt::DropActions MemoListModel::supportedDragActions() const {

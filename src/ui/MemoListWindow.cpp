@@ -1,5 +1,6 @@
 #include "ui/MemoListWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -208,6 +209,9 @@ void MemoListWindow::RowChosen(const QModelIndex& current) {
 }
 
 bool MemoListWindow::Allows(Command command) const {
+  // While a dialog or a box waits over the main window (the prompt naming a new memo, say), its
+  // buttons take no clicks: nor do the list's commands, so that nothing moves the memo being named.
+  if (QApplication::activeModalWidget() != nullptr) return false;
   const QModelIndex current = view_->selectionModel()->currentIndex();
   // A row's command acts on the slot shown, which is the current row's.
   const bool on_row =

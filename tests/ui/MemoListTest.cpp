@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
@@ -87,6 +88,15 @@ TEST_F(MemoListTest, TheModelFollowsEveryChangeAsTheTesterWantsIt) {
   EXPECT_FALSE(model.setData(model.index(0, MemoListModel::kDescriptionColumn), QString()));
   EXPECT_FALSE(model.setData(model.index(3, MemoListModel::kDescriptionColumn),
                              QStringLiteral("the free line")));
+
+  // Two rows dragged out: the memos as the copies the description panel's drag hands over.
+  std::unique_ptr<QMimeData> dragged(
+      model.mimeData({model.index(0, 0), model.index(0, 1), model.index(1, 0), model.index(3, 0)}));
+  ASSERT_NE(dragged, nullptr);
+  ASSERT_EQ(dragged->urls().size(), 2);
+  EXPECT_EQ(dragged->urls()[0].fileName(), QStringLiteral("Call the bank 09.05 - 3 Mar 2004.wav"));
+  EXPECT_TRUE(std::filesystem::exists(dragged->urls()[1].toLocalFile().toStdString()));
+  EXPECT_EQ(dragged->urls()[1].toLocalFile().toStdString().rfind(HandOverDir(), 0), 0u);
 
   // Found as you type.
   model.SetFilter(QStringLiteral("BANK"));
