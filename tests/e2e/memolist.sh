@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The memo list on the test desktop: opened by Ctrl+L and by a later launch's --memos; a recording
-# made from its keys appears as a row, read as one sentence over the accessibility bus; Delete
-# erases the current row's memo, leaving the files and the index as an erase leaves them.
+# made from its keys appears as a row, read as one sentence over the accessibility bus, and F2
+# renames it in place; the focus moves with the keys; Delete erases the current row's memo,
+# leaving the files and the index as an erase leaves them.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
@@ -40,11 +41,19 @@ wait_for 'has_row "Memo 4, Call the bank, recorded $(index_line 8)"' ||
   { cat "$scratch/rows"; fail "the new memo has no row"; }
 has_row "95 slots free" || fail "the free slots are not counted down"
 
+# F2 renames the current row in place, through the one description path.
+keys_to "$list" F2 ctrl+a
+type_to "$list" "Dentist"
+keys_to "$list" Return
+wait_for '[ "$(index_line 7)" = "Dentist" ]' || fail "the rename in place is not in the index"
+
 # Delete on memo 2: memo 3 and the new memo move down, on disk and in the index.
 keys_to "$list" Up Up
+atspi focused "Parlotine memos" "Memo 2, memo two, recorded 10:02 - 1 Mar 2026, 1 second" ||
+  fail "the focus did not move with the keys"
 keys_to "$list" Delete
 wait_for '[ "$(index_line 3)" = "memo three" ]' || fail "the index does not show memo three in slot 2"
-[ "$(index_line 5)" = "Call the bank" ] || fail "the new memo is not in slot 3"
+[ "$(index_line 5)" = "Dentist" ] || fail "the new memo is not in slot 3"
 [ "$(index_line 7)" = "Empty recording slot" ] && [ -z "$(index_line 8)" ] || fail "slot 4 is not empty"
 [ "$(md5sum <"$data/memo2.wav")" = "$sum3" ] || fail "memo2.wav is not the old memo3.wav"
 valid_wave "$data/memo3.wav" || fail "memo3.wav is not the new memo"
