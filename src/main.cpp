@@ -60,6 +60,8 @@ constexpr const char* kShowText =
     QT_TRANSLATE_NOOP("main", "Bring the window back from wherever it is, the tray included.");
 constexpr const char* kMinimizedText = QT_TRANSLATE_NOOP(
     "main", "Start in the tray (minimized in the taskbar where there is no tray).");
+constexpr const char* kMemosText =
+    QT_TRANSLATE_NOOP("main", "Show the list of all memos (Ctrl+L in the window).");
 
 QString Tr(const char* text) {
   return QCoreApplication::translate("main", text);
@@ -72,14 +74,15 @@ struct Options {
   QCommandLineOption toggle{QStringLiteral("toggle-recording"), Tr(kToggleText)};
   QCommandLineOption show{QStringLiteral("show"), Tr(kShowText)};
   QCommandLineOption minimized{QStringLiteral("minimized"), Tr(kMinimizedText)};
+  QCommandLineOption memos{QStringLiteral("memos"), Tr(kMemosText)};
 };
 
 void AddOptions(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription(Tr(kDescription));
   // Qt's own options, such as -platform or the session manager's -session, are single-dash words.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOptions(
-      {options.help, options.version, options.toggle, options.show, options.minimized});
+  parser.addOptions({options.help, options.version, options.toggle, options.show, options.minimized,
+                     options.memos});
   // Taken by QApplication itself; not shown in the help.
   for (const char* name :
        {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "session", "style",
@@ -139,7 +142,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
     return line;
   }
   line.options = {parser.isSet(options.show), parser.isSet(options.toggle),
-                  parser.isSet(options.minimized)};
+                  parser.isSet(options.minimized), parser.isSet(options.memos)};
   return line;
 }
 
@@ -187,6 +190,10 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
     Guarded(main_window->program().boxes,
             [&] { data_folder.WatchFiles(AdoptNewMemos(main_window->program())); });
   });
+  if (options.memos) {
+    QMetaObject::invokeMethod(
+        main_window.get(), [&main_window] { main_window->ShowMemoList(); }, Qt::QueuedConnection);
+  }
   if (options.toggle_recording) {
     // Once the loop runs, as a later launch's toggle would.
     QMetaObject::invokeMethod(

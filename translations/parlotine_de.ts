@@ -196,6 +196,81 @@ parlotine --toggle-recording</translation>
     </message>
 </context>
 <context>
+    <name>MemoList</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Memo %1</source>
+        <translation>Memo %1</translation>
+    </message>
+    <message>
+        <source>recorded %1</source>
+        <translation>aufgenommen %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Recording… %1</source>
+        <translation>Aufnahme… %1</translation>
+    </message>
+    <message>
+        <source>Recording into slot %1, %2 so far</source>
+        <translation>Aufnahme in Platz %1, bisher %2</translation>
+    </message>
+    <message>
+        <source>Recording, %1 so far</source>
+        <translation>Aufnahme, bisher %1</translation>
+    </message>
+    <message>
+        <source>No slot free</source>
+        <translation>Kein Platz frei</translation>
+    </message>
+    <message>
+        <source>1 slot free</source>
+        <translation>1 Platz frei</translation>
+    </message>
+    <message>
+        <source>%1 slots free</source>
+        <translation>%1 Plätze frei</translation>
+    </message>
+    <message>
+        <source>Empty recording slot</source>
+        <translation>Leerer Aufnahmeplatz</translation>
+    </message>
+    <message>
+        <source>untitled quickMemo</source>
+        <translation>unbenanntes Schnellmemo</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>%1 · %2</source>
@@ -423,6 +498,10 @@ parlotine --toggle-recording</translation>
         <source>%1: recording %2</source>
         <translation>%1: Aufnahme %2</translation>
     </message>
+    <message>
+        <source>All memos</source>
+        <translation>Alle Memos</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -459,6 +538,10 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <message>
         <source>Usage: parlotine [options]</source>
         <translation>Aufruf: parlotine [Optionen]</translation>
+    </message>
+    <message>
+        <source>Show the list of all memos (Ctrl+L in the window).</source>
+        <translation>Die Liste aller Memos zeigen (Strg+L im Fenster).</translation>
     </message>
 </context>
 <context>
@@ -686,6 +769,72 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <source>%1 (%2 step through them)</source>
         <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
         <translation>%1 (%2 blättern durch die Plätze)</translation>
+    </message>
+    <message>
+        <source>Show all memos (%1)</source>
+        <translation>Alle Memos zeigen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoListWindow</name>
+    <message>
+        <source>Parlotine memos</source>
+        <translation>Parlotine-Memos</translation>
+    </message>
+    <message>
+        <source>Find as you type</source>
+        <translation>Beim Tippen suchen</translation>
+    </message>
+    <message>
+        <source>Find memos</source>
+        <translation>Memos suchen</translation>
+    </message>
+    <message>
+        <source>Memos</source>
+        <translation>Memos</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pause oder weiter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

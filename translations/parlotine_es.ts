@@ -196,6 +196,81 @@ parlotine --toggle-recording</translation>
     </message>
 </context>
 <context>
+    <name>MemoList</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Memo %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <source>recorded %1</source>
+        <translation>grabada el %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Posición %1</translation>
+    </message>
+    <message>
+        <source>Recording… %1</source>
+        <translation>Grabando… %1</translation>
+    </message>
+    <message>
+        <source>Recording into slot %1, %2 so far</source>
+        <translation>Grabando en la posición %1, %2 hasta ahora</translation>
+    </message>
+    <message>
+        <source>Recording, %1 so far</source>
+        <translation>Grabando, %1 hasta ahora</translation>
+    </message>
+    <message>
+        <source>No slot free</source>
+        <translation>Ninguna posición libre</translation>
+    </message>
+    <message>
+        <source>1 slot free</source>
+        <translation>1 posición libre</translation>
+    </message>
+    <message>
+        <source>%1 slots free</source>
+        <translation>%1 posiciones libres</translation>
+    </message>
+    <message>
+        <source>Empty recording slot</source>
+        <translation>Posición de grabación vacía</translation>
+    </message>
+    <message>
+        <source>untitled quickMemo</source>
+        <translation>nota rápida sin título</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>%1 · %2</source>
@@ -423,6 +498,10 @@ parlotine --toggle-recording</translation>
         <source>%1: recording %2</source>
         <translation>%1: grabando %2</translation>
     </message>
+    <message>
+        <source>All memos</source>
+        <translation>Todas las notas</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -459,6 +538,10 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <message>
         <source>Usage: parlotine [options]</source>
         <translation>Uso: parlotine [opciones]</translation>
+    </message>
+    <message>
+        <source>Show the list of all memos (Ctrl+L in the window).</source>
+        <translation>Mostrar la lista de todas las notas (Ctrl+L en la ventana).</translation>
     </message>
 </context>
 <context>
@@ -686,6 +769,72 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <source>%1 (%2 step through them)</source>
         <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
         <translation>%1 (%2 recorren las posiciones)</translation>
+    </message>
+    <message>
+        <source>Show all memos (%1)</source>
+        <translation>Mostrar todas las notas (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Grabada</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoListWindow</name>
+    <message>
+        <source>Parlotine memos</source>
+        <translation>Notas de Parlotine</translation>
+    </message>
+    <message>
+        <source>Find as you type</source>
+        <translation>Buscar al escribir</translation>
+    </message>
+    <message>
+        <source>Find memos</source>
+        <translation>Buscar notas</translation>
+    </message>
+    <message>
+        <source>Memos</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausa o seguir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

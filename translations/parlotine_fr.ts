@@ -196,6 +196,81 @@ parlotine --toggle-recording</translation>
     </message>
 </context>
 <context>
+    <name>MemoList</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Memo %1</source>
+        <translation>Mémo %1</translation>
+    </message>
+    <message>
+        <source>recorded %1</source>
+        <translation>enregistré le %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Emplacement %1</translation>
+    </message>
+    <message>
+        <source>Recording… %1</source>
+        <translation>Enregistrement… %1</translation>
+    </message>
+    <message>
+        <source>Recording into slot %1, %2 so far</source>
+        <translation>Enregistrement dans l’emplacement %1, %2 jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Recording, %1 so far</source>
+        <translation>Enregistrement, %1 jusqu’ici</translation>
+    </message>
+    <message>
+        <source>No slot free</source>
+        <translation>Aucun emplacement libre</translation>
+    </message>
+    <message>
+        <source>1 slot free</source>
+        <translation>1 emplacement libre</translation>
+    </message>
+    <message>
+        <source>%1 slots free</source>
+        <translation>%1 emplacements libres</translation>
+    </message>
+    <message>
+        <source>Empty recording slot</source>
+        <translation>Emplacement d’enregistrement vide</translation>
+    </message>
+    <message>
+        <source>untitled quickMemo</source>
+        <translation>mémo rapide sans titre</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>%1 · %2</source>
@@ -423,6 +498,10 @@ parlotine --toggle-recording</translation>
         <source>%1: recording %2</source>
         <translation>%1&#xa0;: enregistrement %2</translation>
     </message>
+    <message>
+        <source>All memos</source>
+        <translation>Tous les mémos</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -459,6 +538,10 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <message>
         <source>Usage: parlotine [options]</source>
         <translation>Utilisation&#xa0;: parlotine [options]</translation>
+    </message>
+    <message>
+        <source>Show the list of all memos (Ctrl+L in the window).</source>
+        <translation>Afficher la liste de tous les mémos (Ctrl+L dans la fenêtre).</translation>
     </message>
 </context>
 <context>
@@ -686,6 +769,72 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <source>%1 (%2 step through them)</source>
         <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
         <translation>%1 (%2 parcourent les emplacements)</translation>
+    </message>
+    <message>
+        <source>Show all memos (%1)</source>
+        <translation>Afficher tous les mémos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>parlotine::MemoListWindow</name>
+    <message>
+        <source>Parlotine memos</source>
+        <translation>Mémos de Parlotine</translation>
+    </message>
+    <message>
+        <source>Find as you type</source>
+        <translation>Chercher en tapant</translation>
+    </message>
+    <message>
+        <source>Find memos</source>
+        <translation>Chercher des mémos</translation>
+    </message>
+    <message>
+        <source>Memos</source>
+        <translation>Mémos</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pause ou reprise</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>

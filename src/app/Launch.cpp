@@ -9,8 +9,9 @@ std::vector<LaunchCommand> HandedOver(const LaunchOptions& options) {
   std::vector<LaunchCommand> commands;
   if (options.toggle_recording) commands.push_back(LaunchCommand::kToggleRecording);
   const bool only_minimized = options.minimized && !options.toggle_recording;
-  if (options.show || (!options.toggle_recording && !only_minimized))
+  if (options.show || (!options.toggle_recording && !only_minimized && !options.memos))
     commands.push_back(LaunchCommand::kShow);
+  if (options.memos) commands.push_back(LaunchCommand::kShowMemos);
   return commands;
 }
 

@@ -11,16 +11,19 @@ struct LaunchOptions {
   bool show = false;              // --show
   bool toggle_recording = false;  // --toggle-recording
   bool minimized = false;         // --minimized
+  bool memos = false;             // --memos
 };
 
 // A command one launch gives the running program.
 enum class LaunchCommand {
   kShow,             // bring the window back from wherever it is, the tray included
   kToggleRecording,  // start or stop a recording as the hotkey does
+  kShowMemos,        // show the memo list
 };
 
-// What a launch hands over, in this order: the toggle, then the window. A plain launch brings the
-// window back; one that only asks to start minimized (the login's autostart) changes nothing.
+// What a launch hands over, in this order: the toggle, the window, the memo list. A plain launch
+// brings the window back; one that only asks to start minimized (the login's autostart) changes
+// nothing; one that asks for the memo list shows it, leaving the window where it is.
 std::vector<LaunchCommand> HandedOver(const LaunchOptions& options);
 
 // Whether the program this launch starts goes straight into the tray: --show wins.

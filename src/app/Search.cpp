@@ -1,6 +1,7 @@
 #include "app/Search.h"
 
 #include "app/Navigation.h"
+#include "app/ShownText.h"
 #include "app/Transport.h"
 
 namespace parlotine {
@@ -34,14 +35,17 @@ std::string SearchResult::Line() const {
   return line;
 }
 
+bool HoldsSearchText(const std::string& shown_description, const std::string& text) {
+  if (text.empty() || shown_description.empty()) return false;
+  return Folded(ShownText(shown_description)).find(Folded(ShownText(text))) != std::string::npos;
+}
+
 std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string& text) {
   std::vector<SearchResult> found;
   if (text.empty()) return found;
-  const std::string wanted = Folded(text);
   for (int n = 1; n <= kSlotCount; ++n) {
     const std::string& description = state.table.descriptions[n];
-    if (description.empty() || state.table.dates[n].empty()) continue;
-    if (Folded(description).find(wanted) == std::string::npos) continue;
+    if (state.table.dates[n].empty() || !HoldsSearchText(description, text)) continue;
     found.push_back({n, state.table.dates[n], description});
   }
   return found;

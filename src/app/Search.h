@@ -10,7 +10,12 @@
 
 namespace parlotine {
 
-// Every dated slot whose description holds the text, folding only a to z, in slot order.
+// The search rule: whether a description, as it is shown, holds the text as a contiguous run,
+// folding only a to z. Both are taken as shown (ShownText), so that a description stored in an
+// 8-bit character set is found by what the user reads in it. An empty one never matches.
+bool HoldsSearchText(const std::string& shown_description, const std::string& text);
+
+// Every dated slot whose description holds the text, in slot order.
 std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string& text);
 
 // The search command: the results become the program's, and the views are told.

@@ -14,7 +14,6 @@ namespace parlotine {
 namespace {
 
 constexpr const char* kUntitledMemo = "Untitled memo ";
-constexpr const char* kQuickMemoName = "untitled quickMemo";
 // A quick memo toggled off sooner than this holds no word: a key that bounced, a toggle sent
 // twice. It takes no slot.
 constexpr std::chrono::milliseconds kShortestQuickMemo{200};

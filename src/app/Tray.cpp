@@ -150,6 +150,9 @@ void Tray::Chosen(TrayCommand command) {
         window_.Restore();
       }
       break;
+    case TrayCommand::kShowMemos:
+      run(commands_.show_memos);
+      break;
     case TrayCommand::kOpenFolder:
       run(commands_.open_folder);
       break;
@@ -171,6 +174,7 @@ std::vector<TrayMenuEntry> Tray::MenuEntries() const {
     entries.push_back({TrayCommand::kRecord, PARLOTINE_TR("Tray", "Record"), row_.record});
   }
   entries.push_back({TrayCommand::kShow, PARLOTINE_TR("Tray", "Show Parlotine"), true});
+  entries.push_back({TrayCommand::kShowMemos, PARLOTINE_TR("Tray", "All memos"), true});
   entries.push_back({TrayCommand::kOpenFolder, PARLOTINE_TR("Tray", "Open memo folder"), true});
   entries.push_back({TrayCommand::kQuit, PARLOTINE_TR("Tray", "Quit"), row_.exit.value_or(true)});
   return entries;

@@ -25,6 +25,7 @@ class Tray : public ProgramObserver {
     std::function<void()> stop;
     std::function<void()> open_folder;
     std::function<void()> quit;
+    std::function<void()> show_memos;  // "All memos"
   };
   using Now = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -64,7 +65,8 @@ class Tray : public ProgramObserver {
   // The icon's tick: the tip's running length.
   void Tick();
 
-  // The menu as it is now: "Record" or "Stop", "Show Parlotine", "Open memo folder", "Quit".
+  // The menu as it is now: "Record" or "Stop", "Show Parlotine", "All memos", "Open memo
+  // folder", "Quit".
   std::vector<TrayMenuEntry> MenuEntries() const;
 
  private:

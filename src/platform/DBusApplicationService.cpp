@@ -75,7 +75,9 @@ void DBusApplicationService::HandOver(const std::vector<LaunchCommand>& commands
     if (show) {
       call << PlatformData();
     } else {
-      call << QString::fromLatin1(kToggleRecordingAction) << QVariantList() << PlatformData();
+      const bool memos = command == LaunchCommand::kShowMemos;
+      call << QString::fromLatin1(memos ? kMemosAction : kToggleRecordingAction) << QVariantList()
+           << PlatformData();
     }
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -111,6 +113,10 @@ void DBusApplicationService::Open(const QStringList& uris, const QVariantMap& pl
 void DBusApplicationService::ActivateAction(const QString& action_name,
                                             const QVariantList& /*parameter*/,
                                             const QVariantMap& platform_data) {
+  if (action_name == QLatin1String(kMemosAction)) {
+    Receive(LaunchCommand::kShowMemos, platform_data);
+    return;
+  }
   if (action_name != QLatin1String(kToggleRecordingAction)) {
     sendErrorReply(QDBusError::InvalidArgs,
                    QStringLiteral("Parlotine has no action \"%1\"").arg(action_name));

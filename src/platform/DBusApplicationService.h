@@ -23,6 +23,7 @@ class DBusApplicationService : public QObject, protected QDBusContext, public Ap
   static constexpr const char* kPath = "/io/github/parlotine/Parlotine";
   // The desktop entry's action of the same name.
   static constexpr const char* kToggleRecordingAction = "toggle-recording";
+  static constexpr const char* kMemosAction = "memos";
 
   DBusApplicationService();
   ~DBusApplicationService() override;

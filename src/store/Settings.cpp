@@ -42,6 +42,10 @@ std::string HandOverDir() {
   return BaseDir("XDG_CACHE_HOME", ".cache") + "/parlotine/handed-over";
 }
 
+std::string StateDir() {
+  return BaseDir("XDG_STATE_HOME", ".local/state") + "/parlotine";
+}
+
 std::string ReadHotkeySetting(const ProfileFile& settings) {
   return settings.Read(kSetupSection, kHotkeyKey, kHotkeyDefault);
 }

@@ -22,6 +22,9 @@ std::string DefaultDataDir();
 // $XDG_CACHE_HOME/parlotine/handed-over, ~/.cache/parlotine/handed-over when unset: the copies of
 // memos dragged out of the window.
 std::string HandOverDir();
+// $XDG_STATE_HOME/parlotine, ~/.local/state/parlotine when unset: what the program keeps of its
+// windows between runs (the memo list's size and place), which is no setting.
+std::string StateDir();
 
 // SETUP/HOTKEY as stored; "disabled" when missing.
 std::string ReadHotkeySetting(const ProfileFile& settings);

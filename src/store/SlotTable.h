@@ -8,6 +8,8 @@ namespace parlotine {
 
 inline constexpr int kSlotCount = 99;
 inline constexpr const char* kEmptySlotText = "Empty recording slot";
+// The name a recording made with the hotkey is stored under, without asking.
+inline constexpr const char* kQuickMemoName = "untitled quickMemo";
 
 struct SlotTable {
   // Indexed by slot number 1..99; index 0 is unused.

@@ -18,6 +18,11 @@ namespace parlotine {
 
 namespace {
 
+// The reason given when the head read holds only part of the chunks before the samples.
+constexpr const char* kHeaderTooLong = "The header is too long.";
+// The first read of a wave file: enough for every header the program writes, and most others.
+constexpr std::size_t kWaveFirstRead = 4096;
+
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return ReadLe16(b.data() + at);
 }
@@ -80,7 +85,7 @@ WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t 
     if (at + 8 > file_size) {
       return Refuse(format ? "The file has no data chunk." : "The file has no format chunk.");
     }
-    if (at + 8 > head.size()) return Refuse("The header is too long.");
+    if (at + 8 > head.size()) return Refuse(kHeaderTooLong);
     const std::uint32_t size = U32(head, at + 4);
     const std::uint64_t body = at + 8;
     if (IdIs(head, at, "fmt ")) {
@@ -89,7 +94,7 @@ WaveReadResult ReadWaveHeader(std::span<const std::uint8_t> head, std::uint64_t 
       // an extra-size field that does not describe the chunk (the template's 40) is harmless.
       if (size < 16) return Refuse("The format chunk is too short.");
       if (body + 16 > file_size) return Refuse("The file is truncated in its format chunk.");
-      if (body + 16 > head.size()) return Refuse("The header is too long.");
+      if (body + 16 > head.size()) return Refuse(kHeaderTooLong);
       WaveFormat f;
       f.format_tag = U16(head, body);
       f.channels = U16(head, body + 2);
@@ -120,18 +125,25 @@ WaveReadResult ReadWaveFile(const std::string& path) {
   if (!fd.Valid() || fstat(fd.Get(), &st) != 0) return Refuse(std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return Refuse("It is not a file.");
   const auto size = static_cast<std::uint64_t>(st.st_size);
-  std::vector<std::uint8_t> head(
-      static_cast<std::size_t>(std::min<std::uint64_t>(size, kWaveHeadLimit)));
-  std::size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n =
-        pread(fd.Get(), head.data() + got, head.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Refuse(std::strerror(errno));
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+  // The chunks before the samples are read, not the samples: a memo's header is 44 or 58
+  // bytes, so a small first read nearly always holds it; only a longer one is read to the limit.
+  std::vector<std::uint8_t> head;
+  for (const std::size_t limit : {kWaveFirstRead, kWaveHeadLimit}) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size, limit));
+    std::size_t got = head.size();
+    head.resize(wanted);
+    while (got < head.size()) {
+      const ssize_t n =
+          pread(fd.Get(), head.data() + got, head.size() - got, static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return Refuse(std::strerror(errno));
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    WaveReadResult read = ReadWaveHeader(head, size);
+    if (read.layout || got < wanted || wanted == size || read.reason != kHeaderTooLong) return read;
   }
-  head.resize(got);
   return ReadWaveHeader(head, size);
 }
 

@@ -29,7 +29,7 @@ DesktopWiring::DesktopWiring(MainWindow& window, Edges edges)
       window_, program.boxes, MainIcon(), RecordingIcon(),
       Tray::Commands{[&program] { Record(program); }, [&program] { Stop(program); },
                      [this, &program] { OpenMemoFolder(program.state.data_dir, *folder_opener_); },
-                     [&program] { Exit(program); }});
+                     [&program] { Exit(program); }, [this] { window_.ShowMemoList(); }});
   // The icon's look and menu follow the program, whatever changed it.
   program.events.Watch(tray_->tray());
   window_.SetKeyProblem([this] { return KeyProblem(); });
@@ -112,10 +112,16 @@ void DesktopWiring::ShowFromAnywhere() {
 
 void DesktopWiring::Serve(ApplicationService& service) {
   service.Serve([this](LaunchCommand command) {
-    if (command == LaunchCommand::kShow) {
-      ShowFromAnywhere();
-    } else {
-      ToggleRecording();
+    switch (command) {
+      case LaunchCommand::kShow:
+        ShowFromAnywhere();
+        break;
+      case LaunchCommand::kToggleRecording:
+        ToggleRecording();
+        break;
+      case LaunchCommand::kShowMemos:
+        window_.ShowMemoList();
+        break;
     }
   });
 }

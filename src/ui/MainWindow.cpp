@@ -5,27 +5,25 @@
 #include <QCoreApplication>
 #include <QDrag>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 #include "app/Erase.h"
 #include "app/ErrorBox.h"
-#include "app/HandOver.h"
 #include "app/Navigation.h"
 #include "app/Progress.h"
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/Text.h"
-#include "store/Settings.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
+#include "ui/HandOverData.h"
 #include "ui/Icons.h"
+#include "ui/MemoListWindow.h"
 #include "ui/MemoPrompt.h"
 #include "ui/SearchDialog.h"
 #include "ui/SetupDialog.h"
@@ -150,6 +148,14 @@ void MainWindow::EditDescription() {
   });
 }
 
+void MainWindow::ShowMemoList() {
+  Guard([this] {
+    // Made at its first showing: start-up shows only this window.
+    if (!memo_list_) memo_list_ = std::make_unique<MemoListWindow>(*this);
+    memo_list_->ShowList();
+  });
+}
+
 void MainWindow::HandOver() {
   Guard([this] {
     std::unique_ptr<QMimeData> data = HandOverData();
@@ -166,10 +172,7 @@ void MainWindow::HandOver() {
 std::unique_ptr<QMimeData> MainWindow::HandOverData() {
   const int slot = program_.state.ShownMemo();
   if (slot == 0) return {};
-  const std::string copy = HandOverCopy(program_.state, slot, HandOverDir());
-  auto data = std::make_unique<QMimeData>();
-  data->setUrls({QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(copy)))});
-  return data;
+  return parlotine::HandOverData(program_.state, {slot});
 }
 
 void MainWindow::OnProgressTick() {

@@ -31,6 +31,7 @@ class QToolButton;
 namespace parlotine {
 
 class DescriptionPanel;
+class MemoListWindow;
 class MemoPrompt;
 class EditDescriptionDialog;
 class SearchDialog;
@@ -85,6 +86,12 @@ class MainWindow : public QWidget,
   void ChooseHotkey();     // setup
   void EditDescription();  // edit the description
   void HandOver();         // drag the description panel out: the memo as a file
+  void ShowMemoList();     // all memos at a glance, in a window of their own
+  // Whether a command can run now, as its button allows: the memo list's commands are enabled
+  // exactly as this window's buttons are. A command without a button always can.
+  bool Allows(void (MainWindow::*command)()) const;
+  // The memo list; none before its first showing.
+  MemoListWindow* memo_list() const { return memo_list_.get(); }
   // What a drag of the description panel offers: the shown memo's file, copied under a name made
   // of its description and date; null when the panel shows no memo. Raises IoError.
   std::unique_ptr<QMimeData> HandOverData();
@@ -173,6 +180,7 @@ class MainWindow : public QWidget,
   std::unique_ptr<EditDescriptionDialog> edit_dialog_;
   std::unique_ptr<SearchDialog> search_dialog_;
   std::unique_ptr<SetupDialog> setup_dialog_;
+  std::unique_ptr<MemoListWindow> memo_list_;
 
   bool activated_ = false;
 };

@@ -61,8 +61,19 @@ const std::vector<MainWindow::KeyBinding>& MainWindow::KeyBindings() {
       {QKeyCombination(Qt::ControlModifier, Qt::Key_F), &MainWindow::find_button_,
        &MainWindow::Search, false},
       {Qt::Key_Delete, &MainWindow::erase_button_, &MainWindow::Erase, false},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_L), nullptr, &MainWindow::ShowMemoList, false},
   };
   return bindings;
+}
+
+bool MainWindow::Allows(void (MainWindow::*command)()) const {
+  bool bound = false;
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.command != command) continue;
+    if (binding.button == nullptr || (this->*binding.button)->isEnabled()) return true;
+    bound = true;
+  }
+  return !bound;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -108,8 +119,16 @@ void MainWindow::GiveTips() {
     if (binding.command == &MainWindow::NextSlot || binding.command == &MainWindow::PreviousSlot)
       steps << KeyName(binding.key);
   }
+  // A click on the number shows the memo list, as its key does.
+  QString list_key;
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.command == &MainWindow::ShowMemoList) list_key = KeyName(binding.key);
+  }
+  const QString list_tip = tr("Show all memos (%1)").arg(list_key);
+  slot_label_->setAccessibleDescription(list_tip);
   //: the slot number's tooltip, then the keys that step through the slots
   slot_label_->setToolTip(
+      list_tip + QLatin1Char('\n') +
       tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps.join(QStringLiteral(", "))));
 }
 

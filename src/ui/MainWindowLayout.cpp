@@ -8,6 +8,7 @@
 #include "ui/DialogLook.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
+#include "ui/SlotNumber.h"
 
 namespace parlotine {
 
@@ -84,7 +85,10 @@ void MainWindow::BuildLayout() {
       FlatButton(button_bar_, "next_button", tr("next"), tr("Next slot"), {314, 4, 30, 45});
   next_button_->setIcon(NextIcon());
 
-  slot_label_ = new QLabel(QStringLiteral("01"), button_bar_);
+  auto* slot_number = new SlotNumber(button_bar_);
+  slot_number->setText(QStringLiteral("01"));
+  connect(slot_number, &SlotNumber::Clicked, this, &MainWindow::ShowMemoList);
+  slot_label_ = slot_number;
   slot_label_->setObjectName(QStringLiteral("slot_label"));
   slot_label_->setFont(DialogFont(19, /*bold=*/true));
   slot_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

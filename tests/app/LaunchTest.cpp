@@ -24,6 +24,7 @@ TEST(LaunchTest, WhatEachCommandLineHandsOverAndWhereItStarts) {
   };
   const LaunchCommand show = LaunchCommand::kShow;
   const LaunchCommand toggle = LaunchCommand::kToggleRecording;
+  const LaunchCommand memos = LaunchCommand::kShowMemos;
   for (const Case& c : {
            Case{"parlotine", {}, {show}, false},
            Case{"--show", {.show = true}, {show}, false},
@@ -32,6 +33,10 @@ TEST(LaunchTest, WhatEachCommandLineHandsOverAndWhereItStarts) {
            Case{"--minimized", {.minimized = true}, {}, true},
            Case{"--minimized --show", {.show = true, .minimized = true}, {show}, false},
            Case{"--minimized --toggle-recording", {false, true, true}, {toggle}, true},
+           Case{"--memos", {.memos = true}, {memos}, false},
+           Case{"--memos --show", {.show = true, .memos = true}, {show, memos}, false},
+           Case{"--memos --toggle-recording", {false, true, false, true}, {toggle, memos}, false},
+           Case{"--memos --minimized", {.minimized = true, .memos = true}, {memos}, true},
        }) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(HandedOver(c.options), c.handed);

@@ -61,6 +61,18 @@ TEST_F(SearchTest, AccentedLettersMatchOnlyThemselves) {
   EXPECT_TRUE(FindMemos(state, "R\xc9SUM\xc9").empty());
 }
 
+TEST_F(SearchTest, FindsADescriptionByTheTextItIsShownAs) {
+  Memo(1, "caf\xe9 au lait");  // stored in Windows-1252, shown as café
+  Memo(2, "Caf\xc3\xa9");      // UTF-8
+  Memo(3, "\x93quoted\x94");   // Windows-1252 quotation marks
+  EXPECT_EQ(SearchLines(state, "caf\xc3\xa9"),
+            (std::vector<std::string>{"01    10:15 - 3 Mar 2024     caf\xe9 au lait",
+                                      "02    10:15 - 3 Mar 2024     Caf\xc3\xa9"}));
+  EXPECT_EQ(FindMemos(state, "\xe2\x80\x9cquoted").size(), 1u);
+  EXPECT_TRUE(HoldsSearchText("caf\xe9", "CAF\xc3\xa9"));
+  EXPECT_FALSE(HoldsSearchText("caf\xe9", "CAF\xc3\x89"));
+}
+
 TEST_F(SearchTest, SlotNumbersHaveTwoDigits) {
   Memo(5, "five");
   Memo(10, "ten");

@@ -237,23 +237,25 @@ TEST(TrayMenu, TheEntriesFollowTheTransportButtons) {
     std::vector<TransportRow> rows;  // shown in this order
     std::string menu;
   } cases[] = {
-      {"idle", {TransportRow::Idle()}, "Record, Show Parlotine, Open memo folder, Quit"},
+      {"idle", {TransportRow::Idle()}, "Record, Show Parlotine, All memos, Open memo folder, Quit"},
       {"recording",
        {TransportRow::Recording()},
-       "Stop, Show Parlotine, Open memo folder, Quit (off)"},
-      {"playing", {TransportRow::Playing()}, "Stop, Show Parlotine, Open memo folder, Quit (off)"},
+       "Stop, Show Parlotine, All memos, Open memo folder, Quit (off)"},
+      {"playing",
+       {TransportRow::Playing()},
+       "Stop, Show Parlotine, All memos, Open memo folder, Quit (off)"},
       {"paused after playing: exit stays as it was",
        {TransportRow::Playing(), TransportRow::Paused()},
-       "Stop, Show Parlotine, Open memo folder, Quit (off)"},
+       "Stop, Show Parlotine, All memos, Open memo folder, Quit (off)"},
       {"the first activation keeps the exit as it was",
        {TransportRow::Activated()},
-       "Record, Show Parlotine, Open memo folder, Quit"},
+       "Record, Show Parlotine, All memos, Open memo folder, Quit"},
       {"record and stop both off",
        {TransportRow{true, false, false, false, true}},
-       "Record (off), Show Parlotine, Open memo folder, Quit"},
+       "Record (off), Show Parlotine, All memos, Open memo folder, Quit"},
       {"back to idle after a recording",
        {TransportRow::Recording(), TransportRow::Idle()},
-       "Record, Show Parlotine, Open memo folder, Quit"},
+       "Record, Show Parlotine, All memos, Open memo folder, Quit"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,9 +273,10 @@ TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
   TrayLog log;
   FakeTrayIcon icon{log};
   FakeWindow window{log};
-  Tray tray(window, icon,
-            Tray::Commands{[&] { ran += "record "; }, [&] { ran += "stop "; },
-                           [&] { ran += "folder "; }, [&] { ran += "quit "; }});
+  Tray tray(
+      window, icon,
+      Tray::Commands{[&] { ran += "record "; }, [&] { ran += "stop "; }, [&] { ran += "folder "; },
+                     [&] { ran += "quit "; }, [&] { ran += "memos "; }});
   tray.Chosen(TrayCommand::kRecord);
   tray.Chosen(TrayCommand::kStop);  // off while idle
   tray.ShowTransport(TransportRow::Recording());
@@ -281,9 +284,10 @@ TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
   tray.Chosen(TrayCommand::kQuit);    // off as the exit button is
   tray.Chosen(TrayCommand::kStop);
   tray.Chosen(TrayCommand::kOpenFolder);
+  tray.Chosen(TrayCommand::kShowMemos);  // whatever runs
   tray.ShowTransport(TransportRow::Idle());
   tray.Chosen(TrayCommand::kQuit);
-  EXPECT_EQ(ran, "record stop folder quit ");
+  EXPECT_EQ(ran, "record stop folder memos quit ");
 }
 
 TEST(TrayMenu, ShowParlotineBringsTheWindowBackFromTheTrayOrToTheFront) {
@@ -463,9 +467,11 @@ TEST(TrayTip, TheMenuAndTheRunningTipAreTranslated) {
   Tray tray(window, icon, {}, clock.Function());
   window.tray = &tray;
   tray.ShowTransport(TransportRow::Idle());
-  EXPECT_EQ(MenuText(icon.menu), "[Record], [Show Parlotine], [Open memo folder], [Quit]");
+  EXPECT_EQ(MenuText(icon.menu),
+            "[Record], [Show Parlotine], [All memos], [Open memo folder], [Quit]");
   tray.ShowTransport(TransportRow::Recording());
-  EXPECT_EQ(MenuText(icon.menu), "[Stop], [Show Parlotine], [Open memo folder], [Quit] (off)");
+  EXPECT_EQ(MenuText(icon.menu),
+            "[Stop], [Show Parlotine], [All memos], [Open memo folder], [Quit] (off)");
   tray.ShowRecording(true);
   clock.now += std::chrono::milliseconds(7200);
   window.Minimize();

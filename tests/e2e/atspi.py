@@ -5,6 +5,8 @@
 atspi.py COMMAND [ARGS]: each command waits a bounded time for what it looks for, prints what it
 found and exits non-zero with a line "FAIL: ..." when it is not there.
   list                      the main window's controls, "role<TAB>name", one a line
+  controls WINDOW           the controls of the window titled WINDOW, the same way
+  focused WINDOW NAME       waits for the control named NAME in WINDOW to have the focus
   press WINDOW NAME         invokes the named control's first action in the window titled WINDOW
   name WINDOW ROLE NAME     waits for a control of ROLE named NAME in WINDOW
   status TEXT               waits for the main window's status object to be named TEXT
@@ -69,6 +71,20 @@ def main(argv):
     if command == "list":
         for node in Walk(Window("Parlotine V1.20", 20)):
             print(f"{node.getRoleName()}\t{node.name}")
+    elif command == "controls":
+        for node in Walk(Window(args[0])):
+            print(f"{node.getRoleName()}\t{node.name}")
+    elif command == "focused":
+        window = Window(args[0])
+        end = time.monotonic() + 10
+        focused = []
+        while time.monotonic() < end:
+            focused = [n.name for n in Walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+            if args[1] in focused:
+                print(f"focused: {args[1]}")
+                return 0
+            time.sleep(0.2)
+        Fail(f'"{args[1]}" does not have the focus; {focused} has')
     elif command == "press":
         control = Find(Window(args[0]), args[1])
         action = control.queryAction()

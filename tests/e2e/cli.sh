@@ -18,7 +18,7 @@ bare --help
 [ ! -s "$scratch/err" ] || fail "--help wrote to stderr: $(cat "$scratch/err")"
 [ "$(head -n 1 "$scratch/out")" = "Usage: parlotine [options]" ] ||
   fail "--help begins \"$(head -n 1 "$scratch/out")\""
-for option in -h --help -v --version --toggle-recording --show --minimized; do
+for option in -h --help -v --version --toggle-recording --show --minimized --memos; do
   grep -qE -- "(^|[ ,])$option( |,|$)" "$scratch/out" || fail "--help does not list $option"
 done
 ! grep -qE -- '-(platform|session)' "$scratch/out" || fail "--help lists Qt's own options"

@@ -115,7 +115,8 @@ TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheComma
   if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
   int records = 0;
   tray.reset();
-  tray.emplace(window, boxes, normal, recording, Tray::Commands{[&] { ++records; }, {}, {}, {}});
+  tray.emplace(window, boxes, normal, recording,
+               Tray::Commands{[&] { ++records; }, {}, {}, {}, {}});
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
   ASSERT_TRUE(QTest::qWaitFor([&] { return !(place = IconPlace()).isEmpty(); }, kDeadline));
@@ -149,7 +150,8 @@ TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheComma
 
   QMenu* menu = open_menu();
   ASSERT_NE(menu, nullptr) << "no menu at the right click";
-  EXPECT_EQ(texts(*menu), QStringLiteral("Record, Show Parlotine, Open memo folder, Quit"));
+  EXPECT_EQ(texts(*menu),
+            QStringLiteral("Record, Show Parlotine, All memos, Open memo folder, Quit"));
   ASSERT_TRUE(choose(menu, QStringLiteral("Record")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return records == 1; }, kDeadline)) << "Record did not run";
   EXPECT_FALSE(window.isVisible()) << "recording from the tray brings the window back";
@@ -157,7 +159,8 @@ TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheComma
   tray->tray().ShowTransport(TransportRow::Recording());
   menu = open_menu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(texts(*menu), QStringLiteral("Stop, Show Parlotine, Open memo folder, Quit (off)"));
+  EXPECT_EQ(texts(*menu),
+            QStringLiteral("Stop, Show Parlotine, All memos, Open memo folder, Quit (off)"));
   ASSERT_TRUE(choose(menu, QStringLiteral("Show Parlotine")));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return window.isVisible() && !Minimized() && InClientList(id); }, kDeadline))

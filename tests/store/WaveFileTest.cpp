@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 namespace parlotine {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::ScratchDir;
 
 // blnk.wav as the program writes it: an 18-byte format chunk whose extra-size field says 40.
 const Bytes kTemplate = {0x52, 0x49, 0x46, 0x46, 0x32, 0x00, 0x00, 0x00, 0x57, 0x41, 0x56, 0x45,
@@ -175,6 +178,25 @@ TEST(ReadWaveHeader, RefusesAHeaderLongerThanTheHead) {
   const Bytes file = Wave().Fmt(1, 1, 22050, 8).Chunk("LIST", 100, 100).Data(0, 0).Done();
   EXPECT_FALSE(ReadWaveHeader(Cut(file, 60), file.size()).layout);
   EXPECT_TRUE(ReadWaveHeader(file, file.size()).layout);
+}
+
+TEST(ReadWaveFile, ReadsTheChunksBeforeTheSamplesHoweverLong) {
+  ScratchDir dir;
+  // A short header, and one behind a long tag chunk, each before a long run of samples.
+  for (const std::uint32_t tag : {0u, 10000u, 60000u}) {
+    Wave wave;
+    wave.Fmt(1, 1, 22050, 8);
+    if (tag > 0) wave.Chunk("LIST", tag, tag);
+    const Bytes file = wave.Data(200000, 200000).Done();
+    ScratchDir::WriteTo(dir / "memo.wav", std::string(file.begin(), file.end()));
+    const WaveReadResult r = ReadWaveFile(dir / "memo.wav");
+    ASSERT_TRUE(r.layout) << tag << ": " << r.reason;
+    EXPECT_EQ(r.layout->data_size, 200000u);
+  }
+  // Past the limit a header is refused, as it always was.
+  const Bytes longer = Wave().Fmt(1, 1, 22050, 8).Chunk("LIST", 70000, 70000).Data(8, 8).Done();
+  ScratchDir::WriteTo(dir / "memo.wav", std::string(longer.begin(), longer.end()));
+  EXPECT_EQ(ReadWaveFile(dir / "memo.wav").reason, "The header is too long.");
 }
 
 TEST(WaveHeaderBytes, IsTheCanonicalHeader) {

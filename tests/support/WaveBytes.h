@@ -28,6 +28,13 @@ inline std::string MemoSamples(std::size_t samples) {
   return bytes;
 }
 
+// A whole memo file of this many samples.
+inline std::string MemoWave(std::uint32_t samples) {
+  const auto header = WaveHeaderBytes(kRecordingFormat, samples);
+  return std::string(header.begin(), header.end()) + MemoSamples(samples) +
+         std::string(samples & 1u, '\0');
+}
+
 // A recording file as a crash leaves it: the header counts the samples of the last flush, and
 // more came after it.
 inline std::string CutOffRecording(std::uint32_t counted, std::size_t samples) {
