@@ -66,8 +66,15 @@ void Discard(Program& program, const std::string& file, const std::string& name)
 
 }  // namespace
 
+bool EraseAllowed(const ProgramState& state) {
+  return RowFor(state.transport).erase;
+}
+
 void Erase(Program& program) {
   ProgramState& state = program.state;
+  // While a recording runs the window shows the recording, not a memo: there is nothing shown to
+  // erase, and the memos must not move under the slot it is to be stored in.
+  if (!EraseAllowed(state)) return;
   // The erase writes the index file: a damaged one is kept first.
   KeepDamagedIndexFirst(state);
   // A damaged journal, never carried out, is kept aside, so that this erase can write its own.
@@ -77,7 +84,6 @@ void Erase(Program& program) {
   // sees is erased, wherever that one left it.
   const SlotTable shown = state.table;
   if (FinishInterruptedErase(state.data_dir, state.table)) {
-    RecordingFollowsErase(program);
     program.events.Tell({ProgramEvent::Kind::kMemoErased, 0});
     const int slot = SlotAfterEarlierErase(shown, state.table, state.current_slot);
     if (slot == 0 || state.table.IsEmpty(slot)) {
@@ -87,13 +93,10 @@ void Erase(Program& program) {
     state.current_slot = slot;
   }
   const int c = state.current_slot;
-  // A recording under way is left to go on; its stop stores it after the compaction. Anything
-  // else the device holds is closed, a play under way with it.
-  const bool recording = state.transport.IsRecording();
-  if (!recording) {
-    program.device.Close();
-    EndPlayback(program);
-  }
+  // The memo files are about to move: whatever the device holds is closed, and a play under way
+  // (of this memo or another) ends with it, leaving the window idle.
+  program.device.Close();
+  EndPlayback(program);
 
   const std::string description = state.table.descriptions[c];
   const std::string date = state.table.dates[c];
@@ -101,21 +104,18 @@ void Erase(Program& program) {
   try {
     erased = EraseSlot(state.data_dir, state.table, c);
   } catch (...) {
-    if (!recording) {
-      try {
-        OpenShownMemo(program, c);
-      } catch (const Failure&) {
-        // The erase's own failure is the one to report; play opens the device again anyway.
-      }
+    try {
+      OpenShownMemo(program, c);
+    } catch (const Failure&) {
+      // The erase's own failure is the one to report; play opens the device again anyway.
     }
     ShowSlot(program, state.current_slot);
     throw;
   }
 
-  RecordingFollowsErase(program);
   program.events.Tell({ProgramEvent::Kind::kMemoErased, c});
   ShowSlot(program, c > 1 && state.table.IsEmpty(c) ? c - 1 : c);
-  if (!recording) OpenShownMemo(program, state.current_slot);
+  OpenShownMemo(program, state.current_slot);
   if (!erased.empty()) Discard(program, erased, ErasedMemoName(description, date));
 }
 

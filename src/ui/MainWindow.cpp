@@ -227,6 +227,7 @@ void MainWindow::SetTransport(const TransportRow& row) {
   stop_button_->setEnabled(row.stop);
   record_button_->setEnabled(row.record);
   if (row.exit) exit_button_->setEnabled(*row.exit);
+  erase_button_->setEnabled(row.erase);
 }
 
 void MainWindow::RepaintNow() {
