@@ -376,6 +376,14 @@ parlotine --toggle-recording</translation>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
         <translation>„%1“ liegt auf einem anderen Dateisystem als das Memo, daher kann der Papierkorb es nicht aufnehmen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file in the trash</source>
+        <translation>„%1“ ist keine Datei im Papierkorb</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash</source>
+        <translation>„%1“ ist nicht mehr im Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>

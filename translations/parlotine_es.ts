@@ -376,6 +376,14 @@ parlotine --toggle-recording</translation>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
         <translation>«%1» está en otro sistema de archivos que la nota, así que la papelera no puede aceptarla</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file in the trash</source>
+        <translation>«%1» no es un archivo de la papelera</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash</source>
+        <translation>«%1» ya no está en la papelera</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>

@@ -376,6 +376,14 @@ parlotine --toggle-recording</translation>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
         <translation>«&#xa0;%1&#xa0;» est sur un autre système de fichiers que le mémo&#xa0;: la corbeille ne peut pas le prendre</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file in the trash</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de la corbeille</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash</source>
+        <translation>«&#xa0;%1&#xa0;» n’est plus dans la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>

@@ -322,6 +322,9 @@ class FakeTrash : public Trash {
     std::filesystem::remove(path);
     return {"/trash/files/" + BaseName(path), {}};
   }
+  std::string TakeBack(const std::string& /*trashed*/, const std::string& /*path*/) override {
+    return "not taken back here";
+  }
   bool takes = true;
   std::vector<std::string> trashed;
   std::vector<std::string> contents;
