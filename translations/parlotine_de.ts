@@ -26,6 +26,10 @@
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
         <translation>Der Papierkorb hat das gelöschte Memo nicht aufgenommen (%1); es wird als „%2“ aufbewahrt.</translation>
     </message>
+    <message>
+        <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
+        <translation>Alle %1 Plätze sind belegt, daher kann das gelöschte Memo nicht zurückkommen.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>

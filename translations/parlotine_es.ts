@@ -26,6 +26,10 @@
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
         <translation>La papelera no ha aceptado la nota borrada (%1); se conserva como «%2».</translation>
     </message>
+    <message>
+        <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
+        <translation>Las %1 posiciones están todas ocupadas, así que la nota borrada no puede volver.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>

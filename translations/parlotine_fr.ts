@@ -26,6 +26,10 @@
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
         <translation>La corbeille n’a pas pris le mémo effacé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
+        <translation>Les %1 emplacements sont tous occupés, le mémo effacé ne peut donc pas revenir.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
