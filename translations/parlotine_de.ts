@@ -30,6 +30,14 @@
         <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
         <translation>Alle %1 Plätze sind belegt, daher kann das gelöschte Memo nicht zurückkommen.</translation>
     </message>
+    <message>
+        <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
+        <translation>Das gelöschte Memo konnte nicht aus dem Papierkorb zurückgeholt werden (%1), daher wurde das Löschen nicht rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>The erase can no longer be undone.</source>
+        <translation>Das Löschen kann nicht mehr rückgängig gemacht werden.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -423,6 +431,10 @@ parlotine --toggle-recording</translation>
         <source>%1: recording %2</source>
         <translation>%1: Aufnahme %2</translation>
     </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Löschen rückgängig machen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -686,6 +698,14 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <source>%1 (%2 step through them)</source>
         <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
         <translation>%1 (%2 blättern durch die Plätze)</translation>
+    </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Memo %1 gelöscht. Strg+Z macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>Memo %1 ist zurück</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
         <translation>Las %1 posiciones están todas ocupadas, así que la nota borrada no puede volver.</translation>
     </message>
+    <message>
+        <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
+        <translation>No se pudo sacar la nota borrada de la papelera (%1), así que el borrado no se ha deshecho.</translation>
+    </message>
+    <message>
+        <source>The erase can no longer be undone.</source>
+        <translation>El borrado ya no se puede deshacer.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -423,6 +431,10 @@ parlotine --toggle-recording</translation>
         <source>%1: recording %2</source>
         <translation>%1: grabando %2</translation>
     </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Deshacer el borrado</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -686,6 +698,14 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <source>%1 (%2 step through them)</source>
         <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
         <translation>%1 (%2 recorren las posiciones)</translation>
+    </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Nota %1 borrada. Ctrl+Z lo deshace.</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>La nota %1 ha vuelto</translation>
     </message>
 </context>
 <context>

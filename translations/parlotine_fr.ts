@@ -30,6 +30,14 @@
         <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
         <translation>Les %1 emplacements sont tous occupés, le mémo effacé ne peut donc pas revenir.</translation>
     </message>
+    <message>
+        <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
+        <translation>Le mémo effacé n’a pas pu être repris de la corbeille (%1)&#xa0;; l’effacement n’a donc pas été annulé.</translation>
+    </message>
+    <message>
+        <source>The erase can no longer be undone.</source>
+        <translation>L’effacement ne peut plus être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -423,6 +431,10 @@ parlotine --toggle-recording</translation>
         <source>%1: recording %2</source>
         <translation>%1&#xa0;: enregistrement %2</translation>
     </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Annuler l’effacement</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -686,6 +698,14 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <source>%1 (%2 step through them)</source>
         <extracomment>the slot number&apos;s tooltip, then the keys that step through the slots</extracomment>
         <translation>%1 (%2 parcourent les emplacements)</translation>
+    </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Mémo %1 effacé. Ctrl+Z l’annule.</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>Le mémo %1 est de retour</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,8 @@ const std::vector<MainWindow::KeyBinding>& MainWindow::KeyBindings() {
       {QKeyCombination(Qt::ControlModifier, Qt::Key_F), &MainWindow::find_button_,
        &MainWindow::Search, false},
       {Qt::Key_Delete, &MainWindow::erase_button_, &MainWindow::Erase, false},
+      // The command itself knows whether there is an erase to undo.
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), nullptr, &MainWindow::UndoErase, false},
   };
   return bindings;
 }

@@ -1,10 +1,15 @@
 // Erase in each transport state: it takes what the window shows, so a recording refuses it and a
-// play under way ends with it; and what the window shows while a recording runs.
+// play under way ends with it; what the window shows while a recording runs; and the undo of an
+// erase, offered until the slot table changes or the time is up.
 #include <gtest/gtest.h>
 
 #include "TransportTesting.h"
 #include "app/Erase.h"
 #include "app/Transport.h"
+#include "app/Trash.h"
+#include "store/ErasedMemos.h"
+#include "store/FileMoves.h"
+#include "store/FileOps.h"
 #include "store/IndexFile.h"
 
 namespace parlotine {
@@ -137,6 +142,158 @@ TEST_F(EraseByTransportTest, TheRecordingsSlotFollowsAMemoTakingItsSlot) {
   ASSERT_TRUE(Run(Stop));
   EXPECT_EQ(program.state.table.descriptions[4], "a memo");
   EXPECT_EQ(view.label, "4");
+}
+
+// A trash of a folder of the test's: it takes files and gives them back.
+class FolderTrash : public Trash {
+ public:
+  Result MoveToTrash(const std::string& path) override {
+    const std::string to = bin.Path() + "/" + BaseName(path);
+    MoveFile(path, to);
+    return {to, {}};
+  }
+  std::string TakeBack(const std::string& trashed, const std::string& path) override {
+    ++taken_back;
+    if (refuse) return "refused";
+    MoveFile(trashed, path);
+    return {};
+  }
+  ScratchDir bin;
+  bool refuse = false;
+  int taken_back = 0;
+};
+
+class UndoTest : public TransportTest {
+ protected:
+  UndoTest() { program.trash = &trash; }
+  // Four memos, slot 2 erased.
+  void EraseSlot2() {
+    Fill(4);
+    SaveIndex(program.state);
+    Show(2);
+    ASSERT_TRUE(Run(Erase));
+    ASSERT_EQ(program.state.table.descriptions[2], "memo 3");
+  }
+  void ExpectAsBeforeTheErase() {
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(program.state.table.descriptions[n], "memo " + std::to_string(n));
+      EXPECT_EQ(program.state.table.dates[n], "date " + std::to_string(n));
+      EXPECT_EQ(dir.Read("memo" + std::to_string(n) + ".wav"), "sound " + std::to_string(n));
+    }
+    EXPECT_TRUE(program.state.table.IsEmpty(5));
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
+  }
+  FolderTrash trash;
+};
+
+TEST_F(UndoTest, PutsTheMemoBackWithItsDescriptionAndDateAndLaterMemosMoveUp) {
+  EraseSlot2();
+  EXPECT_TRUE(UndoAllowed(program));
+  Show(4);
+  ASSERT_TRUE(Run(UndoErase));
+  ExpectAsBeforeTheErase();
+  EXPECT_EQ(program.state.current_slot, 2) << "the memo back is shown";
+  EXPECT_EQ(view.description, "memo 2");
+  EXPECT_EQ(view.date, "date 2");
+  EXPECT_EQ(device.openFile, dir / "memo2.wav");
+  EXPECT_TRUE(std::filesystem::is_empty(trash.bin.Path())) << "nothing of it stays in the trash";
+  EXPECT_FALSE(dir.Has(SetAsideErasedName(2)));
+  EXPECT_FALSE(UndoAllowed(program)) << "undone once";
+  ASSERT_TRUE(Run(UndoErase));
+  ExpectAsBeforeTheErase();
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(UndoTest, RefusedOnceTheTableChangedOrTheTimeIsUp) {
+  const struct {
+    const char* name;
+    std::function<void()> meanwhile;
+    bool allowed;
+  } rows[] = {
+      {"nothing", [] {}, true},
+      {"a playback", [this] { ASSERT_TRUE(Run(Play)); }, true},
+      {"just within the time", [this] { clock.now += kUndoSeconds; }, true},
+      {"the time is up", [this] { clock.now += kUndoSeconds + 1; }, false},
+      {"a clock set back", [this] { clock.now -= 1; }, false},
+      {"a rename",
+       [this] {
+         ChangeDescription(program, 1, "renamed");
+         DescriptionEdited(program);
+       },
+       false},
+      {"a recording running", [this] { ASSERT_TRUE(Run(Record)); }, false},
+      {"a recording stored",
+       [this] {
+         ASSERT_TRUE(Run(Record));
+         ASSERT_TRUE(Run(Stop));
+       },
+       false},
+      {"another erase", [this] { ASSERT_TRUE(Run(Erase)); }, true},
+      {"a memo adopted", [this] { program.state.table.descriptions[4] = "adopted"; }, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    clock.now = testing::kMarch2004;
+    program.state.transport = TransportState::Idle();
+    device.recording = false;
+    std::filesystem::remove_all(trash.bin.Path());
+    std::filesystem::create_directories(trash.bin.Path());
+    for (int n = 1; n <= kSlotCount; ++n)
+      program.state.table.descriptions[n] = kEmptySlotText;
+    EraseSlot2();
+    row.meanwhile();
+    const SlotTable before = program.state.table;
+    EXPECT_EQ(UndoAllowed(program), row.allowed);
+    boxes.shown.clear();
+    ASSERT_TRUE(Run(UndoErase));
+    if (row.allowed) {
+      EXPECT_TRUE(boxes.shown.empty());
+      EXPECT_NE(program.state.table.descriptions, before.descriptions) << "undone";
+    } else {
+      EXPECT_EQ(program.state.table.descriptions, before.descriptions) << "nothing moved";
+      if (!program.state.transport.IsRecording()) {
+        ASSERT_EQ(boxes.shown.size(), 1U);
+        EXPECT_EQ(boxes.shown[0].text, "The erase can no longer be undone.");
+      }
+      EXPECT_FALSE(std::filesystem::is_empty(trash.bin.Path())) << "the memo stays in the trash";
+    }
+    if (program.state.transport.IsRecording()) {
+      ASSERT_TRUE(Run(Stop));
+    }
+  }
+}
+
+TEST_F(UndoTest, FromErasedMemosWhereNoTrashTookIt) {
+  program.trash = nullptr;
+  EraseSlot2();
+  EXPECT_TRUE(dir.Has("Erased memos/memo 2 - date 2.wav"));
+  ASSERT_TRUE(Run(UndoErase));
+  ExpectAsBeforeTheErase();
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "Erased memos"));
+}
+
+TEST_F(UndoTest, AFailedUndoLeavesTheEraseAsItWasAndStillOffered) {
+  EraseSlot2();
+  const SlotTable erased = program.state.table;
+  // The trash refuses: nothing moves, and the box says why.
+  trash.refuse = true;
+  EXPECT_FALSE(Run(UndoErase));
+  EXPECT_EQ(program.state.table.descriptions, erased.descriptions);
+  EXPECT_EQ(dir.Read("memo2.wav"), "sound 3");
+  EXPECT_NE(boxes.shown.back().text.find("refused"), std::string::npos);
+  // A file in the way of the last memo's move: refused, the memo goes back to the trash, and the
+  // undo is still offered.
+  trash.refuse = false;
+  dir.Write("memo4.wav", "in the way");
+  EXPECT_FALSE(Run(UndoErase));
+  EXPECT_EQ(program.state.table.descriptions, erased.descriptions);
+  EXPECT_EQ(dir.Read("memo2.wav"), "sound 3");
+  EXPECT_FALSE(dir.Has(SetAsideErasedName(2)));
+  EXPECT_FALSE(std::filesystem::is_empty(trash.bin.Path()));
+  EXPECT_TRUE(UndoAllowed(program));
+  std::filesystem::remove(dir / "memo4.wav");
+  ASSERT_TRUE(Run(UndoErase));
+  ExpectAsBeforeTheErase();
 }
 
 }  // namespace

@@ -272,8 +272,12 @@ TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
   FakeTrayIcon icon{log};
   FakeWindow window{log};
   Tray tray(window, icon,
-            Tray::Commands{[&] { ran += "record "; }, [&] { ran += "stop "; },
-                           [&] { ran += "folder "; }, [&] { ran += "quit "; }});
+            Tray::Commands{[&] { ran += "record "; },
+                           [&] { ran += "stop "; },
+                           [&] { ran += "folder "; },
+                           [&] { ran += "quit "; },
+                           {},
+                           {}});
   tray.Chosen(TrayCommand::kRecord);
   tray.Chosen(TrayCommand::kStop);  // off while idle
   tray.ShowTransport(TransportRow::Recording());
@@ -284,6 +288,44 @@ TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
   tray.ShowTransport(TransportRow::Idle());
   tray.Chosen(TrayCommand::kQuit);
   EXPECT_EQ(ran, "record stop folder quit ");
+}
+
+// "Undo erase" is in the menu exactly while the core offers an undo, and it runs the command;
+// the menu follows each change of the slot table.
+TEST(TrayMenu, UndoEraseIsOfferedWhileTheCoreOffersIt) {
+  std::string ran;
+  bool offered = false;
+  TrayLog log;
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  Tray tray(window, icon,
+            Tray::Commands{{},
+                           {},
+                           {},
+                           {},
+                           [&] {
+                             ran += "undo ";
+                             offered = false;
+                           },
+                           [&] { return offered; }});
+  tray.Start();
+  tray.ShowTransport(TransportRow::Idle());
+  EXPECT_EQ(MenuText(icon.menu), "Record, Show Parlotine, Open memo folder, Quit");
+  offered = true;
+  tray.Happened({ProgramEvent::Kind::kMemoErased, 3});
+  EXPECT_EQ(MenuText(icon.menu), "Record, Undo erase, Show Parlotine, Open memo folder, Quit");
+  tray.Chosen(TrayCommand::kUndoErase);
+  EXPECT_EQ(ran, "undo ");
+  EXPECT_EQ(MenuText(icon.menu), "Record, Show Parlotine, Open memo folder, Quit");
+  for (const auto kind : {ProgramEvent::Kind::kMemoStored, ProgramEvent::Kind::kMemoAdopted,
+                          ProgramEvent::Kind::kDescriptionChanged}) {
+    offered = true;
+    tray.Happened({ProgramEvent::Kind::kMemoErased, 1});
+    offered = false;
+    tray.Happened({kind, 1});
+    EXPECT_EQ(MenuText(icon.menu), "Record, Show Parlotine, Open memo folder, Quit")
+        << Describe({kind, 1});
+  }
 }
 
 TEST(TrayMenu, ShowParlotineBringsTheWindowBackFromTheTrayOrToTheFront) {

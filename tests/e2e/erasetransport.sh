@@ -25,7 +25,7 @@ for how in playing paused; do
   atspi enabled "$win" Pause yes
   [ "$how" = playing ] || press pause
   press erase
-  atspi status "Memo erased"
+  atspi status "Memo 1 erased. Ctrl+Z undoes it."
   atspi enabled "$win" Play yes
   atspi enabled "$win" Record yes
   atspi enabled "$win" Pause no

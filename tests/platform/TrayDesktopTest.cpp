@@ -115,7 +115,8 @@ TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheComma
   if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
   int records = 0;
   tray.reset();
-  tray.emplace(window, boxes, normal, recording, Tray::Commands{[&] { ++records; }, {}, {}, {}});
+  tray.emplace(window, boxes, normal, recording,
+               Tray::Commands{[&] { ++records; }, {}, {}, {}, {}, {}});
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
   ASSERT_TRUE(QTest::qWaitFor([&] { return !(place = IconPlace()).isEmpty(); }, kDeadline));
