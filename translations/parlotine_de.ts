@@ -26,6 +26,18 @@
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
         <translation>Der Papierkorb hat das gelöschte Memo nicht aufgenommen (%1); es wird als „%2“ aufbewahrt.</translation>
     </message>
+    <message>
+        <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
+        <translation>Das gelöschte Memo konnte nicht aus dem Papierkorb zurückgeholt werden (%1), daher wurde das Löschen nicht rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>The erase can no longer be undone.</source>
+        <translation>Das Löschen kann nicht mehr rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
+        <translation>Alle %1 Plätze sind belegt, daher kann das gelöschte Memo nicht zurückkommen.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -463,6 +475,14 @@ parlotine --toggle-recording</translation>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
         <translation>„%1“ liegt auf einem anderen Dateisystem als das Memo, daher kann der Papierkorb es nicht aufnehmen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file in the trash</source>
+        <translation>„%1“ ist keine Datei im Papierkorb</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash</source>
+        <translation>„%1“ ist nicht mehr im Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -501,6 +521,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>All memos</source>
         <translation>Alle Memos</translation>
+    </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Löschen rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -774,6 +798,14 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <source>Show all memos (%1)</source>
         <translation>Alle Memos zeigen (%1)</translation>
     </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Memo %1 gelöscht. Strg+Z macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>Memo %1 ist zurück</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>
@@ -835,6 +867,10 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <message>
         <source>Erase</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Löschen rückgängig machen</translation>
     </message>
 </context>
 <context>

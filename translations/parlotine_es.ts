@@ -26,6 +26,18 @@
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
         <translation>La papelera no ha aceptado la nota borrada (%1); se conserva como «%2».</translation>
     </message>
+    <message>
+        <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
+        <translation>No se pudo sacar la nota borrada de la papelera (%1), así que el borrado no se ha deshecho.</translation>
+    </message>
+    <message>
+        <source>The erase can no longer be undone.</source>
+        <translation>El borrado ya no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
+        <translation>Las %1 posiciones están todas ocupadas, así que la nota borrada no puede volver.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -463,6 +475,14 @@ parlotine --toggle-recording</translation>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
         <translation>«%1» está en otro sistema de archivos que la nota, así que la papelera no puede aceptarla</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file in the trash</source>
+        <translation>«%1» no es un archivo de la papelera</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash</source>
+        <translation>«%1» ya no está en la papelera</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -501,6 +521,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>All memos</source>
         <translation>Todas las notas</translation>
+    </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Deshacer el borrado</translation>
     </message>
 </context>
 <context>
@@ -774,6 +798,14 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <source>Show all memos (%1)</source>
         <translation>Mostrar todas las notas (%1)</translation>
     </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Nota %1 borrada. Ctrl+Z lo deshace.</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>La nota %1 ha vuelto</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>
@@ -835,6 +867,10 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <message>
         <source>Erase</source>
         <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Deshacer el borrado</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,18 @@
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
         <translation>La corbeille n’a pas pris le mémo effacé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
+        <translation>Le mémo effacé n’a pas pu être repris de la corbeille (%1)&#xa0;; l’effacement n’a donc pas été annulé.</translation>
+    </message>
+    <message>
+        <source>The erase can no longer be undone.</source>
+        <translation>L’effacement ne peut plus être annulé.</translation>
+    </message>
+    <message>
+        <source>All %1 slots hold memos, so the erased memo cannot come back.</source>
+        <translation>Les %1 emplacements sont tous occupés, le mémo effacé ne peut donc pas revenir.</translation>
+    </message>
 </context>
 <context>
     <name>Exit</name>
@@ -463,6 +475,14 @@ parlotine --toggle-recording</translation>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
         <translation>«&#xa0;%1&#xa0;» est sur un autre système de fichiers que le mémo&#xa0;: la corbeille ne peut pas le prendre</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file in the trash</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de la corbeille</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash</source>
+        <translation>«&#xa0;%1&#xa0;» n’est plus dans la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -501,6 +521,10 @@ parlotine --toggle-recording</translation>
     <message>
         <source>All memos</source>
         <translation>Tous les mémos</translation>
+    </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Annuler l’effacement</translation>
     </message>
 </context>
 <context>
@@ -774,6 +798,14 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <source>Show all memos (%1)</source>
         <translation>Afficher tous les mémos (%1)</translation>
     </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Mémo %1 effacé. Ctrl+Z l’annule.</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>Le mémo %1 est de retour</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>
@@ -835,6 +867,10 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <message>
         <source>Erase</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Annuler l’effacement</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,8 @@ std::vector<std::string> AdoptNewMemos(Program& program) {
       ShowSlot(program, n);
     } else {
       program.view.SetNextEnabled(n != kSlotCount && !state.table.IsEmpty(n + 1));
+      // A recording under way now goes to another slot: its number follows.
+      if (state.transport.IsRecording()) ShowRecording(program);
     }
   }
   for (const std::string& text : told)

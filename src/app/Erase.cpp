@@ -1,5 +1,9 @@
 #include "app/Erase.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "app/Navigation.h"
 #include "app/Recovery.h"
 #include "app/Transport.h"
@@ -7,6 +11,8 @@
 #include "store/EraseTransaction.h"
 #include "store/ErasedMemos.h"
 #include "store/Failure.h"
+#include "store/FileOps.h"
+#include "store/IoError.h"
 #include "store/Translate.h"
 
 namespace parlotine {
@@ -33,18 +39,25 @@ int SlotAfterEarlierErase(const SlotTable& before, const SlotTable& after, int s
   return 0;
 }
 
+// Where an erased memo's file went: the trash's name for it, or where it was kept instead.
+struct Discarded {
+  std::string trashed;
+  std::string kept;
+};
+
 // The erased memo's file goes to the trash under a name that says what it was, or, where no trash
 // takes it, into the data directory's "Erased memos" folder. The erase itself is done by now: a
 // failure here only leaves the file where it is, and says so.
-void Discard(Program& program, const std::string& file, const std::string& name) {
+Discarded Discard(Program& program, const std::string& file, const std::string& name) {
   const std::string& dir = program.state.data_dir;
   std::string at = file;
   try {
     at = NameErasedMemo(file, name);
     std::string problem;
     if (program.trash != nullptr) {
-      problem = program.trash->MoveToTrash(at).problem;
-      if (problem.empty()) return;
+      const Trash::Result trashed = program.trash->MoveToTrash(at);
+      problem = trashed.problem;
+      if (problem.empty()) return {trashed.trashed, {}};
     }
     const std::string kept = KeepInErasedMemos(dir, at, name);
     // The user looks for it in the trash: where it is instead is said.
@@ -55,6 +68,7 @@ void Discard(Program& program, const std::string& file, const std::string& name)
                               "\"%2\"."),
                  {problem, kept}));
     }
+    return {{}, kept};
   } catch (const Failure& failure) {
     program.boxes.Warning(
         FillIn(PARLOTINE_TR("Erase",
@@ -62,12 +76,40 @@ void Discard(Program& program, const std::string& file, const std::string& name)
                             "\"%2\"."),
                {failure.what(), at}));
   }
+  return {{}, at};
+}
+
+// Brings the erased memo's file back under its hidden name beside the memos, from the trash or
+// from where it was kept. Kept in a folder of ours, it is linked first and the folder flushed,
+// so that no power cut leaves it under neither name. Raises Failure.
+void TakeBack(Program& program, const EraseUndo& undo, const std::string& hidden) {
+  if (!undo.trashed.empty()) {
+    const std::string problem =
+        program.trash != nullptr ? program.trash->TakeBack(undo.trashed, hidden) : "no trash";
+    if (!problem.empty()) {
+      throw Failure(FillIn(PARLOTINE_TR("Erase",
+                                        "The erased memo could not be taken back out of the "
+                                        "trash (%1), so the erase was not undone."),
+                           {problem}));
+    }
+    return;
+  }
+  if (link(undo.kept.c_str(), hidden.c_str()) != 0) throw IoError::FromErrno(errno, undo.kept);
+  SyncDirectory(program.state.data_dir);
+  unlink(undo.kept.c_str());
 }
 
 }  // namespace
 
+bool EraseAllowed(const ProgramState& state) {
+  return RowFor(state.transport).erase;
+}
+
 void Erase(Program& program) {
   ProgramState& state = program.state;
+  // While a recording runs the window shows the recording, not a memo: there is nothing shown to
+  // erase, and the memos must not move under the slot it is to be stored in.
+  if (!EraseAllowed(state)) return;
   // The erase writes the index file: a damaged one is kept first.
   KeepDamagedIndexFirst(state);
   // A damaged journal, never carried out, is kept aside, so that this erase can write its own.
@@ -75,9 +117,10 @@ void Erase(Program& program) {
     program.boxes.Information(text);
   // An earlier erase whose end could not be written is finished first; then the memo the user
   // sees is erased, wherever that one left it.
+  // Any erase ends the offer to undo the one before.
+  state.undo.reset();
   const SlotTable shown = state.table;
   if (FinishInterruptedErase(state.data_dir, state.table)) {
-    RecordingFollowsErase(program);
     program.events.Tell({ProgramEvent::Kind::kMemoErased, 0});
     const int slot = SlotAfterEarlierErase(shown, state.table, state.current_slot);
     if (slot == 0 || state.table.IsEmpty(slot)) {
@@ -87,13 +130,10 @@ void Erase(Program& program) {
     state.current_slot = slot;
   }
   const int c = state.current_slot;
-  // A recording under way is left to go on; its stop stores it after the compaction. Anything
-  // else the device holds is closed, a play under way with it.
-  const bool recording = state.transport.IsRecording();
-  if (!recording) {
-    program.device.Close();
-    EndPlayback(program);
-  }
+  // The memo files are about to move: whatever the device holds is closed, and a play under way
+  // (of this memo or another) ends with it, leaving the window idle.
+  program.device.Close();
+  EndPlayback(program);
 
   const std::string description = state.table.descriptions[c];
   const std::string date = state.table.dates[c];
@@ -101,22 +141,83 @@ void Erase(Program& program) {
   try {
     erased = EraseSlot(state.data_dir, state.table, c);
   } catch (...) {
-    if (!recording) {
-      try {
-        OpenShownMemo(program, c);
-      } catch (const Failure&) {
-        // The erase's own failure is the one to report; play opens the device again anyway.
-      }
+    try {
+      OpenShownMemo(program, c);
+    } catch (const Failure&) {
+      // The erase's own failure is the one to report; play opens the device again anyway.
     }
     ShowSlot(program, state.current_slot);
     throw;
   }
 
-  RecordingFollowsErase(program);
+  // A memo with a file can be taken back: offered as the erase is told.
+  if (!erased.empty())
+    state.undo = EraseUndo{c, description, date, {}, {}, state.table, program.clock.Now()};
   program.events.Tell({ProgramEvent::Kind::kMemoErased, c});
   ShowSlot(program, c > 1 && state.table.IsEmpty(c) ? c - 1 : c);
-  if (!recording) OpenShownMemo(program, state.current_slot);
-  if (!erased.empty()) Discard(program, erased, ErasedMemoName(description, date));
+  OpenShownMemo(program, state.current_slot);
+  if (erased.empty()) return;
+  const Discarded went = Discard(program, erased, ErasedMemoName(description, date));
+  if (!state.undo) return;
+  state.undo->trashed = went.trashed;
+  state.undo->kept = went.kept;
+  // A trash that took it without saying where cannot give it back.
+  if (went.trashed.empty() && went.kept.empty()) state.undo.reset();
+}
+
+bool UndoAllowed(const Program& program) {
+  const ProgramState& state = program.state;
+  if (!state.undo || state.transport.IsRecording()) return false;
+  const EraseUndo& undo = *state.undo;
+  const std::time_t now = program.clock.Now();
+  if (now < undo.when || now - undo.when > kUndoSeconds) return false;
+  return state.table.descriptions == undo.table_after.descriptions &&
+         state.table.dates == undo.table_after.dates;
+}
+
+void UndoErase(Program& program) {
+  ProgramState& state = program.state;
+  if (!UndoAllowed(program)) {
+    // Offered once (the tray's menu may still show it): said why nothing happens.
+    if (state.undo && !state.transport.IsRecording()) {
+      state.undo.reset();
+      program.boxes.Information(PARLOTINE_TR("Erase", "The erase can no longer be undone."));
+    }
+    return;
+  }
+  const EraseUndo undo = *state.undo;
+  state.undo.reset();
+  KeepDamagedIndexFirst(state);
+  // The memo files are about to move: the device lets go of them, a play under way ends.
+  program.device.Close();
+  EndPlayback(program);
+  const std::string hidden = state.data_dir + "/" + SetAsideErasedName(undo.slot);
+  try {
+    TakeBack(program, undo, hidden);
+    try {
+      UndoEraseSlot(state.data_dir, state.table, undo.slot, undo.description, undo.date);
+    } catch (...) {
+      // Back where the erase put it, and still offered.
+      const Discarded went = Discard(program, hidden, ErasedMemoName(undo.description, undo.date));
+      state.undo = undo;
+      state.undo->trashed = went.trashed;
+      state.undo->kept = went.kept;
+      throw;
+    }
+  } catch (...) {
+    // Nothing was undone: still offered, from where the memo now is.
+    if (!state.undo) state.undo = undo;
+    try {
+      OpenShownMemo(program, state.current_slot);
+    } catch (const Failure&) {
+      // The undo's own failure is the one to report; play opens the device again anyway.
+    }
+    ShowSlot(program, state.current_slot);
+    throw;
+  }
+  program.events.Tell({ProgramEvent::Kind::kEraseUndone, undo.slot});
+  ShowSlot(program, undo.slot);
+  OpenShownMemo(program, undo.slot);
 }
 
 }  // namespace parlotine

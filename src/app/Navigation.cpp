@@ -9,23 +9,42 @@
 
 namespace parlotine {
 
+void ShowRecording(Program& program) {
+  const ProgramState& state = program.state;
+  MainView& view = program.view;
+  // Only shown, never stored: the stored names stay English.
+  view.SetDescriptionPanel(PARLOTINE_TR("Transport", "Untitled recording"));
+  view.SetDateTip("");  // the tip would give the length of a memo
+  // The slot its stop will store it in, as the table is now: a memo adopted or named meanwhile
+  // may have taken the one it started for.
+  const int slot = state.FirstFreeSlot();
+  view.SetSlotLabel(slot == 0 ? std::string() : std::to_string(slot));
+}
+
 void ShowSlot(Program& program, int n) {
   ProgramState& state = program.state;
   MainView& view = program.view;
-  view.SetDescriptionPanel(state.table.descriptions.at(n));
   state.current_slot = n;
-  view.SetDatePanel(state.table.dates.at(n));
-  // The length comes from the wave header alone: showing a slot never reads its sound.
-  std::string length_tip;
-  if (!state.table.IsEmpty(n)) {
-    if (const auto length = MemoLength(state.MemoFileName(n))) length_tip = LengthTip(*length);
+  if (state.transport.IsRecording()) {
+    // A recording under way stays in sight whichever slot is current, its running figure and
+    // level bar with it; the slot's own texts come back when it ends.
+    ShowRecording(program);
+    state.running_figure = true;
+  } else {
+    view.SetDescriptionPanel(state.table.descriptions.at(n));
+    view.SetDatePanel(state.table.dates.at(n));
+    // The length comes from the wave header alone: showing a slot never reads its sound.
+    std::string length_tip;
+    if (!state.table.IsEmpty(n)) {
+      if (const auto length = MemoLength(state.MemoFileName(n))) length_tip = LengthTip(*length);
+    }
+    view.SetDateTip(length_tip);
+    view.SetSlotLabel(std::to_string(n));
+    // The date panel shows this slot's date now, not the figure of what runs.
+    state.running_figure = false;
   }
-  view.SetDateTip(length_tip);
-  view.SetSlotLabel(std::to_string(n));
   view.SetPrevEnabled(n != 1);
   view.SetNextEnabled(n != kSlotCount && !state.table.IsEmpty(n + 1));
-  // The date panel shows this slot's date now, not the figure of what runs.
-  state.running_figure = false;
   FollowTransport(program);
   view.RepaintNow();
   program.events.Tell({ProgramEvent::Kind::kSlotShown, n});

@@ -8,8 +8,11 @@
 namespace parlotine {
 
 // Makes slot n the current one and shows its description, date and number, and sets next and
-// prev.
+// prev. While a recording runs the window goes on showing the recording instead (ShowRecording).
 void ShowSlot(Program& program, int n);
+// What the window shows of a recording under way: "Untitled recording" and the number of the slot
+// it is to be stored in; the date panel's running figure and the level bar are Progress's.
+void ShowRecording(Program& program);
 void NextSlot(Program& program);
 void PreviousSlot(Program& program);
 // Asks "Exit now?", writes the index and closes the main window; a failed write is told, and

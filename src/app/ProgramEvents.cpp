@@ -27,6 +27,8 @@ std::string Describe(const ProgramEvent& event) {
       return "memo " + n + " adopted";
     case ProgramEvent::Kind::kMemoErased:
       return event.slot == 0 ? "an earlier erase finished" : "memo " + n + " erased";
+    case ProgramEvent::Kind::kEraseUndone:
+      return "memo " + n + " back";
     case ProgramEvent::Kind::kDescriptionChanged:
       return "memo " + n + " renamed";
     case ProgramEvent::Kind::kSearchDone:

@@ -21,6 +21,7 @@ struct ProgramEvent {
     kMemoAdopted,         // a wave file found in the data directory became the slot's memo
     kMemoErased,          // the slot's memo was erased and later memos moved down one; slot 0: an
                           // erase cut short earlier was finished
+    kEraseUndone,         // the slot's memo, erased, is back, and later memos moved up one
     kDescriptionChanged,  // the slot's description was changed
     kSearchDone,          // the search results in the program state are new; slot 0
   };

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,19 @@
 #include "store/SlotTable.h"
 
 namespace parlotine {
+
+// The last erase, which undo takes back while nothing else has changed the slot table, for a few
+// minutes: the memo's slot, description and date, where its file went, the table the erase left
+// and when.
+struct EraseUndo {
+  int slot = 0;
+  std::string description;
+  std::string date;
+  std::string trashed;  // in the trash, as the trash took it; or else
+  std::string kept;     // where it was kept instead ("Erased memos", or beside the memos)
+  SlotTable table_after;
+  std::time_t when = 0;
+};
 
 struct ProgramState {
   std::string data_dir;
@@ -53,6 +68,8 @@ struct ProgramState {
   bool index_behind = false;
   // Memo files put into the data directory that wait for a free slot, told of once already.
   std::set<std::string> adoption_waiting;
+  // What undo would take back; see UndoAllowed.
+  std::optional<EraseUndo> undo;
 
   // The lowest slot that is empty and not reserved; 0 when there is none.
   int FirstFreeSlot() const;

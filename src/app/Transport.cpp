@@ -236,9 +236,7 @@ void Record(Program& program) {
   Enter(program, TransportState::Recording(state.FirstFreeSlot()));
   state.recording_stamp = DateStamp(program.clock.Now());
   program.view.SetDatePanel(state.recording_stamp);
-  // Only shown, never stored: the stored names stay English.
-  program.view.SetDescriptionPanel(PARLOTINE_TR("Transport", "Untitled recording"));
-  program.view.SetDateTip("");  // the tip would give the length of the slot shown before
+  ShowRecording(program);
   state.quick_recording = state.quick_memo;
   device.Close();
   device.SetFileName(state.TemplateFileName());
@@ -366,12 +364,6 @@ void Activate(Program& program) {
   const ProgramState& state = program.state;
   if (state.transport.IsRecording() || state.transport.IsPlaying()) return;
   Enter(program, TransportState::Idle(), TransportRow::Activated());
-}
-
-void RecordingFollowsErase(Program& program) {
-  // The recording goes on; the slot it is to be stored in is the first free one again.
-  TransportState& transport = program.state.transport;
-  if (transport.IsRecording()) transport.slot = program.state.FirstFreeSlot();
 }
 
 }  // namespace parlotine

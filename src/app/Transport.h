@@ -27,9 +27,6 @@ void OnDeviceNotice(Program& program, NotifyResult result,
 void Activate(Program& program);
 // The device was closed under a play: the play has ended.
 void EndPlayback(Program& program);
-// After memos moved down: a recording under way is to be stored in the first free slot as it
-// now is.
-void RecordingFollowsErase(Program& program);
 // The close box: a recording under way is stored as "Untitled memo " before the program ends, and
 // a name the index could not take before is written.
 void StoreRecordingOnClose(Program& program);

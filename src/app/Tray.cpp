@@ -108,6 +108,14 @@ void Tray::Happened(const ProgramEvent& event) {
     case Kind::kPlayEnded:
       ShowTransport(TransportRow::Idle());
       break;
+    case Kind::kMemoErased:
+    case Kind::kEraseUndone:
+    case Kind::kMemoStored:
+    case Kind::kMemoAdopted:
+    case Kind::kDescriptionChanged:
+      // The slot table changed: an undo is offered, or no longer.
+      Refresh();
+      break;
     default:
       break;
   }
@@ -159,6 +167,10 @@ void Tray::Chosen(TrayCommand command) {
     case TrayCommand::kQuit:
       if (row_.exit.value_or(true)) run(commands_.quit);
       break;
+    case TrayCommand::kUndoErase:
+      run(commands_.undo_erase);
+      Refresh();
+      break;
   }
 }
 
@@ -173,6 +185,8 @@ std::vector<TrayMenuEntry> Tray::MenuEntries() const {
   } else {
     entries.push_back({TrayCommand::kRecord, PARLOTINE_TR("Tray", "Record"), row_.record});
   }
+  if (commands_.undo_offered && commands_.undo_offered())
+    entries.push_back({TrayCommand::kUndoErase, PARLOTINE_TR("Tray", "Undo erase"), true});
   entries.push_back({TrayCommand::kShow, PARLOTINE_TR("Tray", "Show Parlotine"), true});
   entries.push_back({TrayCommand::kShowMemos, PARLOTINE_TR("Tray", "All memos"), true});
   entries.push_back({TrayCommand::kOpenFolder, PARLOTINE_TR("Tray", "Open memo folder"), true});

@@ -26,6 +26,9 @@ class Tray : public ProgramObserver {
     std::function<void()> open_folder;
     std::function<void()> quit;
     std::function<void()> show_memos;  // "All memos"
+    // "Undo erase", in the menu while undo_offered says so.
+    std::function<void()> undo_erase;
+    std::function<bool()> undo_offered;
   };
   using Now = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -65,8 +68,8 @@ class Tray : public ProgramObserver {
   // The icon's tick: the tip's running length.
   void Tick();
 
-  // The menu as it is now: "Record" or "Stop", "Show Parlotine", "All memos", "Open memo
-  // folder", "Quit".
+  // The menu as it is now: "Record" or "Stop", "Undo erase" while offered, "Show Parlotine",
+  // "All memos", "Open memo folder", "Quit".
   std::vector<TrayMenuEntry> MenuEntries() const;
 
  private:

@@ -15,7 +15,7 @@ enum class TrayLook { kNormal, kRecording };
 enum class TrayClick { kLeft, kDouble, kRight, kMiddle };
 
 // What an entry of the icon's menu does.
-enum class TrayCommand { kRecord, kStop, kShow, kShowMemos, kOpenFolder, kQuit };
+enum class TrayCommand { kRecord, kStop, kShow, kShowMemos, kOpenFolder, kQuit, kUndoErase };
 
 struct TrayMenuEntry {
   TrayCommand command;

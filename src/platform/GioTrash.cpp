@@ -1,7 +1,10 @@
 #include "platform/GioTrash.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -10,6 +13,7 @@
 #include "store/Failure.h"
 #include "store/FileMoves.h"
 #include "store/FileOps.h"
+#include "store/IoError.h"
 #include "store/Translate.h"
 #include "store/TrashFolder.h"
 
@@ -121,6 +125,33 @@ Trash::Result GioTrash::MoveToTrash(const std::string& path) {
     }
   }
   return {{}, problem};
+}
+
+std::string GioTrash::TakeBack(const std::string& trashed, const std::string& path) {
+  // Only a file of a trash's files/ folder, as MoveToTrash names it, has an entry to remove.
+  const std::string files = ParentDirectory(trashed);
+  const std::string name = BaseName(trashed);
+  if (BaseName(files) != "files" || name.empty() || name == "." || name == "..")
+    return FillIn(PARLOTINE_TR("Trash", "\"%1\" is not a file in the trash"), {trashed});
+  const std::string info = ParentDirectory(files) + "/info/" + name + ".trashinfo";
+  // A link or a pipe put there meanwhile is not what the trash took.
+  struct stat seen {};
+  if (lstat(trashed.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode))
+    return FillIn(PARLOTINE_TR("Trash", "\"%1\" is no longer in the trash"), {trashed});
+  try {
+    MoveFile(trashed, path);  // never over a file that is there
+  } catch (const Failure& failure) {
+    return failure.what();
+  }
+  if (unlink(info.c_str()) == 0 || errno == ENOENT) return {};
+  // An entry that cannot go would list a file that is no longer there: the file goes back.
+  std::string problem = IoErrorMessage(errno) + " (" + info + ")";
+  try {
+    MoveFile(path, trashed);
+  } catch (const Failure& failure) {
+    return problem + "; " + failure.what();
+  }
+  return problem;
 }
 
 }  // namespace parlotine

@@ -129,7 +129,7 @@ std::string EraseJournalFileName(const std::string& dir) {
 
 std::string EraseJournalBytes(const EraseJournal& journal) {
   std::string bytes = kMagic;
-  bytes += "erased " + journal.erased + "\n";
+  bytes += (journal.undo ? "undo " : "erased ") + journal.erased + "\n";
   bytes += "aside " + journal.set_aside + "\n";
   bytes += "moves " + std::to_string(journal.moves.size()) + "\n";
   for (const auto& [from, to] : journal.moves)
@@ -159,25 +159,42 @@ EraseJournalReading ReadEraseJournalBytes(const std::string& bytes, EraseJournal
   reader.Line(line);
   // Each name is checked as soon as its line is whole: one that no erase writes is damage, even
   // in a journal that ends too soon.
-  if (!reader.Field("erased", journal.erased)) return reader.Failed();
+  if (!reader.Line(line)) return reader.Failed();
+  if (line.starts_with("erased ")) {
+    journal.erased = line.substr(7);
+  } else if (line.starts_with("undo ")) {
+    journal.undo = true;
+    journal.erased = line.substr(5);
+  } else {
+    return kDamaged;
+  }
   const int erased = MemoSlot(journal.erased);
   if (erased == 0) return kDamaged;
   if (!reader.Field("aside", journal.set_aside)) return reader.Failed();
-  if (!journal.set_aside.empty() && journal.set_aside != SetAsideErasedName(erased))
+  // An undo brings the memo back from its hidden name: there is always one.
+  if ((journal.undo || !journal.set_aside.empty()) &&
+      journal.set_aside != SetAsideErasedName(erased))
     return kDamaged;
   std::size_t count = 0;
   if (!reader.Field("moves", value)) return reader.Failed();
   if (!Number(value, count) || count > kSlotCount) return kDamaged;
-  // The later memos each one slot down, in slot order, from the erased slot on.
-  int last = erased - 1;
+  // An erase's later memos each one slot down, in slot order, from the erased slot on; an undo's
+  // each one slot up, from the last down to the erased slot.
+  int last = journal.undo ? kSlotCount : erased - 1;
   for (std::size_t i = 0; i < count; ++i) {
     if (!reader.Field("move", value)) return reader.Failed();
     const std::size_t blank = value.find(' ');
     if (blank == std::string::npos) return kDamaged;
     std::string from = value.substr(0, blank), to = value.substr(blank + 1);
-    const int slot = MemoSlot(to);
-    if (slot <= last || slot >= kSlotCount || MemoSlot(from) != slot + 1) return kDamaged;
-    last = slot;
+    if (journal.undo) {
+      const int slot = MemoSlot(from);
+      if (slot < erased || slot >= last || MemoSlot(to) != slot + 1) return kDamaged;
+      last = slot;
+    } else {
+      const int slot = MemoSlot(to);
+      if (slot <= last || slot >= kSlotCount || MemoSlot(from) != slot + 1) return kDamaged;
+      last = slot;
+    }
     journal.moves.emplace_back(std::move(from), std::move(to));
   }
   std::size_t size = 0;
@@ -263,13 +280,16 @@ bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
 
   // Each step is done unless its result is there already; the journal goes only after the
   // erased memo's set-aside file, so a missing set-aside file means that step never ran.
-  if (!journal->set_aside.empty() && !Exists(at(journal->set_aside)) &&
+  if (!journal->undo && !journal->set_aside.empty() && !Exists(at(journal->set_aside)) &&
       Exists(at(journal->erased))) {
     MoveFile(at(journal->erased), at(journal->set_aside));
   }
   for (const auto& [from, to] : journal->moves) {
     if (Exists(at(from)) && !Exists(at(to))) MoveFile(at(from), at(to));
   }
+  // An undo's memo comes back last, onto the name the moves freed.
+  if (journal->undo && Exists(at(journal->set_aside)) && !Exists(at(journal->erased)))
+    MoveFile(at(journal->set_aside), at(journal->erased));
 
   // The index file as the erase found it means the erase never wrote its own; anything else
   // means it did (and maybe later commands after it), so the file stands.
@@ -284,12 +304,15 @@ bool FinishInterruptedErase(const std::string& dir, SlotTable& table) {
     WriteIndex(dir, table);
   }
   RemoveEraseJournal(dir);
-  // The erased memo is kept, never deleted: named by its description, as the index had it.
+  // The erased memo is kept, never deleted: named by its description, as the index had it
+  // (for an undo that could not bring it back, as it was to have it).
   if (!journal->set_aside.empty() && Exists(at(journal->set_aside))) {
     std::string name = "Erased memo";
-    if (journal->index_before) {
+    const std::optional<std::string>& named =
+        journal->undo ? std::optional<std::string>(journal->index_after) : journal->index_before;
+    if (named) {
       SlotTable before;
-      ParseIndex(*journal->index_before, before);
+      ParseIndex(*named, before);
       const int slot = ErasedSlot(journal->erased);
       if (slot >= 1 && slot <= kSlotCount)
         name = ErasedMemoName(before.descriptions[slot], before.dates[slot]);

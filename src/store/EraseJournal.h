@@ -1,6 +1,6 @@
 #pragma once
-// The erase journal: what an erase is about to do, written before its first rename, so that a
-// start-up after a crash in the middle of it can finish it.
+// The erase journal: what an erase, or the undo of one, is about to do, written before its first
+// rename, so that a start-up after a crash in the middle of it can finish it.
 
 #include <optional>
 #include <string>
@@ -12,6 +12,8 @@
 namespace parlotine {
 
 struct EraseJournal {
+  // An undo: the memo comes back from set_aside into erased once the later memos moved up.
+  bool undo = false;
   std::string erased;     // the erased memo's file, as a name in the data directory
   std::string set_aside;  // where that file goes until the erase is done; empty when there is none
   std::vector<std::pair<std::string, std::string>> moves;  // the renames, in order
@@ -40,7 +42,9 @@ enum class EraseJournalReading {
 // Reads the journal's bytes into journal. Every name must be one an erase writes, in its order:
 // "erased" a memo's name ("memoN.wav", N from 1 to 99, no leading zero), "aside" empty or that
 // memo's hidden name (".erased-memoN.wav"), each move "memoK+1.wav memoK.wav" with K from N up,
-// rising. So no name holds a separator, a NUL or a blank, and none is the index, the settings or
+// rising. An undo's journal says "undo" where an erase's says "erased": its "aside" is that
+// memo's hidden name, never empty, and each move "memoK.wav memoK+1.wav" with K falling, down to
+// N. So no name holds a separator, a NUL or a blank, and none is the index, the settings or
 // the template. A name that fails makes the journal damaged, also where the bytes end too soon
 // after it.
 EraseJournalReading ReadEraseJournalBytes(const std::string& bytes, EraseJournal& journal);
@@ -55,10 +59,10 @@ std::optional<EraseJournal> ParseEraseJournal(const std::string& bytes);
 // carried out.
 std::string KeepDamagedEraseJournal(const std::string& dir, const std::string& stamp);
 
-// At start-up, once the index is loaded: an erase interrupted by a crash is carried through to
-// its end, its renames done, and the slot table and the index file set to what it would have
-// written. Returns true when there was one. A journal cut short is removed; a damaged one is left
-// as it is, for KeepDamagedEraseJournal. Raises IoError; the journal then stays for the next
+// At start-up, once the index is loaded: an erase (or an undo) interrupted by a crash is carried
+// through to its end, its renames done, and the slot table and the index file set to what it would
+// have written. Returns true when there was one. A journal cut short is removed; a damaged one is
+// left as it is, for KeepDamagedEraseJournal. Raises IoError; the journal then stays for the next
 // start.
 bool FinishInterruptedErase(const std::string& dir, SlotTable& table);
 

@@ -163,4 +163,76 @@ std::string EraseSlot(const std::string& dir, SlotTable& table, int slot) {
   }
 }
 
+SlotTable Expanded(const SlotTable& table, int slot, const std::string& description,
+                   const std::string& date) {
+  SlotTable after = table;
+  for (int i = kSlotCount; i > slot; --i) {
+    after.descriptions[i] = table.descriptions[i - 1];
+    after.dates[i] = table.dates[i - 1];
+  }
+  after.descriptions[slot] = description;
+  after.dates[slot] = date;
+  return after;
+}
+
+void UndoEraseSlot(const std::string& dir, SlotTable& table, int slot,
+                   const std::string& description, const std::string& date) {
+  const std::string memo = MemoFileName(dir, slot);
+  const std::string back = dir + "/" + SetAsideErasedName(slot);
+  // Refused before anything changes.
+  if (!table.IsEmpty(kSlotCount)) {
+    throw Failure(FillIn(PARLOTINE_TR("Erase",
+                                      "All %1 slots hold memos, so the erased memo cannot come "
+                                      "back."),
+                         {std::to_string(kSlotCount)}));
+  }
+  if (!IsFileItself(back)) throw IoError::FromErrno(ENOENT, back);
+  RefuseUnlessOwnFile(EraseJournalFileName(dir));
+  // From the last memo down, each one number up, so that each name is freed before it is taken.
+  Renames renames;
+  for (int i = kSlotCount - 1; i >= slot; --i) {
+    if (table.IsEmpty(i)) continue;
+    const std::string from = MemoFileName(dir, i);
+    if (!HasEntry(from)) continue;
+    RefuseUnlessFile(from);
+    renames.emplace_back(from, MemoFileName(dir, i + 1));
+  }
+  const SlotTable after = Expanded(table, slot, description, date);
+
+  Moves moves;
+  bool journal_written = false;
+  try {
+    std::string freed;
+    for (const auto& [from, to] : renames) {
+      if (to != freed && HasEntry(to)) throw IoError::FromErrno(EEXIST, to);
+      freed = from;
+    }
+    if (memo != freed && HasEntry(memo)) throw IoError::FromErrno(EEXIST, memo);
+    EraseJournal journal;
+    journal.undo = true;
+    journal.erased = BaseName(memo);
+    journal.set_aside = BaseName(back);
+    for (const auto& [from, to] : renames)
+      journal.moves.emplace_back(BaseName(from), BaseName(to));
+    try {
+      journal.index_before = ReadWholeFile(IndexFileName(dir));
+    } catch (const IoError&) {
+    }
+    journal.index_after = IndexBytes(after);
+    // From here to the end of the index write, a crash is finished at the next start.
+    WriteEraseJournal(dir, journal);
+    journal_written = true;
+    for (const auto& [from, to] : renames)
+      moves.Move(from, to);
+    moves.Move(back, memo);
+    WriteIndex(dir, after);
+    table = after;
+    RemoveEraseJournal(dir);
+  } catch (...) {
+    // Should a file not go back, the journal stays, and the next start carries the undo out.
+    if (moves.Undo() && journal_written) RemoveEraseJournal(dir);
+    throw;
+  }
+}
+
 }  // namespace parlotine

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "app/Erase.h"
 #include "app/ErrorBox.h"
 #include "app/Hotkey.h"
 #include "app/Navigation.h"
@@ -29,7 +30,9 @@ DesktopWiring::DesktopWiring(MainWindow& window, Edges edges)
       window_, program.boxes, MainIcon(), RecordingIcon(),
       Tray::Commands{[&program] { Record(program); }, [&program] { Stop(program); },
                      [this, &program] { OpenMemoFolder(program.state.data_dir, *folder_opener_); },
-                     [&program] { Exit(program); }, [this] { window_.ShowMemoList(); }});
+                     [&program] { Exit(program); }, [this] { window_.ShowMemoList(); },
+                     [&program] { UndoErase(program); },
+                     [&program] { return UndoAllowed(program); }});
   // The icon's look and menu follow the program, whatever changed it.
   program.events.Watch(tray_->tray());
   window_.SetKeyProblem([this] { return KeyProblem(); });

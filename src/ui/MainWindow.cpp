@@ -86,6 +86,9 @@ void MainWindow::Exit() {
 void MainWindow::Erase() {
   Guard([this] { parlotine::Erase(program_); });
 }
+void MainWindow::UndoErase() {
+  Guard([this] { parlotine::UndoErase(program_); });
+}
 
 void MainWindow::Happened(const ProgramEvent& event) {
   switch (event.kind) {
@@ -96,7 +99,14 @@ void MainWindow::Happened(const ProgramEvent& event) {
       Announce(tr("Recording stopped"));
       break;
     case ProgramEvent::Kind::kMemoErased:
-      Announce(tr("Memo erased"));
+      // Said with its undo while one is offered.
+      if (program_.state.undo && program_.state.undo->slot == event.slot)
+        Announce(tr("Memo %1 erased. Ctrl+Z undoes it.").arg(event.slot));
+      else
+        Announce(tr("Memo erased"));
+      break;
+    case ProgramEvent::Kind::kEraseUndone:
+      Announce(tr("Memo %1 is back").arg(event.slot));
       break;
     default:
       break;
@@ -230,6 +240,7 @@ void MainWindow::SetTransport(const TransportRow& row) {
   stop_button_->setEnabled(row.stop);
   record_button_->setEnabled(row.record);
   if (row.exit) exit_button_->setEnabled(*row.exit);
+  erase_button_->setEnabled(row.erase);
 }
 
 void MainWindow::RepaintNow() {

@@ -80,6 +80,7 @@ class MainWindow : public QWidget,
   void Record();           // record
   void Exit();             // exit
   void Erase();            // erase
+  void UndoErase();        // Ctrl+Z: the last erase taken back
   void NextSlot();         // next
   void PreviousSlot();     // prev
   void Search();           // find

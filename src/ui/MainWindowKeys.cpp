@@ -62,6 +62,8 @@ const std::vector<MainWindow::KeyBinding>& MainWindow::KeyBindings() {
        &MainWindow::Search, false},
       {Qt::Key_Delete, &MainWindow::erase_button_, &MainWindow::Erase, false},
       {QKeyCombination(Qt::ControlModifier, Qt::Key_L), nullptr, &MainWindow::ShowMemoList, false},
+      // The command itself knows whether there is an erase to undo.
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), nullptr, &MainWindow::UndoErase, false},
   };
   return bindings;
 }

@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/Erase.h"
 #include "app/ErrorBox.h"
 #include "app/Navigation.h"
 #include "store/FileOps.h"
@@ -53,6 +54,7 @@ const std::vector<MemoListWindow::KeyBinding>& MemoListWindow::KeyBindings() {
       {Qt::Key_R, Command::kRecord},
       {Qt::Key_F2, Command::kRename},
       {Qt::Key_Delete, Command::kErase},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), Command::kUndoErase},
       {QKeyCombination(Qt::ControlModifier, Qt::Key_F), Command::kFind},
   };
   return bindings;
@@ -233,6 +235,8 @@ bool MemoListWindow::Allows(Command command) const {
               Qt::ItemIsEditable);
     case Command::kErase:
       return on_row && main_.Allows(&MainWindow::Erase);
+    case Command::kUndoErase:
+      return UndoAllowed(main_.program());
     case Command::kFind:
       return true;
   }
@@ -264,6 +268,9 @@ void MemoListWindow::Run(Command command) {
     case Command::kErase:
       main_.Erase();
       break;
+    case Command::kUndoErase:
+      main_.UndoErase();
+      break;
     case Command::kFind:
       filter_->setFocus();
       filter_->selectAll();
@@ -278,9 +285,13 @@ QMenu* MemoListWindow::MakeContextMenu() {
     Command command;
     const char* text;
   } entries[] = {
-      {Command::kPlay, QT_TR_NOOP("Play")},     {Command::kPause, QT_TR_NOOP("Pause or go on")},
-      {Command::kStop, QT_TR_NOOP("Stop")},     {Command::kRecord, QT_TR_NOOP("Record")},
-      {Command::kRename, QT_TR_NOOP("Rename")}, {Command::kErase, QT_TR_NOOP("Erase")},
+      {Command::kPlay, QT_TR_NOOP("Play")},
+      {Command::kPause, QT_TR_NOOP("Pause or go on")},
+      {Command::kStop, QT_TR_NOOP("Stop")},
+      {Command::kRecord, QT_TR_NOOP("Record")},
+      {Command::kRename, QT_TR_NOOP("Rename")},
+      {Command::kErase, QT_TR_NOOP("Erase")},
+      {Command::kUndoErase, QT_TR_NOOP("Undo erase")},
   };
   for (const auto& entry : entries) {
     QStringList keys;

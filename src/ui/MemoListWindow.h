@@ -23,7 +23,17 @@ class MemoListWindow : public QWidget, public ProgramObserver {
 
  public:
   // What a key or a context-menu entry of the list does.
-  enum class Command { kPlay, kPlayOrPause, kPause, kStop, kRecord, kRename, kErase, kFind };
+  enum class Command {
+    kPlay,
+    kPlayOrPause,
+    kPause,
+    kStop,
+    kRecord,
+    kRename,
+    kErase,
+    kUndoErase,
+    kFind
+  };
   struct KeyBinding {
     QKeyCombination key;
     Command command;

@@ -215,7 +215,7 @@ TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
   EXPECT_FALSE(dir.Has(".erase-journal"));
 }
 
-TEST_F(EraseTest, RecordingGoesOnAndIsStoredAfterTheCompaction) {
+TEST_F(EraseTest, RecordingRefusesTheEraseAndGoesOn) {
   Fill(3);
   Show(1);
   program.state.transport = TransportState::Recording(4);
@@ -223,10 +223,17 @@ TEST_F(EraseTest, RecordingGoesOnAndIsStoredAfterTheCompaction) {
   device.Open();
   device.StartRecording();
   device.log.clear();
+  const std::map<int, std::string> files = MemoFiles();
+  const SlotTable table = program.state.table;
+  EXPECT_FALSE(EraseAllowed(program.state));
   ASSERT_TRUE(Erase());
   EXPECT_TRUE(device.log.empty());
   EXPECT_TRUE(device.recording);
-  EXPECT_EQ(program.state.FirstFreeSlot(), 3);
+  EXPECT_EQ(MemoFiles(), files);
+  EXPECT_EQ(program.state.table.descriptions, table.descriptions);
+  EXPECT_EQ(program.state.table.dates, table.dates);
+  EXPECT_EQ(program.state.FirstFreeSlot(), 4);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(EraseTest, MissingMemoOfTheShownSlotStillFinishesTheErase) {
@@ -315,6 +322,9 @@ class FakeTrash : public Trash {
     contents.push_back(ScratchDir::ReadFrom(path));
     std::filesystem::remove(path);
     return {"/trash/files/" + BaseName(path), {}};
+  }
+  std::string TakeBack(const std::string& /*trashed*/, const std::string& /*path*/) override {
+    return "not taken back here";
   }
   bool takes = true;
   std::vector<std::string> trashed;

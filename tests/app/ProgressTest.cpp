@@ -106,12 +106,14 @@ TEST_F(ProgressTest, DatePanelAndLevelInEachState) {
   EXPECT_EQ(view.date, Stamp() + " \u00b7 0:07");
   EXPECT_EQ(view.level, 0.5);
 
-  // Stepping to another slot shows its date; the level bar goes on.
+  // Stepping to another slot keeps the recording in sight: its figure and the level bar go on.
   Run(NextSlot);
-  EXPECT_EQ(view.date, "date 2");
+  EXPECT_EQ(program.state.current_slot, 2);
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 0:07");
+  device.position = 8'300ms;
   device.level = 0.25;
   ShowProgress(program);
-  EXPECT_EQ(view.date, "date 2");
+  EXPECT_EQ(view.date, Stamp() + " \u00b7 0:08");
   EXPECT_EQ(view.level, 0.25);
   EXPECT_TRUE(view.ticking);
 

@@ -89,8 +89,8 @@ TEST_F(TransportStateTest, EachCommandInEachStateLeavesItsStateAndTellsItsEvents
        pick_slot_3,
        S::Recording(4),
        {"search results shown"}},
-      // The recording goes on, and is to be stored one slot lower.
-      {Before::kRecording, "erase", Erase, S::Recording(3), {"memo 2 erased", "slot 2 shown"}},
+      // The window shows the recording, not a memo: erase is refused and the recording goes on.
+      {Before::kRecording, "erase", Erase, S::Recording(4), {}},
       {Before::kRecording, "next", NextSlot, S::Recording(4), {"slot 3 shown"}},
       {Before::kRecording, "a play's end", notice, S::Recording(4), {}},
 
@@ -212,9 +212,11 @@ TEST_F(TransportStateTest, TheShownMemoIsNoneWhileTheWindowShowsARecordingOrAnEm
   Run(Record);
   EXPECT_EQ(program.state.ShownMemo(), 0) << "the panel shows the recording";
   Run(NextSlot);
-  EXPECT_EQ(program.state.ShownMemo(), 3) << "the panel shows slot 3 again";
+  EXPECT_EQ(program.state.ShownMemo(), 0) << "stepping, the panel still shows the recording";
+  Run(Stop);
+  EXPECT_EQ(program.state.ShownMemo(), 4) << "the memo stored, shown";
   Run(NextSlot);
-  EXPECT_EQ(program.state.ShownMemo(), 0) << "slot 4 is empty";
+  EXPECT_EQ(program.state.ShownMemo(), 0) << "slot 5 is empty";
 }
 
 }  // namespace

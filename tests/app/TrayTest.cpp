@@ -273,10 +273,14 @@ TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
   TrayLog log;
   FakeTrayIcon icon{log};
   FakeWindow window{log};
-  Tray tray(
-      window, icon,
-      Tray::Commands{[&] { ran += "record "; }, [&] { ran += "stop "; }, [&] { ran += "folder "; },
-                     [&] { ran += "quit "; }, [&] { ran += "memos "; }});
+  Tray tray(window, icon,
+            Tray::Commands{[&] { ran += "record "; },
+                           [&] { ran += "stop "; },
+                           [&] { ran += "folder "; },
+                           [&] { ran += "quit "; },
+                           [&] { ran += "memos "; },
+                           {},
+                           {}});
   tray.Chosen(TrayCommand::kRecord);
   tray.Chosen(TrayCommand::kStop);  // off while idle
   tray.ShowTransport(TransportRow::Recording());
@@ -288,6 +292,46 @@ TEST(TrayMenu, AnEntryRunsItsCommandOnlyWhileItsButtonIsEnabled) {
   tray.ShowTransport(TransportRow::Idle());
   tray.Chosen(TrayCommand::kQuit);
   EXPECT_EQ(ran, "record stop folder memos quit ");
+}
+
+// "Undo erase" is in the menu exactly while the core offers an undo, and it runs the command;
+// the menu follows each change of the slot table.
+TEST(TrayMenu, UndoEraseIsOfferedWhileTheCoreOffersIt) {
+  std::string ran;
+  bool offered = false;
+  TrayLog log;
+  FakeTrayIcon icon{log};
+  FakeWindow window{log};
+  Tray tray(window, icon,
+            Tray::Commands{{},
+                           {},
+                           {},
+                           {},
+                           {},
+                           [&] {
+                             ran += "undo ";
+                             offered = false;
+                           },
+                           [&] { return offered; }});
+  tray.Start();
+  tray.ShowTransport(TransportRow::Idle());
+  EXPECT_EQ(MenuText(icon.menu), "Record, Show Parlotine, All memos, Open memo folder, Quit");
+  offered = true;
+  tray.Happened({ProgramEvent::Kind::kMemoErased, 3});
+  EXPECT_EQ(MenuText(icon.menu),
+            "Record, Undo erase, Show Parlotine, All memos, Open memo folder, Quit");
+  tray.Chosen(TrayCommand::kUndoErase);
+  EXPECT_EQ(ran, "undo ");
+  EXPECT_EQ(MenuText(icon.menu), "Record, Show Parlotine, All memos, Open memo folder, Quit");
+  for (const auto kind : {ProgramEvent::Kind::kMemoStored, ProgramEvent::Kind::kMemoAdopted,
+                          ProgramEvent::Kind::kDescriptionChanged}) {
+    offered = true;
+    tray.Happened({ProgramEvent::Kind::kMemoErased, 1});
+    offered = false;
+    tray.Happened({kind, 1});
+    EXPECT_EQ(MenuText(icon.menu), "Record, Show Parlotine, All memos, Open memo folder, Quit")
+        << Describe({kind, 1});
+  }
 }
 
 TEST(TrayMenu, ShowParlotineBringsTheWindowBackFromTheTrayOrToTheFront) {

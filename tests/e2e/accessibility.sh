@@ -33,7 +33,9 @@ valid_wave "$data/memo1.wav" || fail "memo1.wav is no memo"
 samples=$(soxi -s "$data/memo1.wav")
 ((samples > 11025)) || fail "memo1.wav holds only $samples samples"
 
-# Erase is announced.
+# Erase is announced with its undo, and the undo too.
 atspi press "Parlotine V1.20" Erase
-atspi status "Memo erased"
+atspi status "Memo 1 erased. Ctrl+Z undoes it."
+keys_to "$main" ctrl+z
+atspi status "Memo 1 is back"
 echo "PASS"

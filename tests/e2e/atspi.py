@@ -12,6 +12,7 @@ found and exits non-zero with a line "FAIL: ..." when it is not there.
   status TEXT               waits for the main window's status object to be named TEXT
   type WINDOW TEXT          puts TEXT into the first text box of WINDOW
   description WINDOW NAME   prints the accessible description of the control NAME
+  enabled WINDOW NAME yes|no  waits for the control NAME to be enabled (yes) or disabled (no)
 """
 
 import sys
@@ -123,6 +124,16 @@ def main(argv):
         Fail(f'no text box in "{args[0]}"')
     elif command == "description":
         print(Find(Window(args[0]), args[1]).description)
+    elif command == "enabled":
+        control = Find(Window(args[0]), args[1])
+        want = args[2] == "yes"
+        end = time.monotonic() + 10
+        while time.monotonic() < end:
+            if control.getState().contains(pyatspi.STATE_ENABLED) == want:
+                print(f"{args[1]}: {'enabled' if want else 'disabled'}")
+                return 0
+            time.sleep(0.2)
+        Fail(f'"{args[1]}" is not {"enabled" if want else "disabled"}')
     else:
         Fail(f"unknown command {command}")
     return 0

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The crash test: the real program, killed with SIGKILL at random moments of recording, stop with
-# its prompt, erase, description edits, setup, exit and start-up, and started again after each
+# its prompt, erase, the undo of an erase (Ctrl+Z), description edits, setup, exit and start-up,
+# and started again after each
 # kill. Every start must find the index with its 198 lines, a valid wave file for every filled
 # slot, every memo stored before the kill with its description, and the recording that was under
 # way stored as a memo.
@@ -125,7 +126,7 @@ printf '[SETUP]\r\nHOTKEY=disabled\r\n' >"$settings"
 feed_mic
 start_program
 
-actions=(record stop stop erase edit setup exit)
+actions=(record stop stop erase undo edit setup exit)
 while ((kills < wanted)); do
   read_memos
   before_count=$count
@@ -134,7 +135,7 @@ while ((kills < wanted)); do
   before_settings=$(cat "$settings" 2>/dev/null || true)
   action=${actions[RANDOM % ${#actions[@]}]}
   ((count >= 8)) && ((RANDOM % 2)) && action=erase
-  ((count == 0)) && [[ $action == erase || $action == edit ]] && action=record
+  ((count == 0)) && [[ $action == erase || $action == undo || $action == edit ]] && action=record
   target=$((count > 0 ? RANDOM % count + 1 : 1))
   new_text="edited $kills"
   under_way=0
@@ -163,6 +164,14 @@ while ((kills < wanted)); do
       go_to_slot "$target"
       schedule_kill 300
       quietly press erase
+      ;;
+    undo)
+      # The erase first, whole; the kill comes during the undo that follows.
+      go_to_slot "$target"
+      quietly press erase
+      wait_for '[ "$(index_line $((2 * target - 1)))" != "${before_desc[target]}" ]' 5 || true
+      schedule_kill 300
+      quietly keys_to "$main" ctrl+z
       ;;
     edit)
       go_to_slot "$target"
@@ -227,7 +236,7 @@ while ((kills < wanted)); do
     inodes+="$(stat -c %i "$data/memo$n.wav" 2>/dev/null) "
   done
   # Every memo from before, with its description and its sound: all of them, or for an erase
-  # all but the erased one.
+  # (and an erase whose undo was killed) all but the erased one.
   matches() {  # after slot $1 holds before slot $2
     [ "${sum[$1]-}" = "${before_sum[$2]-}" ] || return 1
     [ "${desc[$1]-}" = "${before_desc[$2]-}" ] && return 0
@@ -235,7 +244,7 @@ while ((kills < wanted)); do
   }
   missing=0
   for ((n = 1; n <= before_count; n++)); do matches "$n" "$n" || missing=$((missing + 1)); done
-  if ((missing > 0)) && [ "$action" = erase ]; then
+  if ((missing > 0)) && [[ $action == erase || $action == undo ]]; then
     erased_missing=0
     for ((n = 1; n <= before_count; n++)); do
       ((n == target)) && continue

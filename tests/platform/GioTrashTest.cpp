@@ -367,5 +367,72 @@ TEST_F(GioTrashTest, TheDesktopsToolsListAndRestoreEveryErasedMemo) {
   }
 }
 
+// What the trash took comes back out under its old name, and neither gio nor trash-cli lists
+// anything of it afterwards: no entry is left without its file.
+TEST_F(GioTrashTest, WhatItTookComesBackAndLeavesNoEntry) {
+  const std::string date = "09:05 - 3 Mar 2004";
+  const std::vector<std::string> descriptions = {
+      "Rabatt 20%2Fx", "#1 and #2", "Grüße, café, 日本語",
+      std::string{'\xe2', '\x80', '\xae'} + "evil.exe", std::string(200, 'x')};
+  for (const std::string& description : descriptions) {
+    SCOPED_TRACE(description);
+    Reset();
+    const std::string memo = Memo(ErasedMemoName(description, date), "sound of " + description);
+    const Trash::Result trashed = GioTrash().MoveToTrash(memo);
+    ASSERT_EQ(trashed.problem, "");
+    ASSERT_NE(GioListed(memo), "");
+    const std::string back = DataDir() + "/.undone-memo3.wav";
+    ASSERT_EQ(GioTrash().TakeBack(trashed.trashed, back), "");
+    EXPECT_EQ(ScratchDir::ReadFrom(back), "sound of " + description);
+    EXPECT_EQ(RunTool("gio trash --list"), "");
+    EXPECT_EQ(RunTool("trash-list"), "");
+    EXPECT_TRUE(fs::is_empty(TrashDir() + "/files"));
+    EXPECT_TRUE(fs::is_empty(TrashDir() + "/info"));
+  }
+}
+
+// Refused, all or nothing: a name taken where it is to come back, an entry that cannot be
+// removed, a link put in its place in the trash, a path outside a trash's files/ folder. The
+// file stays in the trash, listed as before, and nothing is written in its way.
+TEST_F(GioTrashTest, TakingBackIsAllOrNothing) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string& trashed, const std::string& back)> spoil;
+  } rows[] = {
+      {"the name taken", [](const std::string&,
+                            const std::string& back) { ScratchDir::WriteTo(back, "in the way"); }},
+      {"the entry a folder that is not empty",
+       [](const std::string& trashed, const std::string&) {
+         const std::string info = TrashDir() + "/info/" + BaseName(trashed) + ".trashinfo";
+         const std::string kept = ScratchDir::ReadFrom(info);
+         fs::remove(info);
+         fs::create_directories(info + "/inside");
+         ScratchDir::WriteTo(info + "/kept", kept);
+       }},
+      {"a link in its place",
+       [](const std::string& trashed, const std::string&) {
+         fs::rename(trashed, trashed + ".moved");
+         fs::create_symlink(trashed + ".moved", trashed);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Reset();
+    const std::string memo = Memo("Call - 09:05 - 3 Mar 2004", "the memo");
+    const Trash::Result trashed = GioTrash().MoveToTrash(memo);
+    ASSERT_EQ(trashed.problem, "");
+    const std::string back = DataDir() + "/.undone-memo1.wav";
+    row.spoil(trashed.trashed, back);
+    const auto before = Tree();
+    EXPECT_NE(GioTrash().TakeBack(trashed.trashed, back), "");
+    EXPECT_EQ(Tree(), before);
+  }
+  Reset();
+  ScratchDir::WriteTo(DataDir() + "/loose.wav", "loose");
+  EXPECT_NE(GioTrash().TakeBack(DataDir() + "/loose.wav", DataDir() + "/back.wav"), "");
+  EXPECT_TRUE(fs::exists(DataDir() + "/loose.wav"));
+  EXPECT_FALSE(fs::exists(DataDir() + "/back.wav"));
+}
+
 }  // namespace
 }  // namespace parlotine

@@ -300,7 +300,7 @@ TEST_F(LateTray, TheMenuOverTheBusOffersAndRunsWhatTheStateAllows) {
   int stops = 0;
   int quits = 0;
   TraySpy tray(window, boxes, MainIcon(), RecordingIcon(),
-               Tray::Commands{[&] { ++records; }, [&] { ++stops; }, {}, [&] { ++quits; }, {}});
+               Tray::Commands{[&] { ++records; }, [&] { ++stops; }, {}, [&] { ++quits; }, {}, {}, {}});
   StatusNotifierTray host;
   ASSERT_TRUE(host.Start());
   MinimizeInTaskbar();

@@ -116,7 +116,7 @@ TEST_F(RealTray, ARightClickOpensTheMenuWhoseEntriesFollowTheStateAndRunTheComma
   int records = 0;
   tray.reset();
   tray.emplace(window, boxes, normal, recording,
-               Tray::Commands{[&] { ++records; }, {}, {}, {}, {}});
+               Tray::Commands{[&] { ++records; }, {}, {}, {}, {}, {}, {}});
   Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
   QRect place;
   ASSERT_TRUE(QTest::qWaitFor([&] { return !(place = IconPlace()).isEmpty(); }, kDeadline));

@@ -139,6 +139,15 @@ TracedScenario RunScenario(const std::string& root, int memos) {
   survivors.dropped.push_back(gone.samples);
   mark();
 
+  // The erase undone: the memo comes back out of "Erased memos" into its slot, with its name.
+  survivors.dropped.pop_back();
+  mark();
+  run([&] { UndoErase(program); });
+  if (program.state.table.descriptions[static_cast<int>(erased) + 1] != *gone.descriptions.begin())
+    throw std::runtime_error("the undo did not bring the memo back in " + scenario.name);
+  survivors.listed.insert(survivors.listed.begin() + static_cast<std::ptrdiff_t>(erased), gone);
+  mark();
+
   // A description edited, when a memo is left.
   if (!survivors.listed.empty()) {
     program.state.current_slot = 1;

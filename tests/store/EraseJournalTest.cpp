@@ -247,6 +247,24 @@ TEST_F(EraseJournalTest, AJournalThatFailsItsCheckIsKeptAsideAndNothingIsMoved) 
       {"moves out of order", with([](auto& j) {
          j.moves = Moves{{"memo4.wav", "memo3.wav"}, {"memo3.wav", "memo2.wav"}};
        })},
+      {"an undo without its hidden name", with([](auto& j) {
+         j.undo = true;
+         j.set_aside.clear();
+         j.moves = Moves{{"memo2.wav", "memo3.wav"}};
+       })},
+      {"an undo's move down", with([](auto& j) { j.undo = true; })},
+      {"an undo's move below its slot", with([](auto& j) {
+         j.undo = true;
+         j.moves = Moves{{"memo1.wav", "memo2.wav"}};
+       })},
+      {"an undo's moves rising", with([](auto& j) {
+         j.undo = true;
+         j.moves = Moves{{"memo2.wav", "memo3.wav"}, {"memo3.wav", "memo4.wav"}};
+       })},
+      {"an undo past the last slot", with([](auto& j) {
+         j.undo = true;
+         j.moves = Moves{{"memo99.wav", "memo100.wav"}};
+       })},
       {"bytes after its end", with([](auto&) {}) + "x"},
       {"not a journal at all", std::string(200, 'x')},
   };
@@ -395,6 +413,188 @@ TEST_F(EraseJournalTest, KilledAtAnyMomentTheEraseIsWholeOrNotAtAll) {
   RecordProperty("KillsInTheMiddle", cut_short);
   std::printf("%d of %d kills came in the middle of the erase (it takes about %lld us)\n",
               cut_short, kKills, static_cast<long long>(length.count()));
+}
+
+// An undo's journal reads back as it was written; cut short anywhere, it reads as cut short.
+TEST_F(EraseJournalTest, AnUndosJournalReadsBackAndPassesTheCheck) {
+  EraseJournal journal;
+  journal.undo = true;
+  journal.erased = "memo2.wav";
+  journal.set_aside = ".erased-memo2.wav";
+  journal.moves = {{"memo4.wav", "memo5.wav"}, {"memo2.wav", "memo3.wav"}};
+  journal.index_before = "before";
+  journal.index_after = "after";
+  const std::string bytes = EraseJournalBytes(journal);
+  const auto back = ParseEraseJournal(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->undo);
+  EXPECT_EQ(back->erased, journal.erased);
+  EXPECT_EQ(back->set_aside, journal.set_aside);
+  EXPECT_EQ(back->moves, journal.moves);
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    EraseJournal read;
+    EXPECT_EQ(ReadEraseJournalBytes(bytes.substr(0, cut), read), EraseJournalReading::kCutShort)
+        << "cut at " << cut;
+  }
+  journal.moves = {{"memo98.wav", "memo99.wav"}};
+  EXPECT_TRUE(ParseEraseJournal(EraseJournalBytes(journal)));
+  journal.moves.clear();
+  EXPECT_TRUE(ParseEraseJournal(EraseJournalBytes(journal)));
+  EXPECT_FALSE(ParseEraseJournal(EraseJournalBytes(journal)).value().set_aside.empty());
+}
+
+// Erase and then undo: every file, the table and the index are as before the erase, byte for
+// byte; for the first, a middle and the last memo.
+TEST_F(EraseJournalTest, AnUndoPutsEverythingBackAsItWas) {
+  constexpr int kCount = 5;
+  for (const int c : {1, 3, 5}) {
+    SCOPED_TRACE("slot " + std::to_string(c));
+    const SlotTable full = Fill(kCount);
+    const std::string index = dir.Read("DPHONE.DAT");
+    SlotTable table = full;
+    ASSERT_EQ(EraseSlot(dir.Path(), table, c), dir / SetAsideErasedName(c));
+    UndoEraseSlot(dir.Path(), table, c, full.descriptions[c], full.dates[c]);
+    EXPECT_EQ(table.descriptions, full.descriptions);
+    EXPECT_EQ(table.dates, full.dates);
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+    ExpectFilesMatch(table);
+    EXPECT_FALSE(dir.Has(SetAsideErasedName(c)));
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+  }
+}
+
+// Refused with nothing changed: no memo file to bring back, a file in the way, a full table.
+TEST_F(EraseJournalTest, AnUndoThatCannotBeDoneChangesNothing) {
+  const struct {
+    const char* name;
+    std::function<void(SlotTable&)> spoil;
+  } rows[] = {
+      {"its file gone", [&](SlotTable&) { std::filesystem::remove(dir / ".erased-memo2.wav"); }},
+      {"a file under the last memo's new name", [&](SlotTable&) { dir.Write(File(4), "stray"); }},
+      {"a link under its hidden name",
+       [&](SlotTable&) {
+         std::filesystem::rename(dir / ".erased-memo2.wav", dir / "elsewhere");
+         std::filesystem::create_symlink(dir / "elsewhere", dir / ".erased-memo2.wav");
+       }},
+      {"slot 99 taken", [&](SlotTable& table) { table.descriptions[kSlotCount] = "a memo"; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(dir / "elsewhere");
+    std::filesystem::remove(dir / ".erased-memo2.wav");
+    const SlotTable full = Fill(4);
+    SlotTable table = full;
+    EraseSlot(dir.Path(), table, 2);
+    row.spoil(table);
+    const SlotTable before = table;
+    const std::string index = dir.Read("DPHONE.DAT");
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      if (entry.is_regular_file())
+        files[entry.path().filename()] = dir.Read(entry.path().filename());
+    }
+    EXPECT_ANY_THROW(UndoEraseSlot(dir.Path(), table, 2, "memo 2", "date 2"));
+    EXPECT_EQ(table.descriptions, before.descriptions);
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), index);
+    for (const auto& [name, bytes] : files)
+      EXPECT_EQ(dir.Read(name), bytes) << name;
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+  }
+}
+
+// The states a crash can leave in an undo, one after each of its steps: the journal, each
+// rename up, the memo back under its name, the index written. The next start finishes it.
+TEST_F(EraseJournalTest, ACrashInAnUndoIsFinishedAtTheNextStart) {
+  constexpr int kCount = 5;
+  for (const int c : {1, 3, 5}) {
+    const int renames = kCount - c;
+    for (int steps = 0; steps <= renames + 2; ++steps) {
+      SCOPED_TRACE("undo " + std::to_string(c) + ", crash after step " + std::to_string(steps));
+      std::filesystem::remove_all(dir / "Erased memos");
+      const SlotTable full = Fill(kCount);
+      SlotTable erased = full;
+      EraseSlot(dir.Path(), erased, c);
+      EraseJournal journal;
+      journal.undo = true;
+      journal.erased = File(c);
+      journal.set_aside = SetAsideErasedName(c);
+      for (int i = kCount - 1; i >= c; --i)
+        journal.moves.emplace_back(File(i), File(i + 1));
+      journal.index_before = dir.Read("DPHONE.DAT");
+      journal.index_after = IndexBytes(full);
+      WriteEraseJournal(dir.Path(), journal);
+      int done = 0;
+      for (const auto& [from, to] : journal.moves) {
+        if (done++ < steps) std::filesystem::rename(dir / from, dir / to);
+      }
+      if (done++ < steps) std::filesystem::rename(dir / journal.set_aside, dir / File(c));
+      if (done++ < steps) WriteIndex(dir.Path(), full);
+
+      const SlotTable state = Restart();
+      EXPECT_EQ(state.descriptions, full.descriptions);
+      EXPECT_EQ(state.dates, full.dates);
+      EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(full));
+      ExpectFilesMatch(state);
+      EXPECT_FALSE(dir.Has(".erase-journal"));
+      EXPECT_FALSE(dir.Has(journal.set_aside));
+      EXPECT_FALSE(std::filesystem::exists(dir / "Erased memos"));
+    }
+  }
+}
+
+// The real undo, killed with SIGKILL at moments spread over its length: after each kill the next
+// start leaves either every memo back or the erase as it was, the erased memo still under its
+// hidden name.
+TEST_F(EraseJournalTest, KilledAtAnyMomentTheUndoIsWholeOrNotAtAll) {
+  constexpr int kCount = 30;
+  constexpr int kKills = 40;
+  const auto undoInChild = [&](std::optional<std::chrono::microseconds> delay) {
+    std::filesystem::remove(dir / SetAsideErasedName(1));
+    const SlotTable full = Fill(kCount);
+    SlotTable erased = full;
+    EraseSlot(dir.Path(), erased, 1);
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      SlotTable table = erased;
+      close(ready[0]);
+      const char go = 1;
+      (void)!write(ready[1], &go, 1);
+      UndoEraseSlot(dir.Path(), table, 1, "memo 1", "date 1");
+      _exit(0);
+    }
+    close(ready[1]);
+    char go;
+    EXPECT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    const auto start = std::chrono::steady_clock::now();
+    if (delay) {
+      std::this_thread::sleep_for(*delay);
+      kill(pid, SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+  };
+  const auto length = std::max(undoInChild(std::nullopt), std::chrono::microseconds(200));
+  const SlotTable full = Fill(kCount);
+  const SlotTable after = Erased(full, kCount, 1);
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    undoInChild(length * kill / kKills);
+    const SlotTable state = Restart();
+    const bool undone = state.descriptions[1] == "memo 1";
+    EXPECT_EQ(state.descriptions, undone ? full.descriptions : after.descriptions);
+    EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(state));
+    ExpectFilesMatch(state);
+    EXPECT_FALSE(dir.Has(".erase-journal"));
+    EXPECT_EQ(dir.Has(SetAsideErasedName(1)), !undone) << "the erased memo is in one place";
+    if (!undone) {
+      EXPECT_EQ(dir.Read(SetAsideErasedName(1)), "sound 1");
+    }
+  }
 }
 
 }  // namespace

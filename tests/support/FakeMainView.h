@@ -20,6 +20,7 @@ class FakeMainView : public MainView {
     transport.stop = row.stop;
     transport.record = row.record;
     if (row.exit) transport.exit = row.exit;
+    transport.erase = row.erase;
   }
   void RepaintNow() override { ++repaints; }
   void CloseWindow() override { closed = true; }

@@ -213,6 +213,19 @@ TEST_F(MainWindowFeedbackTest, KeysRunTheirCommandOnlyWhileTheirButtonIsEnabled)
        [](const QuietDevice::Seen&, MainWindow& f) {
          return f.program().state.table.descriptions[1] == "memo 2";
        }},
+      {"Delete does nothing while recording", Qt::Key_Delete, Before::kRecording, false,
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.table.descriptions[1] != "memo 1" ||
+                Find<QToolButton>(f, "erase_button")->isEnabled();
+       }},
+      {"Delete erases the memo playing and leaves the window idle", Qt::Key_Delete,
+       Before::kPlaying, true,
+       [](const QuietDevice::Seen&, MainWindow& f) {
+         return f.program().state.table.descriptions[1] == "memo 2" &&
+                f.program().state.transport == TransportState::Idle() &&
+                Find<QToolButton>(f, "play_button")->isEnabled() &&
+                !Find<QToolButton>(f, "pause_button")->isEnabled();
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -130,6 +130,15 @@ TEST_F(MemoListTest, TheCurrentRowIsTheSlotShownBothWays) {
   EXPECT_EQ(window->program().state.current_slot, 1);
 }
 
+// The context menu's entries, enabled as the main window's buttons are.
+std::map<QString, bool> MenuStates(MemoListWindow& list) {
+  std::unique_ptr<QMenu> menu(list.MakeContextMenu());
+  std::map<QString, bool> states;
+  for (QAction* action : menu->actions())
+    states[action->text()] = action->isEnabled();
+  return states;
+}
+
 TEST_F(MemoListTest, TheKeysRunTheMainWindowsCommands) {
   Memos({1, 2, 3});
   auto window = Make();
@@ -146,6 +155,15 @@ TEST_F(MemoListTest, TheKeysRunTheMainWindowsCommands) {
   EXPECT_EQ(program.state.table.descriptions[2], "memo 3");
   EXPECT_EQ(list.model().rowCount(), 3);
   EXPECT_FALSE(std::filesystem::exists(DataDir() + "/memo3.wav"));
+  // Ctrl+Z takes the erase back, as in the main window; then there is nothing more to undo.
+  EXPECT_TRUE(MenuStates(list)["Undo erase\tCtrl+Z"]);
+  QTest::keyClick(&list.view(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(program.state.table.descriptions[2], "memo 2");
+  EXPECT_EQ(program.state.table.descriptions[3], "memo 3");
+  EXPECT_EQ(list.model().rowCount(), 4);
+  EXPECT_TRUE(std::filesystem::exists(DataDir() + "/memo3.wav"));
+  EXPECT_FALSE(MenuStates(list)["Undo erase\tCtrl+Z"]);
+  QTest::keyClick(&list.view(), Qt::Key_Delete);
 
   // F2 renames in place.
   QTest::keyClick(&list.view(), Qt::Key_F2);
@@ -164,15 +182,6 @@ TEST_F(MemoListTest, TheKeysRunTheMainWindowsCommands) {
   EXPECT_FALSE(list.testAttribute(Qt::WA_QuitOnClose));
 }
 
-// The context menu's entries, enabled as the main window's buttons are.
-std::map<QString, bool> MenuStates(MemoListWindow& list) {
-  std::unique_ptr<QMenu> menu(list.MakeContextMenu());
-  std::map<QString, bool> states;
-  for (QAction* action : menu->actions())
-    states[action->text()] = action->isEnabled();
-  return states;
-}
-
 TEST_F(MemoListTest, TheContextMenuIsEnabledAsTheButtonsAre) {
   Memos({1, 2});
   auto window = Make();
@@ -184,7 +193,8 @@ TEST_F(MemoListTest, TheContextMenuIsEnabledAsTheButtonsAre) {
                                         {"Stop\tS", false},
                                         {"Record\tR", true},
                                         {"Rename\tF2", true},
-                                        {"Erase\tDel", true}};
+                                        {"Erase\tDel", true},
+                                        {"Undo erase\tCtrl+Z", false}};
   EXPECT_EQ(MenuStates(list), idle);
   program.state.quick_memo = true;
   Record(program);
@@ -193,8 +203,9 @@ TEST_F(MemoListTest, TheContextMenuIsEnabledAsTheButtonsAre) {
                                              {"Stop\tS", true},
                                              {"Record\tR", false},
                                              {"Rename\tF2", true},
-                                             {"Erase\tDel", true}};
-  EXPECT_EQ(MenuStates(list), recording);
+                                             {"Erase\tDel", false},
+                                             {"Undo erase\tCtrl+Z", false}};
+  EXPECT_EQ(MenuStates(list), recording) << "the shown thing is the recording: no erase";
   Stop(program);
   ShowSlot(program, 1);
   Play(program);
@@ -203,7 +214,8 @@ TEST_F(MemoListTest, TheContextMenuIsEnabledAsTheButtonsAre) {
                                            {"Stop\tS", true},
                                            {"Record\tR", false},
                                            {"Rename\tF2", true},
-                                           {"Erase\tDel", true}};
+                                           {"Erase\tDel", true},
+                                           {"Undo erase\tCtrl+Z", false}};
   EXPECT_EQ(MenuStates(list), playing);
   // On the free-slot line there is nothing to rename; the rest is as the buttons are.
   ShowSlot(program, 4);
