@@ -299,8 +299,9 @@ TEST_F(LateTray, TheMenuOverTheBusOffersAndRunsWhatTheStateAllows) {
   int records = 0;
   int stops = 0;
   int quits = 0;
-  TraySpy tray(window, boxes, MainIcon(), RecordingIcon(),
-               Tray::Commands{[&] { ++records; }, [&] { ++stops; }, {}, [&] { ++quits; }, {}, {}, {}});
+  TraySpy tray(
+      window, boxes, MainIcon(), RecordingIcon(),
+      Tray::Commands{[&] { ++records; }, [&] { ++stops; }, {}, [&] { ++quits; }, {}, {}, {}});
   StatusNotifierTray host;
   ASSERT_TRUE(host.Start());
   MinimizeInTaskbar();
