@@ -154,19 +154,19 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.parlotine.Parlotine"));
 
   QtMessageBoxes boxes;
-  // One Parlotine at a time over a data directory: two would store memos in the same slots.
-  std::optional<DataDirLock> lock;
-  try {
-    lock = TakeDataDirectory(ProfileFile(SettingsFilePath()));
-  } catch (const DataDirInUse& in_use) {
-    boxes.Error(in_use.what());
-    return 1;
-  }
   SystemClock clock;
+  // One Parlotine at a time over a data directory: two would store memos in the same slots. It is
+  // taken once the sound server has answered, as its lock file is the first file written: without
+  // a server nothing is touched.
+  std::optional<DataDirLock> lock;
   std::unique_ptr<MainWindow> main_window;
   try {
     main_window = std::make_unique<MainWindow>(
-        MainWindow::Needs{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath()});
+        MainWindow::Needs{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath(),
+                          [&lock] { lock = TakeDataDirectory(ProfileFile(SettingsFilePath())); }});
+  } catch (const DataDirInUse& in_use) {
+    boxes.Error(in_use.what());
+    return 1;
   } catch (const std::exception& e) {
     // The window could not be made (in practice: no usable sound device); nothing was read or
     // written yet.

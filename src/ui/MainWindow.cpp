@@ -44,6 +44,7 @@ MainWindow::MainWindow(Needs needs)
   device_->SetOnNotify([this](NotifyResult result, const std::optional<std::string>& failure) {
     OnDeviceNotice(result, failure);
   });
+  if (needs.before_start_up) needs.before_start_up();
   Guard([this] { StartUp(program_); });
 }
 

@@ -61,6 +61,9 @@ class MainWindow : public QWidget,
     MessageBoxes& boxes;
     const Clock& clock;
     std::string settings_path;
+    // Runs once the device is open, before start-up reads or writes any file: where the program
+    // takes its data directory. What it raises escapes too.
+    std::function<void()> before_start_up = {};
   };
 
   // Builds the layout, opens the device with no file (a DeviceError escapes: the program cannot

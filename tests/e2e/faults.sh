@@ -277,9 +277,11 @@ nothing_lost
 
 fresh "no sound server at start-up"
 memos_in
-all=$(cd "$data" && md5sum ./* | sort)
+# Every entry, the hidden ones too: the lock file is one.
+everything() { (cd "$data" && ls -A && find . -type f -exec md5sum {} + | sort); }
+all=$(everything)
 PULSE_SERVER="unix:$scratch/no-server.sock" launch_app
 answer "Application Error"
 expect_exit 1
-[ "$(cd "$data" && md5sum ./* | sort)" = "$all" ] || fail "$row: a file was written"
+[ "$(everything)" = "$all" ] || fail "$row: a file was written: $(ls -A "$data")"
 echo "PASS"
