@@ -96,17 +96,11 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
   // A new file of our own, never one through a link put under its name.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) throw IoError::FromErrno(errno, path);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : ENOSPC;
-      close(fd);
-      unlink(path.c_str());
-      throw IoError::FromErrno(err, path);
-    }
-    done += static_cast<std::size_t>(n);
+  // The one write every whole file goes through, so that a full disk stands for it too.
+  if (const int err = WriteAll(fd, bytes.data(), bytes.size()); err != 0) {
+    close(fd);
+    unlink(path.c_str());
+    throw IoError::FromErrno(err, path);
   }
   if (fsync(fd) != 0) {
     const int err = errno;

@@ -22,12 +22,27 @@ namespace parlotine {
 namespace {
 
 std::atomic<std::size_t> write_budget{SIZE_MAX};
+// The files the budget stands for: all when empty, else those whose name holds this text (a
+// temporary's name holds its file's). Set by tests only, before the writes they look at.
+std::string budget_files;
+
+// Whether the budget counts for what the descriptor writes into.
+bool Budgeted(int fd) {
+  if (budget_files.empty()) return true;
+  char target[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+  if (n <= 0) return true;
+  const std::string name = BaseName(std::string(target, static_cast<std::size_t>(n)));
+  return name.find(budget_files) != std::string::npos;
+}
 
 // Writes at offset, or at the descriptor's own offset when there is none.
 int WriteFully(int fd, const void* data, std::size_t size, std::optional<std::uint64_t> offset) {
   const auto* p = static_cast<const std::uint8_t*>(data);
   while (size > 0) {
-    const std::size_t budget = write_budget.load();
+    const std::size_t budget =
+        write_budget.load() == SIZE_MAX || !Budgeted(fd) ? SIZE_MAX : write_budget.load();
     std::size_t chunk = size;
     std::size_t in_place = 0;  // bytes over the file's own, which take no room
     if (budget != SIZE_MAX) {
@@ -271,7 +286,8 @@ int WriteAllAt(int fd, const void* data, std::size_t size, std::uint64_t offset)
   return WriteFully(fd, data, size, offset);
 }
 
-void SetWriteLimitForTesting(std::size_t bytes) {
+void SetWriteLimitForTesting(std::size_t bytes, std::string only_into) {
+  budget_files = std::move(only_into);
   write_budget.store(bytes);
 }
 

@@ -63,7 +63,10 @@ int WriteAllAt(int fd, const void* data, std::size_t size, std::uint64_t offset)
 
 // A seam for tests: the next writes add at most this many bytes to their files in all, then fail
 // as a short write ("Disk full"), as on a full disk, where bytes written over a file's own still
-// fit. SIZE_MAX turns it off.
-void SetWriteLimitForTesting(std::size_t bytes);
+// fit. Every write of a whole file or a recording goes through it. With only_into, only the
+// writes into files whose name holds that text count and fail (a temporary's name holds its
+// file's): a test of the index's write is not cut short by the erase journal before it. SIZE_MAX
+// turns it off.
+void SetWriteLimitForTesting(std::size_t bytes, std::string only_into = "");
 
 }  // namespace parlotine

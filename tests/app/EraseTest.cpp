@@ -200,7 +200,8 @@ TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
   const ProgramState before = program.state;
   const std::string index = dir.Read("DPHONE.DAT");
   Show(2);
-  SetWriteLimitForTesting(0);
+  // The index only: the journal and the moves go through, and then must all be put back.
+  SetWriteLimitForTesting(0, "DPHONE.DAT");
   EXPECT_FALSE(Erase());
   SetWriteLimitForTesting(SIZE_MAX);
   ASSERT_EQ(boxes.shown.size(), 1u);
