@@ -2,6 +2,7 @@
 // One figure of a benchmark, printed as the line that bench/run turns into a table row.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ inline double Median(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
   const std::size_t mid = samples.size() / 2;
   return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+// How long the work takes, in milliseconds of the steady clock.
+inline double MillisecondsOf(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const auto stop = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::milli>(stop - start).count();
 }
 
 }  // namespace parlotine::bench

@@ -88,13 +88,6 @@ ProgramState FullTable(const std::string& dir) {
   return state;
 }
 
-double MillisecondsOf(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const auto stop = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::milli>(stop - start).count();
-}
-
 std::string Ms(double ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f ms", ms);

@@ -50,13 +50,6 @@ int Runs() {
   return n > 0 ? n : 21;
 }
 
-double MillisecondsOf(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const auto stop = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::milli>(stop - start).count();
-}
-
 std::string Ms(double ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f ms", ms);

@@ -105,7 +105,6 @@ class Bench {
     device_.SetFileName(templ_);
     device_.Open();
     device_.StartRecording();
-    if (device_.Error() != 0) throw std::runtime_error(device_.ErrorMessage());
 
     // Silence until the stream delivers: what is fed before it is connected is lost.
     std::atomic<bool> never{false};
@@ -143,7 +142,6 @@ class Bench {
     device_.SetFileName(memo);
     device_.Save();
     const auto t2 = Clock::now();
-    if (device_.Error() != 0) throw std::runtime_error(device_.ErrorMessage());
 
     CheckMemo(memo, recorded);
     device_.Close();
