@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Takes the pictures of docs/: the main window, each dialog, a recording and a playback under way
-# with their running figures, and the icon in the tray, from the real program on the private test desktop (started here when not inside one).
+# with their running figures, the memo list, and the icon in the tray, from the real program on
+# the private test desktop (started here when not inside one).
 #
 #   docs/screenshots.sh [--scale N] [--lang CODE] [--out DIR] [PROGRAM]
 #
 # PROGRAM defaults to build/release/parlotine (scripts/run builds it). With --scale 2 every window
 # is drawn at twice its size (QT_SCALE_FACTOR) and moved to the screen's corner, which the
 # designed places would run past. With --lang de (or fr, es: a language of translations/) the
-# program runs under that language's locale and the pictures of the windows, the dialogs and the
-# exit box go to docs/CODE/. Look at what it writes before committing it: no text may be cut.
+# program runs under that language's locale and the pictures of the windows, the dialogs, the memo
+# list and the exit box go to docs/CODE/. Look at what it writes before committing it: no text may
+# be cut.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${PARLOTINE_TEST_MIC:-}" ]; then
@@ -173,6 +175,14 @@ keys_to "$prompt" type --delay 20 "Pick up the parcel"
 shoot "$prompt" prompt.png
 keys_to "$prompt" key Return
 wait_for '[ -z "$(window_named "$prompt_title")" ]'
+
+# The memo list, opened with Ctrl+L: every memo at a glance, the current row the slot shown.
+keys_to "$main" key ctrl+l
+list_title=$(title parlotine::MemoListWindow "Parlotine memos")
+list=$(wait_window "$list_title")
+shoot "$list" memo-list.png
+keys_to "$list" key Escape
+wait_for '[ -z "$(window_named "$list_title")" ]'
 
 if [ -n "$lang" ]; then
   # The exit box, with Qt's own translations of its buttons; No keeps the program.

@@ -157,28 +157,39 @@ std::string HandOverName(const std::string& description, const std::string& date
   return name + ".wav";
 }
 
-std::string HandOverCopy(const ProgramState& state, int slot, const std::string& dir) {
+HandOverSource OpenHandOver(const ProgramState& state, int slot) {
   const std::string memo = state.MemoFileName(slot);
   // Not a FIFO or a device, which a read would wait on for ever.
   if (!IsFile(memo)) throw Failure(PARLOTINE_TR("Transport", "Unable to locate audio file"));
-  const UniqueFd in = OpenFile(memo, O_RDONLY);
+  HandOverSource source;
+  source.memo = OpenFile(memo, O_RDONLY);
+  struct stat st;
+  if (fstat(source.memo.Get(), &st) != 0) throw IoError::FromErrno(errno, memo);
+  source.size = static_cast<std::uint64_t>(st.st_size);
+  source.name = HandOverName(state.table.descriptions.at(slot), state.table.dates.at(slot), slot);
+  return source;
+}
+
+std::string CopyHandedOver(const HandOverSource& source, const std::string& dir) {
   const UniqueFd folder = OpenHandOverFolder(dir);
   ClearOldCopies(folder.Get());
-  const std::string name =
-      HandOverName(state.table.descriptions.at(slot), state.table.dates.at(slot), slot);
   std::string temp;
   UniqueFd out = CreateTemporaryIn(folder.Get(), dir, kTemporaryPrefix, 0600, temp);
   try {
-    if (const int err = CopyFileData(in.Get(), out.Get()))
+    if (const int err = CopyFileData(source.memo.Get(), out.Get()))
       throw IoError::FromErrno(err, std::string(dir).append("/").append(temp));
     if (close(out.Release()) != 0)
       throw IoError::FromErrno(errno, std::string(dir).append("/").append(temp));
-    PutInPlace(folder.Get(), dir, temp, name);
+    PutInPlace(folder.Get(), dir, temp, source.name);
   } catch (...) {
     unlinkat(folder.Get(), temp.c_str(), 0);
     throw;
   }
-  return std::string(dir).append("/").append(name);
+  return std::string(dir).append("/").append(source.name);
+}
+
+std::string HandOverCopy(const ProgramState& state, int slot, const std::string& dir) {
+  return CopyHandedOver(OpenHandOver(state, slot), dir);
 }
 
 }  // namespace parlotine

@@ -2,9 +2,11 @@
 // Handing a memo over to another program (a file manager, a mail, a chat) as a file of its own,
 // named after its description and date.
 
+#include <cstdint>
 #include <string>
 
 #include "app/ProgramState.h"
+#include "store/UniqueFd.h"
 
 namespace parlotine {
 
@@ -21,5 +23,18 @@ std::string HandOverName(const std::string& description, const std::string& date
 // never written through; in bounded memory, a sparse memo's holes kept. Plain files of the folder
 // older than a day are cleared away. Raises Failure or IoError.
 std::string HandOverCopy(const ProgramState& state, int slot, const std::string& dir);
+
+// A memo to hand over as the drag found it: the memo held open, so that an erase moving the later
+// memos down while the copy is made changes nothing of what is copied.
+struct HandOverSource {
+  UniqueFd memo;
+  std::string name;  // of the copy, HandOverName's
+  std::uint64_t size = 0;
+};
+
+// The two halves of HandOverCopy. OpenHandOver reads the program's state, on the window's thread;
+// CopyHandedOver touches nothing of the program's, so any thread may make the copy.
+HandOverSource OpenHandOver(const ProgramState& state, int slot);
+std::string CopyHandedOver(const HandOverSource& source, const std::string& dir);
 
 }  // namespace parlotine

@@ -183,7 +183,7 @@ void MainWindow::HandOver() {
 std::unique_ptr<QMimeData> MainWindow::HandOverData() {
   const int slot = program_.state.ShownMemo();
   if (slot == 0) return {};
-  return parlotine::HandOverData(program_.state, {slot});
+  return parlotine::HandOverData(program_.state, program_.boxes, {slot});
 }
 
 void MainWindow::OnProgressTick() {

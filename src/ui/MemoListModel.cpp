@@ -216,7 +216,8 @@ QMimeData* MemoListModel::mimeData(const QModelIndexList& indexes) const {
   if (dragged.empty()) return nullptr;
   std::unique_ptr<QMimeData> data;
   Guarded(program_.boxes, [&] {
-    data = HandOverData(program_.state, std::vector<int>(dragged.begin(), dragged.end()));
+    data = HandOverData(program_.state, program_.boxes,
+                        std::vector<int>(dragged.begin(), dragged.end()));
   });
   // The view that asked owns what it is given.
   return data.release();

@@ -286,6 +286,10 @@ TEST_F(UndoTest, AFailedUndoLeavesTheEraseAsItWasAndStillOffered) {
   trash.refuse = false;
   dir.Write("memo4.wav", "in the way");
   EXPECT_FALSE(Run(UndoErase));
+  // Said in words, with the file's name: never a bare error number.
+  EXPECT_NE(boxes.shown.back().text.find("memo4.wav\": File exists"), std::string::npos)
+      << boxes.shown.back().text;
+  EXPECT_EQ(boxes.shown.back().text.find("I/O error"), std::string::npos);
   EXPECT_EQ(program.state.table.descriptions, erased.descriptions);
   EXPECT_EQ(dir.Read("memo2.wav"), "sound 3");
   EXPECT_FALSE(dir.Has(SetAsideErasedName(2)));

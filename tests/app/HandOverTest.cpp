@@ -101,6 +101,25 @@ TEST(HandOverCopy, CopiesTheMemoUnderItsNameAndLeavesTheMemoAlone) {
   EXPECT_THROW(HandOverCopy(state, 3, out), Failure);
 }
 
+// The copy is made from the memo as the drag found it: an erase that moves the next memo into
+// its name while the copy waits changes nothing of what is handed over.
+TEST(HandOverCopy, TheMemoHeldOpenIsCopiedWhateverMovesInTheMeantime) {
+  testing::ScratchDir dir;
+  ProgramState state;
+  state.data_dir = dir.Path();
+  state.table.descriptions[2] = "two";
+  state.table.dates[2] = "";
+  dir.Write("memo2.wav", "RIFF two");
+  dir.Write("memo3.wav", "RIFF three");
+  const HandOverSource source = OpenHandOver(state, 2);
+  EXPECT_EQ(source.name, "two.wav");
+  EXPECT_EQ(source.size, 8u);
+  std::filesystem::rename(dir / "memo3.wav", dir / "memo2.wav");
+  const std::string copy = CopyHandedOver(source, dir / "cache/handed-over");
+  EXPECT_EQ(testing::ScratchDir::ReadFrom(copy), "RIFF two");
+  EXPECT_EQ(dir.Read("memo2.wav"), "RIFF three");
+}
+
 // The files under a folder, links and all, as "name -> what it is": a victim folder whose files
 // must stay byte for byte as they were.
 std::map<std::string, std::string> Snapshot(const std::string& dir) {

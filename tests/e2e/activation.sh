@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # D-Bus activation as launchers use it, against GLib's own client: gapplication lists Parlotine
-# and its action from the installed menu entry; the action starts Parlotine through the installed
-# D-Bus service file when it is not running, and reaches the running one the second time.
+# and its actions from the installed menu entry; the action starts Parlotine through the installed
+# D-Bus service file when it is not running, and reaches the running one the second time; the
+# memos action shows the running one's memo list.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 : "${PARLOTINE_BUILD:?PARLOTINE_BUILD must name the build to install}"
@@ -20,7 +21,7 @@ dbus-update-activation-environment --all
 
 gapplication list-apps >"$scratch/apps" 2>&1 || fail "gapplication list-apps: $(cat "$scratch/apps")"
 grep -qx "$app_id" "$scratch/apps" || fail "gapplication list-apps does not list $app_id"
-[ "$(gapplication list-actions "$app_id" 2>&1)" = toggle-recording ] ||
+[ "$(gapplication list-actions "$app_id" 2>&1 | sort | tr '\n' ' ')" = "memos toggle-recording " ] ||
   fail "gapplication list-actions: $(gapplication list-actions "$app_id" 2>&1)"
 
 # Not running: the action starts it, and it records.
@@ -41,6 +42,11 @@ stop_mic
 samples=$(soxi -s "$data/memo1.wav")
 ((samples > 11025)) || fail "memo1.wav holds only $samples samples"
 [ "$(pgrep -c -x parlotine)" = 1 ] || fail "more than one Parlotine runs"
+# The menu entry's other action shows the running one's memo list.
+gapplication action "$app_id" memos >"$scratch/action.log" 2>&1 ||
+  fail "the memos action failed: $(cat "$scratch/action.log")"
+wait_window "Parlotine memos" >/dev/null
+[ "$(pgrep -c -x parlotine)" = 1 ] || fail "the memos action started another Parlotine"
 
 close_window "$main"
 # Started by the bus, it is not this script's child: wait for it to go.

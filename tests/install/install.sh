@@ -50,13 +50,18 @@ if [ -f "$desktop" ]; then
   done
   [ -x "$usr/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not an installed program"
   [ "$(key Icon)" = parlotine ] || fail "Icon is \"$(key Icon)\""
-  # The action docks and launchers offer; its name is the one the D-Bus service answers to.
-  [[ ";$(key Actions)" == *";toggle-recording;"* ]] || fail "Actions lack toggle-recording"
-  action="Desktop Action toggle-recording"
-  [ "$(key Name "$action")" = "Start or stop a recording" ] ||
-    fail "the action's Name is \"$(key Name "$action")\""
-  [ "$(key Exec "$action")" = "parlotine --toggle-recording" ] ||
-    fail "the action's Exec is \"$(key Exec "$action")\""
+  # The actions docks and launchers offer; their names are the ones the D-Bus service answers to.
+  [ "$(key Actions)" = "toggle-recording;memos;" ] || fail "Actions are \"$(key Actions)\""
+  while IFS='|' read -r id name exec; do
+    action="Desktop Action $id"
+    [ "$(key Name "$action")" = "$name" ] ||
+      fail "the action $id's Name is \"$(key Name "$action")\""
+    [ "$(key Exec "$action")" = "$exec" ] ||
+      fail "the action $id's Exec is \"$(key Exec "$action")\""
+  done <<'ACTIONS'
+toggle-recording|Start or stop a recording|parlotine --toggle-recording
+memos|Show all memos|parlotine --memos
+ACTIONS
   # Launchers start it over D-Bus, by the name the entry is called after.
   [ "$(key DBusActivatable)" = true ] || fail "the entry is not DBusActivatable"
 fi
@@ -75,8 +80,10 @@ cmake --install "$build" --prefix "$home_prefix" >"$scratch/install-home.log" 2>
 home_desktop="$home_prefix/share/applications/io.github.parlotine.Parlotine.desktop"
 [ "$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$home_desktop")" = "\"$home_prefix/bin/parlotine\"" ] ||
   fail "installed in a home folder, the entry's Exec is: $(grep '^Exec=' "$home_desktop")"
-grep -qx "Exec=\"$home_prefix/bin/parlotine\" --toggle-recording" "$home_desktop" ||
-  fail "installed in a home folder, the action's Exec is: $(grep '^Exec=' "$home_desktop")"
+for option in --toggle-recording --memos; do
+  grep -qx "Exec=\"$home_prefix/bin/parlotine\" $option" "$home_desktop" ||
+    fail "installed in a home folder, the $option action's Exec is: $(grep '^Exec=' "$home_desktop")"
+done
 desktop-file-validate "$home_desktop" >"$scratch/dfv-home" 2>&1 || true
 [ ! -s "$scratch/dfv-home" ] || fail "desktop-file-validate, home folder: $(cat "$scratch/dfv-home")"
 grep -qx "Exec=$home_prefix/bin/parlotine" \
