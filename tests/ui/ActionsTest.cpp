@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -307,6 +309,55 @@ TEST_F(ActionsTest, CtrlCPutsTheShownMemoOnTheClipboardAsAFile) {
   QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ActionsTest, TheMenuKeyShiftF10AndTheRightButtonOpenTheWindowsMenu) {
+  WriteIndex({1});
+  auto window = MakeQuiet();
+  window->Activate();
+  const std::function<void()> ways[] = {
+      [&] { QTest::keyClick(window.get(), Qt::Key_Menu); },
+      [&] { QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier); },
+      [&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 70),
+                                window->mapToGlobal(QPoint(100, 70)));
+        QApplication::sendEvent(window.get(), &click);
+      },
+  };
+  for (const auto& open : ways) {
+    open();
+    QMenu* menu = window->ContextMenu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+  }
+}
+
+// The README's table of the main window's keys names exactly the keys of the actions.
+TEST_F(ActionsTest, TheReadmesKeyTableIsTheActionsKeys) {
+  QFile readme(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../README.md"));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(readme.readAll());
+  const qsizetype start = text.indexOf(QStringLiteral("| Key | Does | While |"));
+  ASSERT_GE(start, 0);
+  QStringList documented;
+  for (const QString& line : text.mid(start).split(QLatin1Char('\n')).mid(2)) {
+    if (!line.startsWith(QLatin1Char('|'))) break;
+    documented << line.section(QLatin1Char('|'), 1, 1).trimmed();
+  }
+  WriteIndex({1});
+  auto window = MakeQuiet();
+  // The rows of the focus and the menu, which are the window's own keys, not commands'.
+  QStringList wanted;
+  for (Command command : kAllCommands) {
+    const QString keys = window->actions().KeyNames(command).join(QStringLiteral(", "));
+    if (!keys.isEmpty() && !wanted.contains(keys)) wanted << keys;
+  }
+  wanted << QStringLiteral("Tab, Shift+Tab") << QStringLiteral("Return")
+         << QStringLiteral("Menu, Shift+F10");
+  documented.sort();
+  wanted.sort();
+  EXPECT_EQ(documented.join(QStringLiteral(" | ")).toStdString(),
+            wanted.join(QStringLiteral(" | ")).toStdString());
 }
 
 }  // namespace
