@@ -138,6 +138,8 @@ class MainWindow : public QWidget,
   // The actions wired to their commands, and each button to its action: a click triggers it,
   // its enabled state and tooltip follow it.
   void MakeActions();
+  // What the table decides from: what the program told the window, and its state.
+  CommandFacts Facts() const;
   // The actions' enabled state from the table, as things stand now.
   void RefreshActions();
   // The keys again, with the hotkey's key left out; and the tooltips that name them.

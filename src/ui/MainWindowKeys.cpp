@@ -76,17 +76,20 @@ void MainWindow::MakeActions() {
   RebindKeys();
 }
 
-bool MainWindow::Allows(Command command) const {
+CommandFacts MainWindow::Facts() const {
   CommandFacts facts = FactsOf(program_.state, row_, UndoAllowed(program_));
+  // Next and prev as the program last set them.
   facts.next = next_;
   facts.prev = prev_;
-  return Enabled(command, facts);
+  return facts;
+}
+
+bool MainWindow::Allows(Command command) const {
+  return Enabled(command, Facts());
 }
 
 void MainWindow::RefreshActions() {
-  if (!actions_) return;
-  for (Command command : kAllCommands)
-    actions_->Of(command)->setEnabled(Allows(command));
+  if (actions_) actions_->SetFacts(Facts());
 }
 
 void MainWindow::RebindKeys() {

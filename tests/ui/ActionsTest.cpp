@@ -230,6 +230,45 @@ TEST_F(ActionsTest, TabGoesThroughTheEnabledButtonsInTheirOrderWithAFocusFrame) 
   window->Stop();
 }
 
+// In each dialog a button that Tab reaches shows a focus frame, as the main window's buttons do.
+TEST_F(ActionsTest, TabInEachDialogShowsAFocusFrame) {
+  WriteIndex({1});
+  auto window = MakeQuiet();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->Activate();
+  const struct {
+    QKeyCombination key;
+    const char* dialog;
+    const char* button;
+  } cases[] = {
+      {Qt::Key_F2, "edit_description_dialog", "cancel_button"},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_F), "search_dialog", "close_button"},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Comma), "setup_dialog", "cancel_button"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    bool reached = false;
+    bool framed = false;
+    const std::string opened = AnswerNextModal(
+        [&] { QTest::keyClick(window.get(), c.key.key(), c.key.keyboardModifiers()); },
+        [&](QWidget& dialog) {
+          auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(c.button));
+          const QImage unfocused = button->grab().toImage();
+          for (int i = 0; i < 8 && !button->hasFocus(); ++i) {
+            if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Tab);
+          }
+          reached = button->hasFocus();
+          framed = button->grab().toImage() != unfocused;
+          dialog.close();
+        });
+    EXPECT_EQ(opened, c.dialog);
+    EXPECT_TRUE(reached) << "Tab did not reach " << c.button;
+    EXPECT_TRUE(framed) << "no focus frame";
+  }
+}
+
 // What the context menu offers, as text and enabled.
 std::map<std::string, bool> MenuStates(MainWindow& window) {
   std::map<std::string, bool> states;
