@@ -806,6 +806,38 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <source>Memo %1 is back</source>
         <translation>Memo %1 ist zurück</translation>
     </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Löschen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>First slot</source>
+        <translation>Erster Platz</translation>
+    </message>
+    <message>
+        <source>Last slot</source>
+        <translation>Letzter Platz</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Beschreibung bearbeiten</translation>
+    </message>
+    <message>
+        <source>All memos</source>
+        <translation>Alle Memos</translation>
+    </message>
+    <message>
+        <source>Open memo folder</source>
+        <translation>Memo-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Copy memo</source>
+        <translation>Memo kopieren</translation>
+    </message>
+    <message>
+        <source>Show Parlotine</source>
+        <translation>Parlotine anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>

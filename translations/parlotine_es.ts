@@ -806,6 +806,38 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <source>Memo %1 is back</source>
         <translation>La nota %1 ha vuelto</translation>
     </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Deshacer el borrado</translation>
+    </message>
+    <message>
+        <source>First slot</source>
+        <translation>Primera posición</translation>
+    </message>
+    <message>
+        <source>Last slot</source>
+        <translation>Última posición</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Editar descripción</translation>
+    </message>
+    <message>
+        <source>All memos</source>
+        <translation>Todas las notas</translation>
+    </message>
+    <message>
+        <source>Open memo folder</source>
+        <translation>Abrir la carpeta de notas</translation>
+    </message>
+    <message>
+        <source>Copy memo</source>
+        <translation>Copiar la nota</translation>
+    </message>
+    <message>
+        <source>Show Parlotine</source>
+        <translation>Mostrar Parlotine</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>

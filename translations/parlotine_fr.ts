@@ -806,6 +806,38 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <source>Memo %1 is back</source>
         <translation>Le mémo %1 est de retour</translation>
     </message>
+    <message>
+        <source>Undo erase</source>
+        <translation>Annuler l’effacement</translation>
+    </message>
+    <message>
+        <source>First slot</source>
+        <translation>Premier emplacement</translation>
+    </message>
+    <message>
+        <source>Last slot</source>
+        <translation>Dernier emplacement</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Modifier la description</translation>
+    </message>
+    <message>
+        <source>All memos</source>
+        <translation>Tous les mémos</translation>
+    </message>
+    <message>
+        <source>Open memo folder</source>
+        <translation>Ouvrir le dossier des mémos</translation>
+    </message>
+    <message>
+        <source>Copy memo</source>
+        <translation>Copier le mémo</translation>
+    </message>
+    <message>
+        <source>Show Parlotine</source>
+        <translation>Afficher Parlotine</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>

@@ -1,5 +1,6 @@
 #include "app/Navigation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ErrorBox.h"
@@ -60,6 +61,20 @@ void PreviousSlot(Program& program) {
   ProgramState& state = program.state;
   if (state.current_slot <= 1) return;
   ShowSlot(program, state.current_slot - 1);
+}
+
+void FirstSlot(Program& program) {
+  if (program.state.current_slot <= 1) return;
+  ShowSlot(program, 1);
+}
+
+void LastSlot(Program& program) {
+  const ProgramState& state = program.state;
+  int n = std::max(state.current_slot, 1);
+  while (n < kSlotCount && !state.table.IsEmpty(n + 1))
+    ++n;
+  if (n == state.current_slot) return;
+  ShowSlot(program, n);
 }
 
 void Exit(Program& program) {

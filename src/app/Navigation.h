@@ -15,6 +15,9 @@ void ShowSlot(Program& program, int n);
 void ShowRecording(Program& program);
 void NextSlot(Program& program);
 void PreviousSlot(Program& program);
+// Home and End: slot 1, and the last slot next reaches from here (the last memo of the run).
+void FirstSlot(Program& program);
+void LastSlot(Program& program);
 // Asks "Exit now?", writes the index and closes the main window; a failed write is told, and
 // the window closes all the same.
 void Exit(Program& program);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Commands.h"
 #include "store/Failure.h"
 #include "store/Translate.h"
 
@@ -141,15 +142,16 @@ void Tray::ShowTransport(const TransportRow& row) {
 
 void Tray::Chosen(TrayCommand command) {
   // A menu opened before the state changed may offer what is no longer allowed.
-  auto run = [](const std::function<void()>& what) {
-    if (what) what();
+  const CommandFacts facts = Facts();
+  auto run = [&facts](Command which, const std::function<void()>& what) {
+    if (what && Enabled(which, facts)) what();
   };
   switch (command) {
     case TrayCommand::kRecord:
-      if (row_.record) run(commands_.record);
+      run(Command::kRecord, commands_.record);
       break;
     case TrayCommand::kStop:
-      if (row_.stop) run(commands_.stop);
+      run(Command::kStop, commands_.stop);
       break;
     case TrayCommand::kShow:
       if (window_.IsMinimized()) {
@@ -159,19 +161,27 @@ void Tray::Chosen(TrayCommand command) {
       }
       break;
     case TrayCommand::kShowMemos:
-      run(commands_.show_memos);
+      run(Command::kAllMemos, commands_.show_memos);
       break;
     case TrayCommand::kOpenFolder:
-      run(commands_.open_folder);
+      run(Command::kOpenFolder, commands_.open_folder);
       break;
     case TrayCommand::kQuit:
-      if (row_.exit.value_or(true)) run(commands_.quit);
+      run(Command::kQuit, commands_.quit);
       break;
     case TrayCommand::kUndoErase:
-      run(commands_.undo_erase);
+      // The command itself says when the erase can no longer be undone.
+      if (commands_.undo_erase) commands_.undo_erase();
       Refresh();
       break;
   }
+}
+
+CommandFacts Tray::Facts() const {
+  CommandFacts facts;
+  facts.row = row_;
+  facts.undo_offered = commands_.undo_offered && commands_.undo_offered();
+  return facts;
 }
 
 void Tray::Tick() {
@@ -179,18 +189,25 @@ void Tray::Tick() {
 }
 
 std::vector<TrayMenuEntry> Tray::MenuEntries() const {
+  // Enabled as the main window's commands are: the same table decides.
+  const CommandFacts facts = Facts();
   std::vector<TrayMenuEntry> entries;
-  if (row_.stop) {
+  if (Enabled(Command::kStop, facts)) {
     entries.push_back({TrayCommand::kStop, PARLOTINE_TR("Tray", "Stop"), true});
   } else {
-    entries.push_back({TrayCommand::kRecord, PARLOTINE_TR("Tray", "Record"), row_.record});
+    entries.push_back(
+        {TrayCommand::kRecord, PARLOTINE_TR("Tray", "Record"), Enabled(Command::kRecord, facts)});
   }
-  if (commands_.undo_offered && commands_.undo_offered())
+  if (Enabled(Command::kUndoErase, facts))
     entries.push_back({TrayCommand::kUndoErase, PARLOTINE_TR("Tray", "Undo erase"), true});
-  entries.push_back({TrayCommand::kShow, PARLOTINE_TR("Tray", "Show Parlotine"), true});
-  entries.push_back({TrayCommand::kShowMemos, PARLOTINE_TR("Tray", "All memos"), true});
-  entries.push_back({TrayCommand::kOpenFolder, PARLOTINE_TR("Tray", "Open memo folder"), true});
-  entries.push_back({TrayCommand::kQuit, PARLOTINE_TR("Tray", "Quit"), row_.exit.value_or(true)});
+  entries.push_back(
+      {TrayCommand::kShow, PARLOTINE_TR("Tray", "Show Parlotine"), Enabled(Command::kShow, facts)});
+  entries.push_back({TrayCommand::kShowMemos, PARLOTINE_TR("Tray", "All memos"),
+                     Enabled(Command::kAllMemos, facts)});
+  entries.push_back({TrayCommand::kOpenFolder, PARLOTINE_TR("Tray", "Open memo folder"),
+                     Enabled(Command::kOpenFolder, facts)});
+  entries.push_back(
+      {TrayCommand::kQuit, PARLOTINE_TR("Tray", "Quit"), Enabled(Command::kQuit, facts)});
   return entries;
 }
 

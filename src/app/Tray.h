@@ -17,6 +17,8 @@
 
 namespace parlotine {
 
+struct CommandFacts;
+
 class Tray : public ProgramObserver {
  public:
   // What the menu's entries run, besides "Show Parlotine"; an empty one does nothing.
@@ -78,6 +80,8 @@ class Tray : public ProgramObserver {
   // The tip, the menu and the tick as the state now asks; each is changed only when it differs.
   void Refresh();
   std::string Tip() const;
+  // What the commands' table decides the menu's entries from.
+  CommandFacts Facts() const;
 
   AppWindow& window_;
   TrayIcon& icon_;

@@ -1,5 +1,6 @@
 #include "ui/DesktopWiring.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -12,6 +13,7 @@
 #include "platform/QtFolderOpener.h"
 #include "platform/QtTray.h"
 #include "platform/SessionEnd.h"
+#include "ui/Actions.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
 
@@ -35,6 +37,12 @@ DesktopWiring::DesktopWiring(MainWindow& window, Edges edges)
                      [&program] { return UndoAllowed(program); }});
   // The icon's look and menu follow the program, whatever changed it.
   program.events.Watch(tray_->tray());
+  // The window's own actions for what the desktop does.
+  connect(window_.actions().Of(Command::kOpenFolder), &QAction::triggered, this, [this] {
+    Guard([this] { OpenMemoFolder(window_.program().state.data_dir, *folder_opener_); });
+  });
+  connect(window_.actions().Of(Command::kShow), &QAction::triggered, this,
+          [this] { ShowFromAnywhere(); });
   window_.SetKeyProblem([this] { return KeyProblem(); });
   connect(&window_, &MainWindow::SetupClosed, this, [this] { Guard([this] { WatchHotkey(); }); });
   window_.installEventFilter(this);

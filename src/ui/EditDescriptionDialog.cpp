@@ -95,7 +95,26 @@ void EditDescriptionDialog::Cancel() {
 }
 
 void EditDescriptionDialog::keyPressEvent(QKeyEvent* event) {
-  if (!ButtonKeysOnly(this, event)) QDialog::keyPressEvent(event);
+  // Return is OK (or presses the button that has the focus), Escape is Cancel: the keyboard
+  // finishes the dialog as the mouse does.
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Enter:
+      case Qt::Key_Return:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+          button->click();
+        } else {
+          Ok();
+        }
+        return;
+      case Qt::Key_Escape:
+        Cancel();
+        return;
+      default:
+        break;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace parlotine

@@ -1,11 +1,14 @@
 #include "ui/MainWindow.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/Text.h"
+#include "ui/Actions.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
@@ -46,6 +50,8 @@ MainWindow::MainWindow(Needs needs)
   });
   if (needs.before_start_up) needs.before_start_up();
   Guard([this] { StartUp(program_); });
+  // Start-up read the hotkey: its key is no window key.
+  RebindKeys();
 }
 
 MainWindow::~MainWindow() {
@@ -92,6 +98,8 @@ void MainWindow::UndoErase() {
 }
 
 void MainWindow::Happened(const ProgramEvent& event) {
+  // An erase, its undo, a memo stored: what the commands allow may have changed.
+  RefreshActions();
   switch (event.kind) {
     case ProgramEvent::Kind::kRecordingStarted:
       Announce(tr("Recording started"));
@@ -147,6 +155,8 @@ void MainWindow::ChooseHotkey() {
           this);
     }
     setup_dialog_->exec();
+    // The key that is the hotkey now is no window key; the one that was is again.
+    if (program_.state.hotkey != bound_hotkey_) RebindKeys();
     emit SetupClosed();
   });
 }
@@ -156,6 +166,22 @@ void MainWindow::EditDescription() {
     if (!edit_dialog_) edit_dialog_ = std::make_unique<EditDescriptionDialog>(program_, this);
     edit_dialog_->exec();
     DescriptionEdited(program_);
+  });
+}
+
+void MainWindow::FirstSlot() {
+  Guard([this] { parlotine::FirstSlot(program_); });
+}
+void MainWindow::LastSlot() {
+  Guard([this] { parlotine::LastSlot(program_); });
+}
+
+void MainWindow::CopyMemo() {
+  Guard([this] {
+    std::unique_ptr<QMimeData> data = HandOverData();
+    if (!data) return;
+    // The clipboard owns the data from here: a paste into a file manager or a mail takes the file.
+    QGuiApplication::clipboard()->setMimeData(data.release());
   });
 }
 
@@ -228,20 +254,22 @@ void MainWindow::SetSlotLabel(const std::string& text) {
   slot_label_->setText(ShowText(text));
   slot_label_->setAccessibleName(tr("Slot %1").arg(slot_label_->text()));
 }
+// The buttons follow their actions, which follow the table.
 void MainWindow::SetNextEnabled(bool enabled) {
-  next_button_->setEnabled(enabled);
+  next_ = enabled;
+  RefreshActions();
 }
 void MainWindow::SetPrevEnabled(bool enabled) {
-  prev_button_->setEnabled(enabled);
+  prev_ = enabled;
+  RefreshActions();
 }
 
 void MainWindow::SetTransport(const TransportRow& row) {
-  play_button_->setEnabled(row.play);
-  pause_button_->setEnabled(row.pause);
-  stop_button_->setEnabled(row.stop);
-  record_button_->setEnabled(row.record);
-  if (row.exit) exit_button_->setEnabled(*row.exit);
-  erase_button_->setEnabled(row.erase);
+  // A row without exit leaves it as it was.
+  const std::optional<bool> exit = row_.exit;
+  row_ = row;
+  if (!row_.exit) row_.exit = exit;
+  RefreshActions();
 }
 
 void MainWindow::RepaintNow() {
@@ -264,6 +292,19 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* button = qobject_cast<QToolButton*>(watched)) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      // Return presses the button that has the focus; every other key of the window's table
+      // (Space too) runs as anywhere in the window.
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!key->isAutoRepeat()) button->click();
+        return true;
+      }
+      if (RunKey(key)) return true;
+    }
+  }
   if (watched == description_panel_ && event->type() == QEvent::MouseButtonDblClick) {
     EditDescription();
     return true;

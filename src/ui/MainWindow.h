@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Clock.h"
+#include "app/Commands.h"
 #include "app/MainView.h"
 #include "app/MediaDevice.h"
 #include "app/MessageBoxes.h"
@@ -21,6 +22,8 @@
 
 class QEvent;
 class QCloseEvent;
+class QContextMenuEvent;
+class QMenu;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -30,6 +33,7 @@ class QToolButton;
 
 namespace parlotine {
 
+class Actions;
 class DescriptionPanel;
 class MemoListWindow;
 class MemoPrompt;
@@ -44,17 +48,6 @@ class MainWindow : public QWidget,
   Q_OBJECT
 
  public:
-  // A key of the main window: it runs its command only while its button is enabled.
-  struct KeyBinding {
-    QKeyCombination key;
-    QToolButton* MainWindow::*button;  // none: the key always works
-    void (MainWindow::*command)();
-    bool repeats;  // held down, the key goes on running the command
-  };
-  // Every key of the main window, in the order they are tried: the first row of a key whose
-  // button is enabled runs.
-  static const std::vector<KeyBinding>& KeyBindings();
-
   // What the window's program is made from; the window owns the device.
   struct Needs {
     std::unique_ptr<MediaDevice> device;
@@ -91,9 +84,17 @@ class MainWindow : public QWidget,
   void EditDescription();  // edit the description
   void HandOver();         // drag the description panel out: the memo as a file
   void ShowMemoList();     // all memos at a glance, in a window of their own
-  // Whether a command can run now, as its button allows: the memo list's commands are enabled
-  // exactly as this window's buttons are. A command without a button always can.
-  bool Allows(void (MainWindow::*command)()) const;
+  void FirstSlot();        // Home
+  void LastSlot();         // End
+  // Ctrl+C: the shown memo on the clipboard as a file, as a drag of the description hands it.
+  void CopyMemo();
+  // Whether a command can run now, by the commands' table from what the program has told this
+  // window and its state: the buttons, keys and menus all follow it.
+  bool Allows(Command command) const;
+  // One action per command; their enabled state follows the table.
+  Actions& actions() { return *actions_; }
+  // The window's context menu (right click, the Menu key, Shift+F10), made at its first showing.
+  QMenu* ContextMenu();
   // The memo list; none before its first showing.
   MemoListWindow* memo_list() const { return memo_list_.get(); }
   // What a drag of the description panel offers: the shown memo's file, copied under a name made
@@ -130,18 +131,24 @@ class MainWindow : public QWidget,
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // What a button does, as its tooltip says it.
-  struct ButtonTip {
-    QToolButton* MainWindow::*button;
-    const char* tip;
-  };
-  static const std::vector<ButtonTip>& ButtonTips();
-
   void BuildLayout();
+  // The actions wired to their commands, and each button to its action: a click triggers it,
+  // its enabled state and tooltip follow it.
+  void MakeActions();
+  // What the table decides from: what the program told the window, and its state.
+  CommandFacts Facts() const;
+  // The actions' enabled state from the table, as things stand now.
+  void RefreshActions();
+  // The keys again, with the hotkey's key left out; and the tooltips that name them.
+  void RebindKeys();
   // The tooltips of the buttons and the slot number, each with its keys.
   void GiveTips();
+  // Runs the key's command as the table says; false for a key that is none of the window's.
+  bool RunKey(QKeyEvent* event);
+  void ShowContextMenu(QPoint at);
   void OnProgressTick();
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
@@ -187,6 +194,15 @@ class MainWindow : public QWidget,
   std::unique_ptr<MemoListWindow> memo_list_;
 
   bool activated_ = false;
+  // What the program last gave the buttons: the transport's row (all enabled, as the window is
+  // made), and whether next and prev can step.
+  TransportRow row_{true, true, true, true, true, true};
+  bool next_ = true;
+  bool prev_ = true;
+  Actions* actions_ = nullptr;
+  QMenu* context_menu_ = nullptr;
+  // The hotkey the keys were last bound without.
+  FunctionKey bound_hotkey_ = FunctionKey::kNone;
 };
 
 }  // namespace parlotine

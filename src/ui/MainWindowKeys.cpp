@@ -1,9 +1,13 @@
-// The main window's keys and tooltips: one table of keys, and the tips that name them.
+// The main window's actions: its keys, tooltips and context menu, all from the commands' table.
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
+#include "app/Erase.h"
+#include "ui/Actions.h"
 #include "ui/MainWindow.h"
 
 namespace parlotine {
@@ -13,125 +17,152 @@ namespace {
 constexpr const char* kSlotTip =
     QT_TRANSLATE_NOOP("parlotine::MainWindow", "The number of the slot shown, 1 to 99");
 
-QString KeyName(QKeyCombination key) {
-  return QKeySequence(key).toString(QKeySequence::NativeText);
+// The arrows and Page Up and Down of the number pad count as the others.
+QKeyCombination KeyOf(const QKeyEvent* event) {
+  return QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
 }
 
 }  // namespace
 
-// What each button does, as its tooltip says it; the keys are added from the table of keys.
-const std::vector<MainWindow::ButtonTip>& MainWindow::ButtonTips() {
-  static const std::vector<ButtonTip> tips = {
-      {&MainWindow::play_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Play the memo shown")},
-      {&MainWindow::pause_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Pause the playback, or go on with it")},
-      {&MainWindow::stop_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow",
-                         "Stop recording or playing; a recording becomes a new memo")},
-      {&MainWindow::record_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Record a new memo")},
-      {&MainWindow::exit_button_, QT_TRANSLATE_NOOP("parlotine::MainWindow", "Leave Parlotine")},
-      {&MainWindow::erase_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow",
-                         "Erase the memo shown; later memos move down one slot")},
-      {&MainWindow::next_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the next slot")},
-      {&MainWindow::prev_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Step to the previous slot")},
-      {&MainWindow::find_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Find memos by a word in their descriptions")},
-      {&MainWindow::setup_button_,
-       QT_TRANSLATE_NOOP("parlotine::MainWindow", "Choose the hotkey that records from anywhere")},
+void MainWindow::MakeActions() {
+  actions_ = new Actions(this);
+  const struct {
+    Command command;
+    void (MainWindow::*run)();
+  } runs[] = {
+      {Command::kPlay, &MainWindow::Play},
+      {Command::kPause, &MainWindow::Pause},
+      {Command::kStop, &MainWindow::Stop},
+      {Command::kRecord, &MainWindow::Record},
+      {Command::kQuit, &MainWindow::Exit},
+      {Command::kErase, &MainWindow::Erase},
+      {Command::kUndoErase, &MainWindow::UndoErase},
+      {Command::kNextSlot, &MainWindow::NextSlot},
+      {Command::kPreviousSlot, &MainWindow::PreviousSlot},
+      {Command::kFirstSlot, &MainWindow::FirstSlot},
+      {Command::kLastSlot, &MainWindow::LastSlot},
+      {Command::kEditDescription, &MainWindow::EditDescription},
+      {Command::kSearch, &MainWindow::Search},
+      {Command::kAllMemos, &MainWindow::ShowMemoList},
+      {Command::kSetup, &MainWindow::ChooseHotkey},
+      {Command::kCopyMemo, &MainWindow::CopyMemo},
   };
-  return tips;
-}
-
-const std::vector<MainWindow::KeyBinding>& MainWindow::KeyBindings() {
-  static const std::vector<KeyBinding> bindings = {
-      {Qt::Key_Space, &MainWindow::play_button_, &MainWindow::Play, false},
-      {Qt::Key_Space, &MainWindow::pause_button_, &MainWindow::Pause, false},
-      {Qt::Key_R, &MainWindow::record_button_, &MainWindow::Record, false},
-      {Qt::Key_S, &MainWindow::stop_button_, &MainWindow::Stop, false},
-      {Qt::Key_Right, &MainWindow::next_button_, &MainWindow::NextSlot, true},
-      {Qt::Key_PageDown, &MainWindow::next_button_, &MainWindow::NextSlot, true},
-      {Qt::Key_Left, &MainWindow::prev_button_, &MainWindow::PreviousSlot, true},
-      {Qt::Key_PageUp, &MainWindow::prev_button_, &MainWindow::PreviousSlot, true},
-      {Qt::Key_F2, nullptr, &MainWindow::EditDescription, false},
-      {QKeyCombination(Qt::ControlModifier, Qt::Key_F), &MainWindow::find_button_,
-       &MainWindow::Search, false},
-      {Qt::Key_Delete, &MainWindow::erase_button_, &MainWindow::Erase, false},
-      {QKeyCombination(Qt::ControlModifier, Qt::Key_L), nullptr, &MainWindow::ShowMemoList, false},
-      // The command itself knows whether there is an erase to undo.
-      {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), nullptr, &MainWindow::UndoErase, false},
+  // Opening the memo folder and showing the window are the desktop's: its wiring connects them.
+  for (const auto& run : runs)
+    connect(actions_->Of(run.command), &QAction::triggered, this, run.run);
+  const struct {
+    QToolButton* button;
+    Command command;
+  } buttons[] = {
+      {play_button_, Command::kPlay},     {pause_button_, Command::kPause},
+      {stop_button_, Command::kStop},     {record_button_, Command::kRecord},
+      {exit_button_, Command::kQuit},     {erase_button_, Command::kErase},
+      {next_button_, Command::kNextSlot}, {prev_button_, Command::kPreviousSlot},
+      {find_button_, Command::kSearch},   {setup_button_, Command::kSetup},
   };
-  return bindings;
-}
-
-bool MainWindow::Allows(void (MainWindow::*command)()) const {
-  bool bound = false;
-  for (const KeyBinding& binding : KeyBindings()) {
-    if (binding.command != command) continue;
-    if (binding.button == nullptr || (this->*binding.button)->isEnabled()) return true;
-    bound = true;
+  for (const auto& [button, command] : buttons) {
+    QAction* action = actions_->Of(command);
+    // Not setDefaultAction: the button keeps its own caption, picture and spoken name.
+    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button, [button = button, action] {
+      button->setEnabled(action->isEnabled());
+      button->setToolTip(action->toolTip());
+    });
+    button->setEnabled(action->isEnabled());
+    button->setToolTip(action->toolTip());
+    button->installEventFilter(this);
   }
-  return !bound;
+  RefreshActions();
+  RebindKeys();
+}
+
+CommandFacts MainWindow::Facts() const {
+  CommandFacts facts = FactsOf(program_.state, row_, UndoAllowed(program_));
+  // Next and prev as the program last set them.
+  facts.next = next_;
+  facts.prev = prev_;
+  return facts;
+}
+
+bool MainWindow::Allows(Command command) const {
+  return Enabled(command, Facts());
+}
+
+void MainWindow::RefreshActions() {
+  if (actions_) actions_->SetFacts(Facts());
+}
+
+void MainWindow::RebindKeys() {
+  bound_hotkey_ = program_.state.hotkey;
+  actions_->SetHotkey(bound_hotkey_);
+  GiveTips();
+}
+
+bool MainWindow::RunKey(QKeyEvent* event) {
+  const QKeyCombination key = KeyOf(event);
+  if (key.key() == Qt::Key_Menu || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    ShowContextMenu(focus->mapToGlobal(focus->rect().center()));
+    return true;
+  }
+  // Whether an undo is still offered depends on the time, so the table is asked at each key.
+  RefreshActions();
+  const Actions::Match match = actions_->ForKey(key);
+  if (!match.known) return false;
+  // A key whose commands are all off does nothing, as a click on a disabled button. A held key
+  // records, stops or erases once, not again with every repeat.
+  if (match.enabled && (!event->isAutoRepeat() || Repeats(match.command)))
+    actions_->Of(match.command)->trigger();
+  return true;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  // The arrows and Page Up and Down of the number pad count as the others.
-  const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
-  bool known = false;
-  for (const KeyBinding& binding : KeyBindings()) {
-    if (binding.key != key) continue;
-    known = true;
-    if (binding.button && !(this->*binding.button)->isEnabled()) continue;
+  if (RunKey(event)) {
     event->accept();
-    // A held key records, stops or erases once, not again with every repeat.
-    if (!event->isAutoRepeat() || binding.repeats) (this->*binding.command)();
-    return;
-  }
-  if (known) {
-    event->accept();  // its button is disabled: the key does nothing, as a click would
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
+QMenu* MainWindow::ContextMenu() {
+  if (!context_menu_) {
+    context_menu_ = new QMenu(this);
+    context_menu_->setObjectName(QStringLiteral("main_menu"));
+    for (Command command : kAllCommands) {
+      // The window is in sight: showing it is the tray's.
+      if (command == Command::kShow) continue;
+      if (command == Command::kErase || command == Command::kNextSlot ||
+          command == Command::kEditDescription || command == Command::kCopyMemo ||
+          command == Command::kSetup)
+        context_menu_->addSeparator();
+      context_menu_->addAction(actions_->Of(command));
+    }
+    connect(context_menu_, &QMenu::aboutToShow, this, [this] { RefreshActions(); });
+  }
+  RefreshActions();
+  return context_menu_;
+}
+
+void MainWindow::ShowContextMenu(QPoint at) {
+  ContextMenu()->popup(at);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  ShowContextMenu(event->globalPos());
+  event->accept();
+}
+
 void MainWindow::GiveTips() {
-  for (const ButtonTip& row : ButtonTips()) {
-    QToolButton* button = this->*row.button;
-    QStringList keys;
-    for (const KeyBinding& binding : KeyBindings()) {
-      if (binding.button == row.button) keys << KeyName(binding.key);
-    }
-    QString tip = tr(row.tip);
-    if (!keys.isEmpty()) {
-      // The keys join as "A or B", then follow the tip: each language puts its own words around.
-      QString named = keys.takeFirst();
-      for (const QString& key : keys)
-        named = tr("%1 or %2", "two keys that do the same").arg(named, key);
-      //: a button's tooltip, then the keys that do the same in brackets
-      tip = tr("%1 (%2)").arg(tip, named);
-    }
-    button->setToolTip(tip);
-  }
-  QStringList steps;
-  for (const KeyBinding& binding : KeyBindings()) {
-    if (binding.command == &MainWindow::NextSlot || binding.command == &MainWindow::PreviousSlot)
-      steps << KeyName(binding.key);
-  }
+  // The buttons take their tips from their actions, as these change.
+  const QString steps =
+      (actions_->KeyNames(Command::kNextSlot) + actions_->KeyNames(Command::kPreviousSlot))
+          .join(QStringLiteral(", "));
   // A click on the number shows the memo list, as its key does.
-  QString list_key;
-  for (const KeyBinding& binding : KeyBindings()) {
-    if (binding.command == &MainWindow::ShowMemoList) list_key = KeyName(binding.key);
-  }
-  const QString list_tip = tr("Show all memos (%1)").arg(list_key);
+  const QString list_tip = tr("Show all memos (%1)").arg(actions_->KeysText(Command::kAllMemos));
   slot_label_->setAccessibleDescription(list_tip);
   //: the slot number's tooltip, then the keys that step through the slots
-  slot_label_->setToolTip(
-      list_tip + QLatin1Char('\n') +
-      tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps.join(QStringLiteral(", "))));
+  slot_label_->setToolTip(list_tip + QLatin1Char('\n') +
+                          tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps));
 }
 
 }  // namespace parlotine

@@ -120,24 +120,21 @@ void MainWindow::BuildLayout() {
   FitCaption(find_button_);
   date_panel_ = SunkenPanel(info_bar_, "date_panel", Qt::AlignHCenter, {312, 5, 153, 27});
   date_font_ = date_panel_->font();
-  GiveTips();
+  // Tab and Shift+Tab go through the buttons in the order they are seen.
+  QWidget* previous = nullptr;
+  for (QWidget* button : std::initializer_list<QWidget*>{
+           play_button_, pause_button_, stop_button_, record_button_, exit_button_, erase_button_,
+           next_button_, prev_button_, setup_button_, find_button_}) {
+    if (previous) setTabOrder(previous, button);
+    previous = button;
+  }
+  MakeActions();
 
   // Not drawn: it carries what a screen reader should say when the state changes.
   status_label_ = new QLabel(this);
   status_label_->setObjectName(QStringLiteral("status_label"));
   status_label_->setGeometry(0, 0, 0, 0);
   status_label_->setAccessibleName(QStringLiteral(" "));
-
-  connect(play_button_, &QToolButton::clicked, this, &MainWindow::Play);
-  connect(pause_button_, &QToolButton::clicked, this, &MainWindow::Pause);
-  connect(stop_button_, &QToolButton::clicked, this, &MainWindow::Stop);
-  connect(record_button_, &QToolButton::clicked, this, &MainWindow::Record);
-  connect(exit_button_, &QToolButton::clicked, this, &MainWindow::Exit);
-  connect(erase_button_, &QToolButton::clicked, this, &MainWindow::Erase);
-  connect(next_button_, &QToolButton::clicked, this, &MainWindow::NextSlot);
-  connect(prev_button_, &QToolButton::clicked, this, &MainWindow::PreviousSlot);
-  connect(find_button_, &QToolButton::clicked, this, &MainWindow::Search);
-  connect(setup_button_, &QToolButton::clicked, this, &MainWindow::ChooseHotkey);
 
   progress_timer_ = new QTimer(this);
   progress_timer_->setObjectName(QStringLiteral("progress_timer"));
@@ -154,7 +151,8 @@ QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const QSt
   button->setAccessibleName(spoken);
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it, with the style's focus frame; a click leaves the focus where it was.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setIconSize(QSize(16, 16));
   button->setGeometry(place);
   FitCaption(button);

@@ -220,23 +220,23 @@ bool MemoListWindow::Allows(Command command) const {
       current.isValid() && model_->SlotAt(current) == main_.program().state.current_slot;
   switch (command) {
     case Command::kPlay:
-      return on_row && main_.Allows(&MainWindow::Play);
+      return on_row && main_.Allows(parlotine::Command::kPlay);
     case Command::kPlayOrPause:
       return Allows(Command::kPlay) || Allows(Command::kPause);
     case Command::kPause:
-      return main_.Allows(&MainWindow::Pause);
+      return main_.Allows(parlotine::Command::kPause);
     case Command::kStop:
-      return main_.Allows(&MainWindow::Stop);
+      return main_.Allows(parlotine::Command::kStop);
     case Command::kRecord:
-      return main_.Allows(&MainWindow::Record);
+      return main_.Allows(parlotine::Command::kRecord);
     case Command::kRename:
-      return on_row && main_.Allows(&MainWindow::EditDescription) &&
+      return on_row && main_.Allows(parlotine::Command::kEditDescription) &&
              (model_->flags(model_->index(current.row(), MemoListModel::kDescriptionColumn)) &
               Qt::ItemIsEditable);
     case Command::kErase:
-      return on_row && main_.Allows(&MainWindow::Erase);
+      return on_row && main_.Allows(parlotine::Command::kErase);
     case Command::kUndoErase:
-      return UndoAllowed(main_.program());
+      return main_.Allows(parlotine::Command::kUndoErase);
     case Command::kFind:
       return true;
   }
@@ -278,6 +278,13 @@ void MemoListWindow::Run(Command command) {
   }
 }
 
+bool MemoListWindow::IsHotkey(QKeyCombination key) const {
+  // One press must not do two things: the hotkey's key is no key of the list.
+  const FunctionKey hotkey = main_.program().state.hotkey;
+  return hotkey != FunctionKey::kNone &&
+         key == QKeyCombination(Qt::Key(Qt::Key_F1 + FunctionKeyNumber(hotkey) - 1));
+}
+
 QMenu* MemoListWindow::MakeContextMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("memo_menu"));
@@ -296,6 +303,7 @@ QMenu* MemoListWindow::MakeContextMenu() {
   for (const auto& entry : entries) {
     QStringList keys;
     for (const KeyBinding& binding : KeyBindings()) {
+      if (IsHotkey(binding.key)) continue;
       const bool same =
           binding.command == entry.command ||
           (binding.command == Command::kPlayOrPause && entry.command == Command::kPause);
@@ -327,7 +335,7 @@ bool MemoListWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!enter) return QWidget::eventFilter(watched, event);
   }
   for (const KeyBinding& binding : KeyBindings()) {
-    if (binding.key != key) continue;
+    if (binding.key != key || IsHotkey(key)) continue;
     // A held key records, stops or erases once.
     if (!key_event->isAutoRepeat()) Run(binding.command);
     return true;

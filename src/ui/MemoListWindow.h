@@ -74,6 +74,7 @@ class MemoListWindow : public QWidget, public ProgramObserver {
   void RowChosen(const QModelIndex& current);
   void SavePlace();
   void RestorePlace();
+  bool IsHotkey(QKeyCombination key) const;
 
   MainWindow& main_;
   MemoListModel* model_;

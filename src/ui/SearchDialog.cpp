@@ -151,6 +151,11 @@ void SearchDialog::keyPressEvent(QKeyEvent* event) {
     PickCurrentResult();
     return;
   }
+  // Escape closes the dialog, as its close button does.
+  if (plain && event->key() == Qt::Key_Escape) {
+    CloseDialog();
+    return;
+  }
   if (!ButtonKeysOnly(this, event)) QDialog::keyPressEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
@@ -85,7 +86,11 @@ void SetupDialog::showEvent(QShowEvent* event) {
   LoadStoredHotkey();
   autostart_check_->setChecked(HasAutostartEntry(AutostartEntryPath()));
   // Later showings give the focus back to where it was when the dialog last closed.
-  if (!opened_before_) ok_button_->setFocus();
+  // The first opening starts in the hotkey box, so that typing "F5" goes there.
+  if (!opened_before_) {
+    hotkey_combo_->setFocus();
+    hotkey_combo_->lineEdit()->selectAll();  // typed, it replaces the text
+  }
   opened_before_ = true;
 }
 

@@ -103,20 +103,36 @@ TEST_F(EditDescriptionDialogTest, CancelAndTheCloseBoxChangeNothing) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(EditDescriptionDialogTest, EnterInTheEditBoxAndEscapeDoNothing) {
-  bool stillOpen = false;
-  WhileShown(dialog, [&] {
-    FocusOn("new_description_edit");
-    Type("typed");
-    Key(Qt::Key_Return);
-    Key(Qt::Key_Escape);
-    FocusOn("ok_button");
-    Key(Qt::Key_Escape);
-    stillOpen = dialog.isVisible();
-    dialog.close();
-  });
-  EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(program.state.table.descriptions[3], "Call the bank");
+// The keyboard finishes the dialog: Return is OK from the edit box, Escape is Cancel wherever
+// the focus is, and Return on a button presses that one.
+TEST_F(EditDescriptionDialogTest, ReturnIsOkAndEscapeIsCancel) {
+  const struct {
+    const char* name;
+    const char* focus;
+    Qt::Key key;
+    std::string stored;
+  } cases[] = {
+      {"Return in the edit box", "new_description_edit", Qt::Key_Return, "typed"},
+      {"Enter of the number pad", "new_description_edit", Qt::Key_Enter, "typed"},
+      {"Escape in the edit box", "new_description_edit", Qt::Key_Escape, "Call the bank"},
+      {"Escape on ok", "ok_button", Qt::Key_Escape, "Call the bank"},
+      {"Return on cancel", "cancel_button", Qt::Key_Return, "Call the bank"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    program.state.table.descriptions[3] = "Call the bank";
+    bool closed = false;
+    WhileShown(dialog, [&] {
+      FocusOn("new_description_edit");
+      Type("typed");
+      FocusOn(c.focus);
+      Key(c.key);
+      closed = !dialog.isVisible();
+      if (!closed) dialog.close();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(program.state.table.descriptions[3], c.stored);
+  }
 }
 
 TEST_F(EditDescriptionDialogTest, TheSlotIsTheOneTheProgramShowsNeverTheWindowsText) {

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, FlatButtonsWithTheirOwnDisabledPictures) {
     auto* button = Find<QToolButton>(*window, name);
     if (button == nullptr) continue;
     EXPECT_TRUE(button->autoRaise());
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(button->iconSize(), QSize(16, 16));
     EXPECT_EQ(button->toolButtonStyle(), std::string(name) == "find_button"
                                              ? Qt::ToolButtonTextBesideIcon

@@ -177,18 +177,21 @@ TEST_F(SearchDialogTest, EachResultsTooltipGivesTheMemosLength) {
   EXPECT_EQ(tips, (QStringList{QStringLiteral("Length 0:02"), QString(), QString()}));
 }
 
-TEST_F(SearchDialogTest, ReturnInTheSearchBoxSearchesAndEscapeDoesNothing) {
+TEST_F(SearchDialogTest, ReturnInTheSearchBoxSearchesAndEscapeCloses) {
   bool stillOpen = false;
+  bool closedByEscape = false;
   QStringList lines;
   WhileShown(dialog, [&] {
     Type("bank");  // the text box has the focus from the start
     Key(Qt::Key_Return);
-    Key(Qt::Key_Escape);
     lines = Lines();
     stillOpen = dialog.isVisible();
-    dialog.close();
+    Key(Qt::Key_Escape);
+    closedByEscape = !dialog.isVisible();
+    if (!closedByEscape) dialog.close();
   });
   EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(closedByEscape);
   EXPECT_EQ(lines.size(), 3);
   EXPECT_EQ(plays, 0);
 }

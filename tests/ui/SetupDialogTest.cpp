@@ -59,14 +59,14 @@ class SetupDialogTest : public DialogTesting, public ConfigHomeInScratch {
                      }};
 };
 
-TEST_F(SetupDialogTest, FirstOpeningWithoutSettingsShowsDisabledWithTheFocusOnOk) {
+TEST_F(SetupDialogTest, FirstOpeningWithoutSettingsShowsDisabledWithTheFocusInTheHotkeyBox) {
   QWidget* focus = nullptr;
   const QString opened = OpenAnswering([&] {
     focus = QApplication::focusWidget();
     dialog.close();
   });
   EXPECT_EQ(opened, "disabled");
-  EXPECT_EQ(focus, Button("ok_button"));
+  EXPECT_TRUE(focus == Combo() || focus == Combo()->lineEdit()) << focus;
   EXPECT_FALSE(dir.Has("PARLOTINE.INI"));
 }
 
@@ -198,8 +198,7 @@ TEST_F(SetupDialogTest, NoNoticeWhenTheKeysCanBeWatched) {
 
 TEST_F(SetupDialogTest, LaterOpeningsRestoreTheFocus) {
   OpenAnswering([&] {
-    Key(Qt::Key_Tab);  // Cancel
-    Key(Qt::Key_Tab);  // the combo box
+    Key(Qt::Key_Tab, Qt::ShiftModifier);  // Cancel, before the hotkey box
     dialog.close();
   });
   QWidget* focus = nullptr;
@@ -207,7 +206,7 @@ TEST_F(SetupDialogTest, LaterOpeningsRestoreTheFocus) {
     focus = QApplication::focusWidget();
     dialog.close();
   });
-  EXPECT_TRUE(focus == Combo() || focus == Combo()->lineEdit()) << focus;
+  EXPECT_EQ(focus, Button("cancel_button"));
 }
 
 TEST_F(SetupDialogTest, TheLoginBoxIsOneRowBelowTheControlsThatKeepTheirPlaces) {
@@ -234,9 +233,7 @@ TEST_F(SetupDialogTest, TheLoginBoxIsOneRowBelowTheControlsThatKeepTheirPlaces) 
   bool checked = true;
   const QString opened = OpenAnswering([&] {
     checked = LoginBox()->isChecked();
-    Key(Qt::Key_Tab);  // Cancel
-    Key(Qt::Key_Tab);  // the combo box
-    Key(Qt::Key_Tab);  // the login box, last in tab order
+    Key(Qt::Key_Tab);  // from the hotkey box, where the dialog starts, to the login box, last
     EXPECT_EQ(QApplication::focusWidget(), LoginBox());
     dialog.close();
   });
