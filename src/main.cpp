@@ -19,6 +19,7 @@
 #include "app/Launch.h"
 #include "app/Startup.h"
 #include "platform/DBusApplicationService.h"
+#include "platform/DBusRunningProgram.h"
 #include "platform/DisplayProbe.h"
 #include "platform/PulseMediaDevice.h"
 #include "platform/QtFolderWatch.h"
@@ -203,6 +204,14 @@ int Run(const LaunchOptions& options, DBusApplicationService& service) {
   return 0;
 }
 
+// The running Parlotine did not take this launch's commands. Started from a menu, the terminal is
+// nowhere to be seen: the box says it too.
+int HandOverFailed(const std::string& message) {
+  std::cerr << "parlotine: " << message << '\n';
+  QtMessageBoxes().Error(message);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,17 +224,29 @@ int main(int argc, char** argv) {
     std::cerr << "parlotine: " << *problem << '\n';
     return kNoDisplayStatus;
   }
+  // A later launch hands its commands to the Parlotine that runs and ends, without the cost of a
+  // QApplication; the bus calls need only a core one, which ends before the QApplication starts.
+  std::optional<std::string> refused;
+  {
+    QCoreApplication core(argc, argv);
+    LoadTranslations(core);
+    try {
+      DBusRunningProgram running;
+      if (HandOverToRunning(running, line.options)) return 0;
+    } catch (const Failure& failure) {
+      refused = failure.what();
+    }
+  }
   QApplication app(argc, argv);
   LoadTranslations(app);
-  // Before the data directory is taken: a second launch hands over its command and ends.
+  // Before the data directory is taken: of two launches at once, the one that takes the name
+  // runs, the other hands over its command and ends.
+  if (refused) return HandOverFailed(*refused);
   DBusApplicationService service;
   try {
     if (!TakeNameOrHandOver(service, line.options)) return 0;
   } catch (const Failure& failure) {
-    // Started from a menu, the terminal is nowhere to be seen: the box says it too.
-    std::cerr << "parlotine: " << failure.what() << '\n';
-    QtMessageBoxes().Error(failure.what());
-    return 1;
+    return HandOverFailed(failure.what());
   }
   return Run(line.options, service);
 }
