@@ -12,7 +12,9 @@
 // listens to the speaker's monitor in 5 ms pieces: a sample far from silence is dated by the
 // arrival of its piece. The monitor's own delay is in both figures alike.
 //
-//   start_latency record|play    (inside the test desktop; PARLOTINE: the program; scratch:
+// For toggle, a later launch's --toggle-recording is timed from its start, as is the gdbus call.
+//
+//   start_latency record|play|toggle    (inside the test desktop; PARLOTINE: the program; scratch:
 //                                 $PARLOTINE_BENCH_SCRATCH; PARLOTINE_BENCH_RUNS: tries, 15)
 
 #include <X11/Xlib.h>
@@ -196,6 +198,64 @@ int RecordStart(const std::string& scratch, int runs) {
   return 0;
 }
 
+// A later launch's toggle: `parlotine --toggle-recording` started to the first samples in the
+// recording file, against `gdbus call` of the same action; each try's second toggle stores the
+// quick memo again.
+int ToggleStart(const std::string& scratch, int runs) {
+  const std::string helpers = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  Child listener{
+      Spawn({"parec", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"},
+            open("/dev/null", O_WRONLY | O_CLOEXEC))};
+  Child feeder{Spawn({helpers + "/mic_feeder", "--chunk-ms", "5"})};
+  Program app(scratch + "/app", [](const std::string& data) { WriteIndex(data, false); });
+  const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  inotify_add_watch(inotify, app.Data().c_str(), IN_CREATE | IN_MODIFY);
+  const std::vector<std::string> program = {std::getenv("PARLOTINE"), "--toggle-recording"};
+  const std::vector<std::string> gdbus = {"gdbus",
+                                          "call",
+                                          "--session",
+                                          "--dest",
+                                          "io.github.parlotine.Parlotine",
+                                          "--object-path",
+                                          "/io/github/parlotine/Parlotine",
+                                          "--method",
+                                          "org.freedesktop.Application.ActivateAction",
+                                          "toggle-recording",
+                                          "[]",
+                                          "{}"};
+  int memos = 0;
+  // One toggle on and off by the command given; the time to the first samples.
+  const auto toggle = [&](const std::vector<std::string>& command) {
+    Drain(inotify);
+    const double started = NowMs();
+    Child on{Spawn(command)};
+    const double first = FirstSamples(inotify, app.Data(), 5000);
+    if (first < 0) throw std::runtime_error("the toggled recording received no samples");
+    if (Wait(on.pid) != 0) throw std::runtime_error(command[0] + " failed");
+    on.pid = -1;
+    SleepMs(300);
+    Run(command);
+    const std::string memo = app.Data() + "/memo" + std::to_string(++memos) + ".wav";
+    if (!WaitFor([&] { return std::filesystem::exists(memo); }, 5000)) {
+      throw std::runtime_error("the toggled recording was not stored as " + memo);
+    }
+    SleepMs(200);
+    return first - started;
+  };
+  Figures f;
+  for (int i = 0; i <= runs; ++i) {
+    const double ours = toggle(program);
+    const double theirs = toggle(gdbus);
+    if (i == 0) continue;  // to warm up
+    f.program.push_back(ours);
+    f.peer.push_back(theirs);
+  }
+  close(inotify);
+  Report("toggle", "parlotine --toggle-recording to the first samples, median",
+         "gdbus call of the action", f);
+  return 0;
+}
+
 // Listens to the speaker's monitor; tells when a sample far from silence came.
 class Monitor {
  public:
@@ -317,12 +377,14 @@ int EnvInt(const char* name, int fallback) {
 int main(int argc, char** argv) {
   const char* scratch = std::getenv("PARLOTINE_BENCH_SCRATCH");
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!scratch || !std::getenv("DISPLAY") || (mode != "record" && mode != "play")) {
-    std::fprintf(stderr, "usage: start_latency record|play, from bench/bench_*_start.sh\n");
+  if (!scratch || !std::getenv("DISPLAY") ||
+      (mode != "record" && mode != "play" && mode != "toggle")) {
+    std::fprintf(stderr, "usage: start_latency record|play|toggle, from bench/bench_*_start.sh\n");
     return 2;
   }
   const int runs = parlotine::bench::EnvInt("PARLOTINE_BENCH_RUNS", 15);
   try {
+    if (mode == "toggle") return parlotine::bench::ToggleStart(scratch, runs);
     return mode == "record" ? parlotine::bench::RecordStart(scratch, runs)
                             : parlotine::bench::PlayStart(scratch, runs);
   } catch (const std::exception& e) {

@@ -27,10 +27,27 @@ class ApplicationService {
   virtual void Serve(std::function<void(LaunchCommand)> run) = 0;
 };
 
-// The launch's first step, before any window: true when this launch goes on to run the
-// program, false when it has handed its commands to the one that runs. A Parlotine that ends
-// meanwhile leaves the name to this launch. Raises Failure when the running one does not take
-// the commands.
+// The Parlotine that runs already, as a later launch reaches it before it starts anything of its
+// own: no window, and the program's name left alone.
+class RunningProgram {
+ public:
+  virtual ~RunningProgram() = default;
+  // Whether a Parlotine holds the program's name now.
+  virtual bool Runs() = 0;
+  // As ApplicationService::HandOver.
+  virtual void HandOver(const std::vector<LaunchCommand>& commands) = 0;
+};
+
+// The launch's very first step: true when it has handed its commands to the Parlotine that runs,
+// and is done; false when none runs (or it ended meanwhile), and this launch goes on to
+// TakeNameOrHandOver, which alone settles which of two launches at once is the Parlotine. Raises
+// Failure when the running one does not take the commands.
+bool HandOverToRunning(RunningProgram& running, const LaunchOptions& options);
+
+// The launch's first step that may make it the Parlotine, before any window: true when this launch
+// goes on to run the program, false when it has handed its commands to the one that runs. A
+// Parlotine that ends meanwhile leaves the name to this launch. Raises Failure when the running one
+// does not take the commands.
 bool TakeNameOrHandOver(ApplicationService& service, const LaunchOptions& options);
 
 }  // namespace parlotine

@@ -32,4 +32,17 @@ bool TakeNameOrHandOver(ApplicationService& service, const LaunchOptions& option
   }
 }
 
+bool HandOverToRunning(RunningProgram& running, const LaunchOptions& options) {
+  if (!running.Runs()) return false;
+  const std::vector<LaunchCommand> commands = HandedOver(options);
+  try {
+    if (!commands.empty()) running.HandOver(commands);
+    return true;
+  } catch (const Failure&) {
+    // It may have ended between the two steps: then this launch is the one.
+    if (!running.Runs()) return false;
+    throw;
+  }
+}
+
 }  // namespace parlotine

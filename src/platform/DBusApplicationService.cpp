@@ -66,7 +66,11 @@ ApplicationService::Claim DBusApplicationService::TakeName() {
 }
 
 void DBusApplicationService::HandOver(const std::vector<LaunchCommand>& commands) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
+  SendCommands(QDBusConnection::sessionBus(), commands);
+}
+
+void DBusApplicationService::SendCommands(const QDBusConnection& bus,
+                                          const std::vector<LaunchCommand>& commands) {
   for (LaunchCommand command : commands) {
     const bool show = command == LaunchCommand::kShow;
     QDBusMessage call = QDBusMessage::createMethodCall(

@@ -2,6 +2,7 @@
 // The D-Bus application service: the name io.github.parlotine.Parlotine on the session bus, with
 // org.freedesktop.Application, through which later launches, docks and launchers reach Parlotine.
 
+#include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
 #include <QStringList>
@@ -34,6 +35,9 @@ class DBusApplicationService : public QObject, protected QDBusContext, public Ap
   Claim TakeName() override;
   void HandOver(const std::vector<LaunchCommand>& commands) override;
   void Serve(std::function<void(LaunchCommand)> run) override;
+  // HandOver's calls, on the connection given: a later launch makes them before it has a
+  // QApplication (DBusRunningProgram).
+  static void SendCommands(const QDBusConnection& bus, const std::vector<LaunchCommand>& commands);
 
   // org.freedesktop.Application. Each answers at once; the command runs after it.
  public Q_SLOTS:

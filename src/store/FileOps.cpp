@@ -194,17 +194,24 @@ UniqueFd OpenFile(const std::string& path, int flags) {
 
 std::string ReadWholeFile(const std::string& path) {
   const UniqueFd fd = OpenFile(path, O_RDONLY);
-  std::string bytes;
-  char buffer[65536];
+  // Straight into the string, sized by the file: one read for what is there, and one more that
+  // finds its end (a file that grew meanwhile is read on to its new end).
+  struct stat st;
+  const std::size_t size =
+      fstat(fd.Get(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  std::string bytes(std::max<std::size_t>(size + 1, 4096), '\0');
+  std::size_t have = 0;
   for (;;) {
-    ssize_t got = read(fd.Get(), buffer, sizeof buffer);
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = read(fd.Get(), bytes.data() + have, bytes.size() - have);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw IoError::FromErrno(errno, path);
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    have += static_cast<std::size_t>(got);
   }
+  bytes.resize(have);
   return bytes;
 }
 

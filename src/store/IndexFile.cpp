@@ -28,12 +28,13 @@ class LineReader {
   explicit LineReader(std::string_view bytes)
       : bytes_(bytes), end_(bytes.find(kCr) == std::string_view::npos ? kLf : kCr) {}
 
-  std::optional<std::string> Next() {
+  // The next line, as a view into the bytes: no copy of its own.
+  std::optional<std::string_view> Next() {
     if (ended_ || pos_ == bytes_.size()) return std::nullopt;
     const char stops[] = {end_, kEndOfText};
     std::size_t stop = bytes_.find_first_of(std::string_view(stops, 2), pos_);
     if (stop == std::string_view::npos) stop = bytes_.size();
-    std::string line(bytes_.substr(pos_, stop - pos_));
+    const std::string_view line = bytes_.substr(pos_, stop - pos_);
     if (stop == bytes_.size() || bytes_[stop] == kEndOfText) {
       ended_ = true;
       return line;
@@ -74,9 +75,9 @@ bool ParseIndex(std::string_view bytes, SlotTable& table) {
   int lines = 0;
   for (int n = 1; n <= kSlotCount; ++n) {
     for (std::string* text : {&table.descriptions[n], &table.dates[n]}) {
-      std::optional<std::string> line = reader.Next();
+      const std::optional<std::string_view> line = reader.Next();
       if (line) ++lines;
-      *text = line.value_or(std::string());
+      text->assign(line.value_or(std::string_view()));
     }
   }
   // Exactly 198 lines: none is left after the last slot's. An editor that drops a last empty

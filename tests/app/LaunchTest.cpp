@@ -102,5 +102,84 @@ TEST(LaunchTest, ARunningParlotineThatDoesNotAnswerIsAFailure) {
   EXPECT_EQ(service.claims, 2);
 }
 
+// Answers Runs from a script and notes what was handed over.
+class ScriptedRunning : public RunningProgram {
+ public:
+  bool Runs() override {
+    ++asked;
+    const bool runs = answers.front();
+    if (answers.size() > 1) answers.pop_front();
+    return runs;
+  }
+  void HandOver(const Commands& commands) override {
+    handed.push_back(commands);
+    if (refuse) throw Failure("the running Parlotine does not answer");
+  }
+
+  std::deque<bool> answers;
+  bool refuse = false;
+  int asked = 0;
+  std::vector<Commands> handed;
+};
+
+TEST(LaunchTest, BeforeAnyWindowALaunchHandsOverToTheParlotineThatRuns) {
+  struct Case {
+    const char* what;
+    std::deque<bool> runs;
+    bool refuse;
+    LaunchOptions options;
+    bool handed_over;
+    std::vector<Commands> handed;
+  };
+  const LaunchCommand toggle = LaunchCommand::kToggleRecording;
+  for (const Case& c : {
+           Case{"none runs: this launch goes on",
+                {false},
+                false,
+                {.toggle_recording = true},
+                false,
+                {}},
+           Case{"one runs and takes the command",
+                {true},
+                false,
+                {.toggle_recording = true},
+                true,
+                {{toggle}}},
+           Case{"one runs and --show brings it back",
+                {true},
+                false,
+                {.show = true},
+                true,
+                {{LaunchCommand::kShow}}},
+           Case{"a second start at login leaves the first alone",
+                {true},
+                false,
+                {.minimized = true},
+                true,
+                {}},
+           Case{"it ended meanwhile: this launch goes on",
+                {true, false},
+                true,
+                {.toggle_recording = true},
+                false,
+                {{toggle}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    ScriptedRunning running;
+    running.answers = c.runs;
+    running.refuse = c.refuse;
+    EXPECT_EQ(HandOverToRunning(running, c.options), c.handed_over);
+    EXPECT_EQ(running.handed, c.handed);
+  }
+}
+
+TEST(LaunchTest, ARunningParlotineThatDoesNotTakeTheCommandBeforeAnyWindowIsAFailure) {
+  ScriptedRunning running;
+  running.answers = {true};
+  running.refuse = true;
+  EXPECT_THROW(HandOverToRunning(running, {.toggle_recording = true}), Failure);
+  EXPECT_EQ(running.asked, 2);
+}
+
 }  // namespace
 }  // namespace parlotine

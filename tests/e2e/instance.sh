@@ -34,6 +34,13 @@ wait_for '! in_client_list "$main"' || fail "the window did not go into the tray
 later_launch --show
 wait_for 'in_client_list "$main"' || fail "--show did not bring the window back"
 
+# A later launch starts none of Qt's GUI before it hands over: without a Qt platform to show a
+# window on, it still brings the window back.
+xdotool windowminimize "$main"
+wait_for '! in_client_list "$main"' || fail "the window did not go into the tray a third time"
+QT_QPA_PLATFORM=none later_launch --show
+wait_for 'in_client_list "$main"' || fail "a launch without a Qt platform did not hand over"
+
 # --toggle-recording twice from other processes, while another program has the focus: a quick
 # memo, stored without a prompt, with no hotkey set.
 other_window
@@ -60,8 +67,22 @@ grep -q InvalidArgs "$scratch/gdbus.log" || fail "unexpected answer: $(cat "$scr
 close_window "$main"
 expect_exit 0
 
-# Once it has ended, the next launch is the first again.
+# Once it has ended, the next launch is the first again; of two launches at once exactly one is
+# the Parlotine, the other hands over and ends.
+"$PARLOTINE" >"$scratch/twin.log" 2>&1 &
+twin=$!
 start_app
+twin_ended() {
+  local state
+  state=$(ps -o stat= -p "$twin" 2>/dev/null) || return 0
+  [[ -z "$state" || "$state" == Z* ]]
+}
+wait_for 'twin_ended || app_ended' 30 || fail "both launches at once went on running"
+[ "$(main_windows)" = 1 ] || fail "$(main_windows) main windows from two launches at once"
 close_window "$main"
 expect_exit 0
+wait_for twin_ended 60 || fail "the other of two launches at once did not end"
+rc=0
+wait "$twin" || rc=$?
+[ "$rc" = 0 ] || { cat "$scratch/twin.log" >&2; fail "a launch of two at once ended with $rc"; }
 echo "PASS"

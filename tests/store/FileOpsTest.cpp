@@ -35,6 +35,21 @@ class FileOpsTest : public testing::StoreTest {
   testing::StoreState state_;
 };
 
+TEST_F(FileOpsTest, AFileIsReadWholeWhateverItsSize) {
+  for (const std::size_t size : {0UL, 1UL, 4095UL, 4096UL, 4097UL, 200001UL}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, 'x');
+    for (std::size_t i = 0; i < size; ++i)
+      bytes[i] = static_cast<char>(i * 7);
+    WriteFileAtomically(Path("whole"), bytes);
+    EXPECT_EQ(ReadWholeFile(Path("whole")), bytes);
+  }
+  // A file that tells no size, as those of /proc, is read to its end all the same.
+  const std::string status = ReadWholeFile("/proc/self/status");
+  EXPECT_NE(status.find("Name:"), std::string::npos);
+  EXPECT_NE(status.find("VmRSS:"), std::string::npos);
+}
+
 TEST_F(FileOpsTest, MissingFolderIsInvalidFilename) {
   state_.data_dir = Path("missing");
   EXPECT_EQ(IoMessage([&] { WriteIndex(state_.data_dir, state_.table); }), "Invalid filename");
