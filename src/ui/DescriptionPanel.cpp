@@ -77,6 +77,8 @@ void DescriptionPanel::SetDescription(const QString& text) {
   if (shown != text) tip << text;
   tip << tr(kEditTip) << tr(kDragTip);
   setToolTip(PlainTip(tip));
+  // Without one of its own, a screen reader would be given the tooltip's markup.
+  setAccessibleDescription(tip.join(QLatin1Char('\n')));
 }
 
 void DescriptionPanel::SetLevel(std::optional<double> level) {

@@ -30,6 +30,7 @@ class QToolButton;
 
 namespace parlotine {
 
+class Announcer;
 class DescriptionPanel;
 class MemoListWindow;
 class MemoPrompt;
@@ -37,10 +38,7 @@ class EditDescriptionDialog;
 class SearchDialog;
 class SetupDialog;
 
-class MainWindow : public QWidget,
-                   public MainView,
-                   public DescriptionPrompt,
-                   public ProgramObserver {
+class MainWindow : public QWidget, public MainView, public DescriptionPrompt {
   Q_OBJECT
 
  public:
@@ -118,9 +116,6 @@ class MainWindow : public QWidget,
   void SetInputLevel(std::optional<double> level) override;
   void SetProgressTicking(bool on) override;
 
-  // ProgramObserver: what a screen reader is told.
-  void Happened(const ProgramEvent& event) override;
-
  signals:
   // The setup dialog has closed, however: the hotkey may have changed.
   void SetupClosed();
@@ -146,8 +141,6 @@ class MainWindow : public QWidget,
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& spoken, QRect place);
-  // Tells a screen reader of a change of state that the window shows only by its buttons.
-  void Announce(const QString& text);
   template <class Handler>
   void Guard(Handler&& handler);
 
@@ -173,7 +166,9 @@ class MainWindow : public QWidget,
   DescriptionPanel* description_panel_ = nullptr;
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
-  QLabel* status_label_ = nullptr;
+  // Owned here, not only by Qt's parent: it follows the program, and goes before it, also when
+  // the constructor fails.
+  std::unique_ptr<Announcer> announcer_;
   QFont date_font_;  // before a long figure narrowed it
   // Runs only while a recording or a playback moves: idle, nothing wakes the program.
   QTimer* progress_timer_ = nullptr;

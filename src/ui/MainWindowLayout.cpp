@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/Announcer.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/Icons.h"
@@ -122,11 +123,8 @@ void MainWindow::BuildLayout() {
   date_font_ = date_panel_->font();
   GiveTips();
 
-  // Not drawn: it carries what a screen reader should say when the state changes.
-  status_label_ = new QLabel(this);
-  status_label_->setObjectName(QStringLiteral("status_label"));
-  status_label_->setGeometry(0, 0, 0, 0);
-  status_label_->setAccessibleName(QStringLiteral(" "));
+  // Not drawn: it has a screen reader say what changes.
+  announcer_ = std::make_unique<Announcer>(program_, this);
 
   connect(play_button_, &QToolButton::clicked, this, &MainWindow::Play);
   connect(pause_button_, &QToolButton::clicked, this, &MainWindow::Pause);
