@@ -1,41 +1,11 @@
 #include "ui/Announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-
 namespace parlotine {
-
-namespace {
-
-QAccessibleInterface* RoleFor(const QString& key, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr) return nullptr;
-  if (key == QLatin1String("parlotine::Announcer"))
-    return new QAccessibleWidget(widget, QAccessible::StatusBar);
-  if (key == QLatin1String("parlotine::AnnouncerNotice"))
-    return new QAccessibleWidget(widget, QAccessible::Notification);
-  // A plain widget as a window is a "filler" to a screen reader, which then says its title only.
-  if (key == QLatin1String("parlotine::MainWindow") ||
-      key == QLatin1String("parlotine::MemoListWindow"))
-    return new QAccessibleWidget(widget, QAccessible::Window);
-  return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibleRoles() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&RoleFor);
-    return true;
-  }();
-  (void)installed;
-}
 
 Announcer::Announcer(Program& program, QWidget* parent)
     : QWidget(parent),
       program_(program),
       sentences_([this](int slot) { return lengths_.Of(program_.state.MemoFileName(slot)); }) {
-  InstallAccessibleRoles();
   setObjectName(QStringLiteral("announcer"));
   setGeometry(0, 0, 0, 0);
   for (AnnouncerNotice*& notice : notices_) {

@@ -49,9 +49,4 @@ class Announcer : public QWidget, public ProgramObserver {
   QString said_;
 };
 
-// The roles a screen reader needs that Qt does not give these widgets by their classes: the
-// announcer's status bar and notices, a top-level window as a frame. Once, before the first
-// window is shown.
-void InstallAccessibleRoles();
-
 }  // namespace parlotine

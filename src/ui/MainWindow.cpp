@@ -17,6 +17,7 @@
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/Text.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/Announcer.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
@@ -36,6 +37,8 @@ MainWindow::MainWindow(Needs needs)
       program_{ProgramState{}, *this,       needs.boxes,
                *device_,       needs.clock, ProfileFile(std::move(needs.settings_path)),
                this,           &trash_} {
+  // Before the first accessible object is made: Qt keeps each one it made.
+  InstallAccessibleRoles();
   BuildLayout();
   // The device opens with the layout, before start-up; the program cannot go on without it.
   device_->SetFileName("");

@@ -133,7 +133,8 @@ TEST_P(AnnouncementsCase, SaysEachChangeOnce) {
   if (c.before) c.before(*this, program);
   heard.said.clear();
   prompt.answer = c.named;
-  for (const auto command : c.commands) ASSERT_TRUE(Run(command)) << boxes.shown.size();
+  for (const auto command : c.commands)
+    ASSERT_TRUE(Run(command)) << boxes.shown.size();
   EXPECT_EQ(heard.said, c.said);
 }
 

@@ -37,7 +37,7 @@ EOF
     -P "$speech/speechd.pid" >"$speech/log/speechd.out" 2>&1 &
   speechd_pid=$!
   wait_for '[ -S "$speech/speechd.sock" ]' 20 || fail "speech-dispatcher did not start"
-  orca --replace -u "$speech/orca" >"$scratch/orca.log" 2>&1 &
+  orca --replace -u "$speech/orca" ${ORCA_DEBUG:+--debug-file "$ORCA_DEBUG"} >"$scratch/orca.log" 2>&1 &
   orca_pid=$!
 }
 stop_orca() {

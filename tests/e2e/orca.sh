@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the real Orca screen reader says, driven by keys alone: a step to a slot, a recording with
-# its slot, stopped and named, an erase with its undo, and a message box, each spoken; the speech
-# is read back from speech-dispatcher's log.
+# its slot, stopped and named, an erase with its undo, a message box, each spoken once, and a
+# selected text read whole; the speech is read back from speech-dispatcher's log.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=lib_orca.sh
@@ -53,6 +53,10 @@ box=$(wait_window Information 30)
 said "Only 99 entries allowed"
 keys_to "$box" Return
 wait_for '[ -z "$(window_named Information)" ]' 30 || fail "the message box did not close"
+
+# The description to change comes selected, and is read whole as the focus comes to it.
+keys_to "$main" F2
+said "to text. Call the bank selected"
 # Each was said once, however long the run took.
 spoken_from=0
 whole=$(spoken_since_mark)
