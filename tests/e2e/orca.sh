@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# What the real Orca screen reader says, driven by keys alone: a step to a slot, a recording with
-# its slot, stopped and named, an erase with its undo, a message box, each spoken once, and a
-# selected text read whole; the speech is read back from speech-dispatcher's log.
+# What the real Orca screen reader says, driven by keys alone: a step to a slot, the hotkey's
+# recording while another program is in front, a recording with its slot, stopped and named, an
+# erase with its undo, a message box, each spoken once, and a selected text read whole; the speech
+# is read back from speech-dispatcher's log.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=lib_orca.sh
 . "$(dirname "$0")/lib_orca.sh"
 
-# Slots 1 to 98 hold memos: the recording goes to the last slot, and the next one finds none free.
+# Slots 1 to 97 hold memos: the hotkey's recording goes to slot 98, the next one to the last slot,
+# and the one after that finds none free.
 mkdir -p "$data"
 : >"$data/DPHONE.DAT"
 make_memo "$data/memo1.wav" 1
 make_memo "$data/memo2.wav" 7
 printf 'Shopping list\r\n09:12 - 14 Dec 2026\r\nCar service\r\n23:03 - 2 Jan 2027\r\n' >>"$data/DPHONE.DAT"
-for n in $(seq 3 98); do
+for n in $(seq 3 97); do
   cp "$data/memo1.wav" "$data/memo$n.wav"
   printf 'memo %s\r\n10:00 - 1 Mar 2026\r\n' "$n" >>"$data/DPHONE.DAT"
 done
 printf 'Empty recording slot\r\n\r\n' >>"$data/DPHONE.DAT"
+printf 'Empty recording slot\r\n\r\n' >>"$data/DPHONE.DAT"
+mkdir -p "$(dirname "$settings")"
+printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$settings"
+
+# The recording under way has written more than $1 bytes of its file.
+recorded_bytes_over() {
+  local file
+  for file in "$data"/.parlotine-recording-*.wav; do
+    [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt "$1" ] && return 0
+  done
+  return 1
+}
 
 start_accessibility_bus
 start_orca
@@ -28,7 +42,16 @@ said "Parlotine V1.20" 60
 keys_to "$main" Right
 said "Slot 2, Car service, recorded 23:03 - 2 Jan 2027, 7 seconds"
 
+# The hotkey records while another program is in front, and the memo is stored without a prompt.
+other_window
 feed_mic
+xdotool key F5
+said "Recording started in slot 98"
+# Half a second of sound: a quick memo shorter than a key's bounce is dropped.
+wait_for 'recorded_bytes_over 11025' 30 || fail "the recording receives no samples"
+xdotool key F5
+said 'Memo stored as "untitled quickMemo"'
+
 keys_to "$main" r
 said "Recording started in slot 99"
 wait_for recording_has_samples 30 || fail "the recording receives no samples"
@@ -57,13 +80,23 @@ wait_for '[ -z "$(window_named Information)" ]' 30 || fail "the message box did 
 # The description to change comes selected, and is read whole as the focus comes to it.
 keys_to "$main" F2
 said "to text. Call the bank selected"
-# Each was said once, however long the run took.
+
+# Each was said as often as it happened, however long the run took.
 spoken_from=0
 whole=$(spoken_since_mark)
-for sentence in "Slot 2, Car service" "Recording started in slot 99" "Recording stopped" \
-  'Memo stored as "Call the bank"' "Memo 99 erased. Ctrl+Z undoes it." "Memo 99 is back" \
-  "Only 99 entries allowed"; do
+while IFS='|' read -r times sentence; do
   count=$(grep -oF -- "$sentence" <<<"$whole" | wc -l)
-  [ "$count" = 1 ] || { cat "$speech_log" >&2; fail "Orca said \"$sentence\" $count times"; }
-done
+  [ "$count" = "$times" ] ||
+    { cat "$speech_log" >&2; fail "Orca said \"$sentence\" $count times, not $times"; }
+done <<'EOF'
+1|Slot 2, Car service
+1|Recording started in slot 98
+1|Memo stored as "untitled quickMemo"
+1|Recording started in slot 99
+2|Recording stopped
+1|Memo stored as "Call the bank"
+1|Memo 99 erased. Ctrl+Z undoes it.
+1|Memo 99 is back
+1|Only 99 entries allowed
+EOF
 echo "PASS"
