@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# What the real Orca screen reader says, driven by keys alone: a step to a slot, the hotkey's
-# recording while another program is in front, a recording with its slot, stopped and named, an
-# erase with its undo, a message box, each spoken once, and a selected text read whole; the speech
-# is read back from speech-dispatcher's log.
+# What the real Orca screen reader says, driven by keys alone: a step to a slot; play, pause, go
+# on and stop; the hotkey's recording while another program is in front; a recording with its
+# slot, stopped and named; an erase with its undo; a message box: each spoken once. And a selected
+# text read whole. The speech is read back from speech-dispatcher's log.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=lib_orca.sh
@@ -41,6 +41,14 @@ said "Parlotine V1.20" 60
 
 keys_to "$main" Right
 said "Slot 2, Car service, recorded 23:03 - 2 Jan 2027, 7 seconds"
+keys_to "$main" space
+said "Playing memo 2"
+keys_to "$main" space
+said "Paused"
+keys_to "$main" space
+said "Playing on"
+keys_to "$main" s
+said "Playback ended"
 
 # The hotkey records while another program is in front, and the memo is stored without a prompt.
 other_window
@@ -90,6 +98,10 @@ while IFS='|' read -r times sentence; do
     { cat "$speech_log" >&2; fail "Orca said \"$sentence\" $count times, not $times"; }
 done <<'EOF'
 1|Slot 2, Car service
+1|Playing memo 2
+1|Paused
+1|Playing on
+1|Playback ended
 1|Recording started in slot 98
 1|Memo stored as "untitled quickMemo"
 1|Recording started in slot 99
