@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "DialogTesting.h"
 #include "MainWindowTesting.h"
 #include "app/Progress.h"
 #include "ui/AccessibleRoles.h"
+#include "ui/SetupDialog.h"
 
 namespace parlotine::testing {
 namespace {
@@ -107,6 +110,28 @@ TEST(AccessibleLineEditTest, ItsTextIsOneRunAndItsSelectionWhole) {
   edit.setReadOnly(true);
   EXPECT_TRUE(Of(&edit)->state().readOnly);
   EXPECT_EQ(Of(&edit)->editableTextInterface(), nullptr);
+}
+
+class SetupNamesTest : public DialogTesting {};
+
+// The key box takes the focus with its text ("disabled"): it is named by the label beside it,
+// whose sentence goes on in the line below, and its text box by the box's own name.
+TEST_F(SetupNamesTest, TheKeyBoxIsNamedByItsLabel) {
+  InstallAccessibleRoles();
+  SetupDialog dialog(program, [] { return std::optional<std::string>(); });
+  auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("hotkey_combo"));
+  auto* label = dialog.findChild<QLabel*>(QStringLiteral("select_label"));
+  ASSERT_TRUE(combo && label);
+  EXPECT_EQ(label->buddy(), combo);
+  EXPECT_EQ(Of(label)->text(QAccessible::Name),
+            QStringLiteral("select function key to start and stop recording"));
+  // Labelled by it (and by the group around it, as Qt labels what a group holds).
+  bool by_label = false;
+  for (const auto& [by, relation] : Of(combo)->relations(QAccessible::Label))
+    by_label = by_label || by->object() == label;
+  EXPECT_TRUE(by_label);
+  EXPECT_EQ(Of(combo->lineEdit())->text(QAccessible::Name),
+            QStringLiteral("Function key to start and stop recording"));
 }
 
 }  // namespace
