@@ -37,7 +37,10 @@ EOF
     -P "$speech/speechd.pid" >"$speech/log/speechd.out" 2>&1 &
   speechd_pid=$!
   wait_for '[ -S "$speech/speechd.sock" ]' 20 || fail "speech-dispatcher did not start"
-  orca --replace -u "$speech/orca" ${ORCA_DEBUG:+--debug-file "$ORCA_DEBUG"} >"$scratch/orca.log" 2>&1 &
+  # Orca's own words (its roles, "selected") in English, whatever the machine's language; ORCA_DEBUG
+  # names a file for Orca's debug log, to see why it said what it said.
+  LANGUAGE='' LC_ALL=C.UTF-8 orca --replace -u "$speech/orca" ${ORCA_DEBUG:+--debug-file "$ORCA_DEBUG"} \
+    >"$scratch/orca.log" 2>&1 &
   orca_pid=$!
 }
 stop_orca() {
