@@ -26,7 +26,6 @@ void Announcer::Happened(const ProgramEvent& event) {
 }
 
 void Announcer::Say(const QString& text) {
-  said_ = text;
   AnnouncerNotice* notice = notices_[next_];
   next_ = (next_ + 1) % notices_.size();
   // Only the newest is showing: the one a screen reader's user finds in the window.

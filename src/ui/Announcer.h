@@ -31,8 +31,6 @@ class Announcer : public QWidget, public ProgramObserver {
 
   // Has a screen reader say the text once.
   void Say(const QString& text);
-  // The text said last, empty before the first.
-  QString Said() const { return said_; }
 
   // ProgramObserver
   void Happened(const ProgramEvent& event) override;
@@ -46,7 +44,6 @@ class Announcer : public QWidget, public ProgramObserver {
   // before it has been read.
   std::array<AnnouncerNotice*, 4> notices_{};
   std::size_t next_ = 0;
-  QString said_;
 };
 
 }  // namespace parlotine
