@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Memo stored as &quot;%1&quot;</source>
+        <translation>Memo gespeichert als „%1“</translation>
+    </message>
+    <message>
+        <source>Slot %1, recording</source>
+        <translation>Platz %1, Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Aufnahme gestartet</translation>
+    </message>
+    <message>
+        <source>Recording started in slot %1</source>
+        <translation>Aufnahme in Platz %1 gestartet</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>Playing memo %1</source>
+        <translation>Memo %1 wird abgespielt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Playing on</source>
+        <translation>Wiedergabe geht weiter</translation>
+    </message>
+    <message>
+        <source>Playback ended</source>
+        <translation>Wiedergabe beendet</translation>
+    </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Memo %1 gelöscht. Strg+Z macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Memo erased</source>
+        <translation>Memo gelöscht</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>Memo %1 ist zurück</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
@@ -708,10 +759,6 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Memo erased</source>
-        <translation>Memo gelöscht</translation>
-    </message>
-    <message>
         <source>Description: %1</source>
         <translation>Beschreibung: %1</translation>
     </message>
@@ -726,14 +773,6 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <message>
         <source>Slot %1</source>
         <translation>Platz %1</translation>
-    </message>
-    <message>
-        <source>Recording started</source>
-        <translation>Aufnahme gestartet</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Aufnahme beendet</translation>
     </message>
     <message>
         <source>Play the memo shown</source>
@@ -799,12 +838,8 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <translation>Alle Memos zeigen (%1)</translation>
     </message>
     <message>
-        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
-        <translation>Memo %1 gelöscht. Strg+Z macht es rückgängig.</translation>
-    </message>
-    <message>
-        <source>Memo %1 is back</source>
-        <translation>Memo %1 ist zurück</translation>
+        <source>Recording since %1</source>
+        <translation>Aufnahme seit %1</translation>
     </message>
     <message>
         <source>Undo erase</source>

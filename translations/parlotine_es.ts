@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Memo stored as &quot;%1&quot;</source>
+        <translation>Nota guardada como «%1»</translation>
+    </message>
+    <message>
+        <source>Slot %1, recording</source>
+        <translation>Posición %1, grabando</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Grabación iniciada</translation>
+    </message>
+    <message>
+        <source>Recording started in slot %1</source>
+        <translation>Grabación iniciada en la posición %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>Playing memo %1</source>
+        <translation>Reproduciendo la nota %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Playing on</source>
+        <translation>La reproducción continúa</translation>
+    </message>
+    <message>
+        <source>Playback ended</source>
+        <translation>Reproducción terminada</translation>
+    </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Nota %1 borrada. Ctrl+Z lo deshace.</translation>
+    </message>
+    <message>
+        <source>Memo erased</source>
+        <translation>Nota borrada</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>La nota %1 ha vuelto</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
@@ -708,10 +759,6 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <translation>Buscar</translation>
     </message>
     <message>
-        <source>Memo erased</source>
-        <translation>Nota borrada</translation>
-    </message>
-    <message>
         <source>Description: %1</source>
         <translation>Descripción: %1</translation>
     </message>
@@ -726,14 +773,6 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <message>
         <source>Slot %1</source>
         <translation>Posición %1</translation>
-    </message>
-    <message>
-        <source>Recording started</source>
-        <translation>Grabación iniciada</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Grabación detenida</translation>
     </message>
     <message>
         <source>Play the memo shown</source>
@@ -799,12 +838,8 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <translation>Mostrar todas las notas (%1)</translation>
     </message>
     <message>
-        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
-        <translation>Nota %1 borrada. Ctrl+Z lo deshace.</translation>
-    </message>
-    <message>
-        <source>Memo %1 is back</source>
-        <translation>La nota %1 ha vuelto</translation>
+        <source>Recording since %1</source>
+        <translation>Grabando desde %1</translation>
     </message>
     <message>
         <source>Undo erase</source>

@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Memo stored as &quot;%1&quot;</source>
+        <translation>Mémo enregistré sous « %1 »</translation>
+    </message>
+    <message>
+        <source>Slot %1, recording</source>
+        <translation>Emplacement %1, enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
+    <message>
+        <source>Recording started in slot %1</source>
+        <translation>Enregistrement démarré dans l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>Playing memo %1</source>
+        <translation>Lecture du mémo %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Playing on</source>
+        <translation>La lecture reprend</translation>
+    </message>
+    <message>
+        <source>Playback ended</source>
+        <translation>Lecture terminée</translation>
+    </message>
+    <message>
+        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
+        <translation>Mémo %1 effacé. Ctrl+Z l’annule.</translation>
+    </message>
+    <message>
+        <source>Memo erased</source>
+        <translation>Mémo effacé</translation>
+    </message>
+    <message>
+        <source>Memo %1 is back</source>
+        <translation>Le mémo %1 est de retour</translation>
+    </message>
+</context>
+<context>
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
@@ -708,10 +759,6 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <translation>Chercher</translation>
     </message>
     <message>
-        <source>Memo erased</source>
-        <translation>Mémo effacé</translation>
-    </message>
-    <message>
         <source>Description: %1</source>
         <translation>Description&#xa0;: %1</translation>
     </message>
@@ -726,14 +773,6 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <message>
         <source>Slot %1</source>
         <translation>Emplacement %1</translation>
-    </message>
-    <message>
-        <source>Recording started</source>
-        <translation>Enregistrement démarré</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Enregistrement arrêté</translation>
     </message>
     <message>
         <source>Play the memo shown</source>
@@ -799,12 +838,8 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <translation>Afficher tous les mémos (%1)</translation>
     </message>
     <message>
-        <source>Memo %1 erased. Ctrl+Z undoes it.</source>
-        <translation>Mémo %1 effacé. Ctrl+Z l’annule.</translation>
-    </message>
-    <message>
-        <source>Memo %1 is back</source>
-        <translation>Le mémo %1 est de retour</translation>
+        <source>Recording since %1</source>
+        <translation>Enregistrement depuis %1</translation>
     </message>
     <message>
         <source>Undo erase</source>

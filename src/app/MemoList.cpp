@@ -24,6 +24,17 @@ std::string Unit(long long count, const char* one, const char* many) {
   return FillIn(Translate("MemoList", many), {std::to_string(count)});
 }
 
+// "Memo 3, Call the bank, recorded 09:12 - 14 Dec 2026, 7 seconds": what is known of a filled
+// slot, after the words that name it.
+std::string SpokenFacts(std::string spoken, const MemoRow& row,
+                        const std::optional<std::chrono::milliseconds>& length) {
+  if (!row.description.empty()) spoken = Then(spoken, row.description);
+  if (!row.date.empty())
+    spoken = Then(spoken, FillIn(PARLOTINE_TR("MemoList", "recorded %1"), {row.date}));
+  if (length) spoken = Then(spoken, SpokenLength(*length));
+  return spoken;
+}
+
 MemoRow MemoRowFor(const ProgramState& state, int n, const MemoLengthOf& length_of) {
   MemoRow row;
   row.kind = MemoRow::Kind::kMemo;
@@ -33,11 +44,7 @@ MemoRow MemoRowFor(const ProgramState& state, int n, const MemoLengthOf& length_
   row.date = ShownText(state.table.dates[n]);
   const std::optional<std::chrono::milliseconds> length = length_of ? length_of(n) : std::nullopt;
   if (length) row.length = Duration(*length);
-  row.spoken = FillIn(PARLOTINE_TR("MemoList", "Memo %1"), {row.number});
-  if (!row.description.empty()) row.spoken = Then(row.spoken, row.description);
-  if (!row.date.empty())
-    row.spoken = Then(row.spoken, FillIn(PARLOTINE_TR("MemoList", "recorded %1"), {row.date}));
-  if (length) row.spoken = Then(row.spoken, SpokenLength(*length));
+  row.spoken = SpokenFacts(FillIn(PARLOTINE_TR("MemoList", "Memo %1"), {row.number}), row, length);
   return row;
 }
 
@@ -81,6 +88,14 @@ MemoRow FreeSlotsRow(int free, int after_last) {
 }
 
 }  // namespace
+
+std::string SpokenSlot(const ProgramState& state, int slot, const MemoLengthOf& length_of) {
+  if (state.table.IsEmpty(slot)) return EmptySlotRow(slot).spoken;
+  const MemoRow row = MemoRowFor(state, slot, nullptr);
+  const std::optional<std::chrono::milliseconds> length =
+      length_of ? length_of(slot) : std::nullopt;
+  return SpokenFacts(FillIn(PARLOTINE_TR("MemoList", "Slot %1"), {row.number}), row, length);
+}
 
 std::string ListedDescription(const std::string& stored) {
   // Only shown: what is stored stays English, as the index has always held it.

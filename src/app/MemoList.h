@@ -49,6 +49,11 @@ using MemoLengthOf = std::function<std::optional<std::chrono::milliseconds>(int 
 std::vector<MemoRow> MemoRows(const ProgramState& state, const MemoLengthOf& length_of,
                               std::chrono::milliseconds recorded, const std::string& filter = {});
 
+// The sentence a screen reader says for the slot the window shows: "Slot 8, Car service, recorded
+// 23:03 - 2 Jan 2027, 7 seconds", or "Slot 9, Empty recording slot"; the facts as the memo list
+// reads them.
+std::string SpokenSlot(const ProgramState& state, int slot, const MemoLengthOf& length_of);
+
 // A stored description as the list shows it: the two texts the program itself stores in English
 // (the empty-slot text and the hotkey memo's name) in the user's language, any other as shown.
 std::string ListedDescription(const std::string& stored);

@@ -13,7 +13,6 @@ namespace parlotine {
 
 namespace {
 
-constexpr const char* kUntitledMemo = "Untitled memo ";
 // A quick memo toggled off sooner than this holds no word: a key that bounced, a toggle sent
 // twice. It takes no slot.
 constexpr std::chrono::milliseconds kShortestQuickMemo{200};

@@ -10,6 +10,8 @@ inline constexpr int kSlotCount = 99;
 inline constexpr const char* kEmptySlotText = "Empty recording slot";
 // The name a recording made with the hotkey is stored under, without asking.
 inline constexpr const char* kQuickMemoName = "untitled quickMemo";
+// The name a recording stopped with the stop command is stored under until it is named.
+inline constexpr const char* kUntitledMemo = "Untitled memo ";
 
 struct SlotTable {
   // Indexed by slot number 1..99; index 0 is unused.

@@ -77,6 +77,10 @@ void DescriptionPanel::SetDescription(const QString& text) {
   if (shown != text) tip << text;
   tip << tr(kEditTip) << tr(kDragTip);
   setToolTip(PlainTip(tip));
+  // Without one of its own, a screen reader would be given the tooltip's markup. Set only when
+  // it changes: each setting is an event to the screen reader.
+  const QString description = tip.join(QLatin1Char('\n'));
+  if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void DescriptionPanel::SetLevel(std::optional<double> level) {

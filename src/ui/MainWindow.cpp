@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,7 +20,9 @@
 #include "app/Startup.h"
 #include "app/Transport.h"
 #include "platform/Text.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/Actions.h"
+#include "ui/Announcer.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/EditDescriptionDialog.h"
@@ -40,6 +41,8 @@ MainWindow::MainWindow(Needs needs)
       program_{ProgramState{}, *this,       needs.boxes,
                *device_,       needs.clock, ProfileFile(std::move(needs.settings_path)),
                this,           &trash_} {
+  // Before the first accessible object is made: Qt keeps each one it made.
+  InstallAccessibleRoles();
   BuildLayout();
   program_.events.Watch(*this);
   // The device opens with the layout, before start-up; the program cannot go on without it.
@@ -55,7 +58,6 @@ MainWindow::MainWindow(Needs needs)
 }
 
 MainWindow::~MainWindow() {
-  program_.events.Unwatch(*this);
   // The device goes with the window: a recording still running is dropped, a playback stops.
   device_->SetOnNotify({});
   device_->Close();
@@ -97,40 +99,11 @@ void MainWindow::UndoErase() {
   Guard([this] { parlotine::UndoErase(program_); });
 }
 
-void MainWindow::Happened(const ProgramEvent& event) {
+void MainWindow::Happened(const ProgramEvent& /*event*/) {
   // An erase, its undo, a memo stored: what the commands allow may have changed.
   RefreshActions();
-  switch (event.kind) {
-    case ProgramEvent::Kind::kRecordingStarted:
-      Announce(tr("Recording started"));
-      break;
-    case ProgramEvent::Kind::kRecordingEnded:
-      Announce(tr("Recording stopped"));
-      break;
-    case ProgramEvent::Kind::kMemoErased:
-      // Said with its undo while one is offered.
-      if (program_.state.undo && program_.state.undo->slot == event.slot)
-        Announce(tr("Memo %1 erased. Ctrl+Z undoes it.").arg(event.slot));
-      else
-        Announce(tr("Memo erased"));
-      break;
-    case ProgramEvent::Kind::kEraseUndone:
-      Announce(tr("Memo %1 is back").arg(event.slot));
-      break;
-    default:
-      break;
-  }
 }
 
-void MainWindow::Announce(const QString& text) {
-  // Qt 6.4 has no announcement event: a name change of the status object is what screen readers
-  // are told, and the alert marks it as one to speak at once.
-  status_label_->setAccessibleName(text);
-  QAccessibleEvent changed(status_label_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
-  QAccessibleEvent alert(status_label_, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
-}
 void MainWindow::NextSlot() {
   Guard([this] { parlotine::NextSlot(program_); });
 }
@@ -235,7 +208,22 @@ void MainWindow::SetDatePanel(const std::string& text) {
   if (shown.size() != date_panel_->text().size()) date_panel_->setFont(date_font_);
   date_panel_->setText(shown);
   FitInPlace(date_panel_);
-  date_panel_->setAccessibleName(text.empty() ? tr("Not recorded") : tr("Recorded %1").arg(shown));
+  // The running figure changes a few times a second; a screen reader is told only what it stands
+  // for, which changes once: while a recording runs, when it started; while a memo plays, the
+  // memo's date.
+  const ProgramState& state = program_.state;
+  QString name;
+  if (state.transport.IsRecording() && !state.recording_stamp.empty() &&
+      text.rfind(state.recording_stamp, 0) == 0) {
+    name = tr("Recording since %1").arg(ShowText(state.recording_stamp));
+  } else {
+    const std::string& date =
+        state.transport.IsPlaying() && state.running_figure
+            ? state.table.dates.at(static_cast<std::size_t>(state.current_slot))
+            : text;
+    name = date.empty() ? tr("Not recorded") : tr("Recorded %1").arg(ShowText(date));
+  }
+  if (name != date_panel_->accessibleName()) date_panel_->setAccessibleName(name);
 }
 void MainWindow::SetDateTip(const std::string& text) {
   date_panel_->setToolTip(ShowText(text));

@@ -34,6 +34,7 @@ class QToolButton;
 namespace parlotine {
 
 class Actions;
+class Announcer;
 class DescriptionPanel;
 class MemoListWindow;
 class MemoPrompt;
@@ -119,7 +120,7 @@ class MainWindow : public QWidget,
   void SetInputLevel(std::optional<double> level) override;
   void SetProgressTicking(bool on) override;
 
-  // ProgramObserver: what a screen reader is told.
+  // ProgramObserver: an event may change what the commands allow.
   void Happened(const ProgramEvent& event) override;
 
  signals:
@@ -153,8 +154,6 @@ class MainWindow : public QWidget,
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& spoken, QRect place);
-  // Tells a screen reader of a change of state that the window shows only by its buttons.
-  void Announce(const QString& text);
   template <class Handler>
   void Guard(Handler&& handler);
 
@@ -180,7 +179,9 @@ class MainWindow : public QWidget,
   DescriptionPanel* description_panel_ = nullptr;
   QToolButton* find_button_ = nullptr;
   QLabel* date_panel_ = nullptr;
-  QLabel* status_label_ = nullptr;
+  // Owned here, not only by Qt's parent: it follows the program, and goes before it, also when
+  // the constructor fails.
+  std::unique_ptr<Announcer> announcer_;
   QFont date_font_;  // before a long figure narrowed it
   // Runs only while a recording or a playback moves: idle, nothing wakes the program.
   QTimer* progress_timer_ = nullptr;

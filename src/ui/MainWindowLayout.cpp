@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/Announcer.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/Icons.h"
@@ -130,11 +131,8 @@ void MainWindow::BuildLayout() {
   }
   MakeActions();
 
-  // Not drawn: it carries what a screen reader should say when the state changes.
-  status_label_ = new QLabel(this);
-  status_label_->setObjectName(QStringLiteral("status_label"));
-  status_label_->setGeometry(0, 0, 0, 0);
-  status_label_->setAccessibleName(QStringLiteral(" "));
+  // Not drawn: it has a screen reader say what changes.
+  announcer_ = std::make_unique<Announcer>(program_, this);
 
   progress_timer_ = new QTimer(this);
   progress_timer_->setObjectName(QStringLiteral("progress_timer"));

@@ -58,6 +58,13 @@ SetupDialog::SetupDialog(Program& program, std::function<std::optional<std::stri
   Place(hotkey_combo_, "hotkey_combo", 152, 28, 145, 21);
   hotkey_combo_->setEditable(true);
   hotkey_combo_->setAccessibleName(tr("Function key to start and stop recording"));
+  // The box is what takes the focus; without a name of its own a screen reader names it by its
+  // text ("disabled").
+  hotkey_combo_->lineEdit()->setAccessibleName(hotkey_combo_->accessibleName());
+  // The label is the box's name to a screen reader; its sentence goes on in the line below.
+  select_label_->setBuddy(hotkey_combo_);
+  select_label_->setAccessibleName(
+      QStringLiteral("%1 %2").arg(select_label_->text().trimmed(), stop_label_->text().trimmed()));
   for (int n = 1; n <= kFunctionKeyCount; ++n)
     hotkey_combo_->addItem(ShowText(FunctionKeyName(FunctionKeyOfNumber(n))));
   // The text is stored exactly as typed: no completion to a list item (which would turn f5 into

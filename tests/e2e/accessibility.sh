@@ -17,15 +17,16 @@ done
 
 feed_mic
 atspi press "Parlotine V1.20" Record
-atspi status "Recording started"
+atspi status "Recording started in slot 1"
 atspi name "Parlotine V1.20" label "Description: Untitled recording"
 sleep 1.5
 atspi press "Parlotine V1.20" Stop
+atspi status "Recording stopped"
 atspi type Memo "Call the bank"
 atspi press Memo OK
 wait_for '[ "$(index_line 1)" = "Call the bank" ]' || fail "the memo's description is not in the index"
 stop_mic
-atspi status "Recording stopped"
+atspi status 'Memo stored as "Call the bank"'
 atspi name "Parlotine V1.20" label "Description: Call the bank"
 atspi name "Parlotine V1.20" label "Recorded $(index_line 2)"
 atspi name "Parlotine V1.20" label "Slot 1"

@@ -9,7 +9,7 @@ found and exits non-zero with a line "FAIL: ..." when it is not there.
   focused WINDOW NAME       waits for the control named NAME in WINDOW to have the focus
   press WINDOW NAME         invokes the named control's first action in the window titled WINDOW
   name WINDOW ROLE NAME     waits for a control of ROLE named NAME in WINDOW
-  status TEXT               waits for the main window's status object to be named TEXT
+  status TEXT               waits for the main window's newest announcement to be TEXT
   type WINDOW TEXT          puts TEXT into the first text box of WINDOW
   description WINDOW NAME   prints the accessible description of the control NAME
   enabled WINDOW NAME yes|no  waits for the control NAME to be enabled (yes) or disabled (no)
@@ -109,11 +109,14 @@ def main(argv):
         end = time.monotonic() + 10
         while time.monotonic() < end:
             for node in Walk(window):
-                if node.name == args[0]:
+                if (node.getRoleName() == "notification" and node.name == args[0]
+                        and node.getState().contains(pyatspi.STATE_SHOWING)):
                     print(f"status: {args[0]}")
                     return 0
             time.sleep(0.2)
-        Fail(f'nothing announced "{args[0]}"')
+        said = [n.name for n in Walk(window)
+                if n.getRoleName() == "notification" and n.getState().contains(pyatspi.STATE_SHOWING)]
+        Fail(f'nothing announced "{args[0]}"; the newest announcement is {said}')
     elif command == "type":
         window = Window(args[0])
         for node in Walk(window):

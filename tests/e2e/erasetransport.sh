@@ -44,7 +44,7 @@ sum1=$(md5sum <"$data/memo1.wav")
 index=$(md5sum <"$data/DPHONE.DAT")
 feed_mic
 press record
-atspi status "Recording started"
+atspi status "Recording started in slot 4"
 atspi enabled "$win" Erase no
 atspi name "$win" label "Slot 4"
 press erase

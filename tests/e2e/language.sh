@@ -20,11 +20,11 @@ for row in "push button	Abspielen" "push button	Aufnehmen" "push button	Beenden"
   "label	Beschreibung: Empty recording slot"; do
   grep -qxF "$row" "$scratch/controls" || fail "no control \"$row\" (role, name)"
 done
-# A tip, which a screen reader reads as the control's description.
+# The tip's text, which a screen reader reads as the control's description: its two lines, each
+# translated, as plain text.
 tip=$(atspi description "$main_title" "Beschreibung: Empty recording slot")
-# Its two lines, each translated.
-[ "$tip" = "<p style='white-space:pre'>Doppelklick ändert die Beschreibung<br>In einen Ordner, eine \
-E-Mail oder einen Chat ziehen, um das Memo weiterzugeben</p>" ] ||
+[ "$tip" = "Doppelklick ändert die Beschreibung
+In einen Ordner, eine E-Mail oder einen Chat ziehen, um das Memo weiterzugeben" ] ||
   fail "the description panel's tip is \"$tip\""
 # A button's tip with its keys, joined in German; the key names are Qt's own.
 tip=$(atspi description "$main_title" "Nächster Platz")

@@ -20,6 +20,7 @@ cleanup_e2e() {
   [ -z "$app_pid" ] || kill -9 "$app_pid" 2>/dev/null
   [ -z "${feeder_pid:-}" ] || kill "$feeder_pid" 2>/dev/null
   [ -z "${other_pid:-}" ] || kill "$other_pid" 2>/dev/null
+  [ "$(type -t stop_orca)" != function ] || stop_orca
   stop_accessibility_bus
   rm -rf "$scratch"
   exit "$status"
