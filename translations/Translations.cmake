@@ -3,8 +3,9 @@
 # which the windows' library embeds under :/i18n.
 #
 # A new language: add its code to PARLOTINE_LANGUAGES, build update_translations (which makes
-# translations/parlotine_<code>.ts), translate every entry, and run the tests: translations_complete
-# names each entry still unfinished.
+# translations/parlotine_<code>.ts), translate every entry, write the language's fixed words in
+# translations/glossary_<code>.md, and run the tests: translations_complete names each entry still
+# unfinished and each word the glossary rules out.
 set(PARLOTINE_LANGUAGES de fr es)
 
 set(qt_tools_hints /usr/lib/qt6/bin)

@@ -5,7 +5,7 @@
     <name>Adoption</name>
     <message>
         <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
-        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos, pero las %2 posiciones están ocupadas, así que se queda donde está.</translation>
+        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos, pero las %2 posiciones están ocupadas, así que se queda donde estaba.</translation>
     </message>
     <message>
         <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
@@ -162,7 +162,7 @@ To start and stop recordings from anywhere, add a keyboard shortcut in your desk
 parlotine --toggle-recording</source>
         <translation>La tecla rápida %1 no puede iniciar grabaciones en este escritorio: %2
 
-Para iniciar y detener grabaciones desde cualquier lugar, añada en la configuración de su escritorio un atajo de teclado que ejecute esta orden:
+Para iniciar y detener grabaciones desde cualquier lugar, añada en los ajustes de su escritorio un atajo de teclado que ejecute esta orden:
 
 parlotine --toggle-recording</translation>
     </message>
@@ -200,11 +200,11 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
-        <translation>los atajos globales de KDE (org.kde.kglobalaccel) no dieron ninguna tecla al atajo de Parlotine: otro atajo la tiene, o se quitó en las Preferencias del sistema.</translation>
+        <translation>los atajos globales de KDE (org.kde.kglobalaccel) no asignaron ninguna tecla al atajo de Parlotine: otro atajo la ocupa, o se quitó en las Preferencias del sistema.</translation>
     </message>
     <message>
         <source>it gave the shortcut no key</source>
-        <translation>no dio ninguna tecla al atajo</translation>
+        <translation>no asignó ninguna tecla al atajo</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation>grabada el %1</translation>
+        <translation>grabada: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -488,7 +488,7 @@ parlotine --toggle-recording</translation>
     <name>Tray</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>No se puede crear el icono del área de notificación</translation>
+        <translation>No se puede crear el icono en el área de notificación</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -553,11 +553,11 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Bring the window back from wherever it is, the tray included.</source>
-        <translation>Traer de vuelta la ventana desde donde esté, incluida la bandeja del sistema.</translation>
+        <translation>Traer de vuelta la ventana desde donde esté, también desde el área de notificación.</translation>
     </message>
     <message>
         <source>Start in the tray (minimized in the taskbar where there is no tray).</source>
-        <translation>Iniciar en la bandeja del sistema (minimizado en la barra de tareas donde no hay bandeja).</translation>
+        <translation>Iniciar en el área de notificación (minimizado en la barra de tareas donde no la hay).</translation>
     </message>
     <message>
         <source>Usage: parlotine [options]</source>
@@ -590,27 +590,27 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <name>parlotine::EditDescriptionDialog</name>
     <message>
         <source>edit description</source>
-        <translation>editar descripción</translation>
+        <translation>Editar la descripción</translation>
     </message>
     <message>
         <source>change memo description</source>
-        <translation>cambiar la descripción</translation>
+        <translation>Cambiar la descripción de la nota</translation>
     </message>
     <message>
         <source>from</source>
-        <translation>de</translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>a</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Old description</source>
@@ -622,14 +622,14 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>enter a new description</source>
-        <translation>escriba una descripción nueva</translation>
+        <translation>Escriba una descripción nueva</translation>
     </message>
 </context>
 <context>
     <name>parlotine::MainWindow</name>
     <message>
         <source>play</source>
-        <translation>reproducir</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Play</source>
@@ -637,7 +637,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>pause</source>
-        <translation>pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -645,7 +645,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>stop</source>
-        <translation>detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -653,7 +653,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>record</source>
-        <translation>grabar</translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Record</source>
@@ -661,7 +661,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>exit</source>
-        <translation>salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -669,7 +669,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>erase</source>
-        <translation>borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -677,7 +677,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>next</source>
-        <translation>sig.</translation>
+        <translation>Sig.</translation>
     </message>
     <message>
         <source>Next slot</source>
@@ -685,7 +685,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>prev</source>
-        <translation>ant.</translation>
+        <translation>Ant.</translation>
     </message>
     <message>
         <source>Previous slot</source>
@@ -693,7 +693,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>setup</source>
-        <translation>ajustes</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -701,7 +701,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>find</source>
-        <translation>buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find</source>
@@ -721,7 +721,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Recorded %1</source>
-        <translation>Grabada %1</translation>
+        <translation>Grabada: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -757,7 +757,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Erase the memo shown; later memos move down one slot</source>
-        <translation>Borrar la nota mostrada; las notas posteriores bajan una posición</translation>
+        <translation>Borrar la nota mostrada; las notas posteriores suben una posición</translation>
     </message>
     <message>
         <source>Step to the next slot</source>
@@ -800,7 +800,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Memo %1 erased. Ctrl+Z undoes it.</source>
-        <translation>Nota %1 borrada. Ctrl+Z lo deshace.</translation>
+        <translation>Nota %1 borrada. Ctrl+Z deshace el borrado.</translation>
     </message>
     <message>
         <source>Memo %1 is back</source>
@@ -850,7 +850,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Pause or go on</source>
-        <translation>Pausa o seguir</translation>
+        <translation>Pausar o continuar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -918,7 +918,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <name>parlotine::SearchDialog</name>
     <message>
         <source>search</source>
-        <translation>buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Search memo descriptions</source>
@@ -926,7 +926,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>find text</source>
-        <translation>texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Search text</source>
@@ -938,11 +938,11 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>close</source>
-        <translation>cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>enter search text</source>
-        <translation>escriba el texto que buscar</translation>
+        <translation>Escriba el texto que buscar</translation>
     </message>
 </context>
 <context>
