@@ -206,6 +206,10 @@ parlotine --toggle-recording</translation>
         <source>it gave the shortcut no key</source>
         <translation>es hat dem Tastenkürzel keine Taste zugewiesen</translation>
     </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
 </context>
 <context>
     <name>MemoList</name>

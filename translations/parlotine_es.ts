@@ -206,6 +206,10 @@ parlotine --toggle-recording</translation>
         <source>it gave the shortcut no key</source>
         <translation>no asignó ninguna tecla al atajo</translation>
     </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
 </context>
 <context>
     <name>MemoList</name>

@@ -206,6 +206,10 @@ parlotine --toggle-recording</translation>
         <source>it gave the shortcut no key</source>
         <translation>il n’a attribué aucune touche au raccourci</translation>
     </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivé</translation>
+    </message>
 </context>
 <context>
     <name>MemoList</name>

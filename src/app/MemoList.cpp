@@ -29,7 +29,7 @@ MemoRow MemoRowFor(const ProgramState& state, int n, const MemoLengthOf& length_
   row.kind = MemoRow::Kind::kMemo;
   row.slot = n;
   row.number = std::to_string(n);
-  row.description = ListedDescription(state.table.descriptions[n]);
+  row.description = ShownDescription(state.table.descriptions[n]);
   row.date = ShownText(state.table.dates[n]);
   const std::optional<std::chrono::milliseconds> length = length_of ? length_of(n) : std::nullopt;
   if (length) row.length = Duration(*length);
@@ -46,7 +46,7 @@ MemoRow EmptySlotRow(int n) {
   row.kind = MemoRow::Kind::kEmptySlot;
   row.slot = n;
   row.number = std::to_string(n);
-  row.description = ListedDescription(kEmptySlotText);
+  row.description = ShownDescription(kEmptySlotText);
   row.spoken = Then(FillIn(PARLOTINE_TR("MemoList", "Slot %1"), {row.number}), row.description);
   return row;
 }
@@ -81,13 +81,6 @@ MemoRow FreeSlotsRow(int free, int after_last) {
 }
 
 }  // namespace
-
-std::string ListedDescription(const std::string& stored) {
-  // Only shown: what is stored stays English, as the index has always held it.
-  if (stored == kEmptySlotText) return PARLOTINE_TR("MemoList", "Empty recording slot");
-  if (stored == kQuickMemoName) return PARLOTINE_TR("MemoList", "untitled quickMemo");
-  return ShownText(stored);
-}
 
 std::string SpokenLength(std::chrono::milliseconds length) {
   const long long total = std::max<long long>(0, length.count() / 1000);
@@ -131,7 +124,7 @@ std::vector<MemoRow> MemoRows(const ProgramState& state, const MemoLengthOf& len
       if (!filtered) rows.push_back(RecordingRow(state, n, recorded));
     } else if (table.IsEmpty(n)) {
       if (!filtered) rows.push_back(EmptySlotRow(n));
-    } else if (!filtered || HoldsSearchText(ListedDescription(table.descriptions[n]), filter)) {
+    } else if (!filtered || HoldsSearchText(ShownDescription(table.descriptions[n]), filter)) {
       rows.push_back(MemoRowFor(state, n, length_of));
     }
   }
