@@ -17,11 +17,13 @@ find_program(PARLOTINE_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${qt_tools_hin
 
 set(PARLOTINE_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # The core marks its texts with PARLOTINE_TR and PARLOTINE_TR_NOOP (store/Translate.h): lupdate
-# takes both for QT_TRANSLATE_NOOP. No line numbers in the .ts files, so that a change of code
+# takes both for QT_TRANSLATE_NOOP, and PARLOTINE_TR_N_NOOP, a text with plural forms, for
+# QT_TRANSLATE_N_NOOP. No line numbers in the .ts files, so that a change of code
 # alone leaves them as they are.
 set(PARLOTINE_LUPDATE_OPTIONS
     -silent -locations none -no-obsolete
-    -tr-function-alias QT_TRANSLATE_NOOP+=PARLOTINE_TR,QT_TRANSLATE_NOOP+=PARLOTINE_TR_NOOP)
+    -tr-function-alias
+    QT_TRANSLATE_NOOP+=PARLOTINE_TR,QT_TRANSLATE_NOOP+=PARLOTINE_TR_NOOP,QT_TRANSLATE_N_NOOP+=PARLOTINE_TR_N_NOOP)
 
 # Embeds the .qm files in target and adds the target update_translations.
 function(parlotine_add_translations target)

@@ -249,9 +249,12 @@ parlotine --toggle-recording</translation>
         <source>1 slot free</source>
         <translation>1 Platz frei</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 slots free</source>
-        <translation>%1 Plätze frei</translation>
+        <translation>
+            <numerusform>%1 Platz frei</numerusform>
+            <numerusform>%1 Plätze frei</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty recording slot</source>
@@ -265,25 +268,34 @@ parlotine --toggle-recording</translation>
         <source>1 hour</source>
         <translation>1 Stunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours</source>
-        <translation>%1 Stunden</translation>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

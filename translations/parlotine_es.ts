@@ -249,9 +249,12 @@ parlotine --toggle-recording</translation>
         <source>1 slot free</source>
         <translation>1 posición libre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 slots free</source>
-        <translation>%1 posiciones libres</translation>
+        <translation>
+            <numerusform>%1 posición libre</numerusform>
+            <numerusform>%1 posiciones libres</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty recording slot</source>
@@ -265,25 +268,34 @@ parlotine --toggle-recording</translation>
         <source>1 hour</source>
         <translation>1 hora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours</source>
-        <translation>%1 horas</translation>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 segundo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -249,9 +249,12 @@ parlotine --toggle-recording</translation>
         <source>1 slot free</source>
         <translation>1 emplacement libre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 slots free</source>
-        <translation>%1 emplacements libres</translation>
+        <translation>
+            <numerusform>%1 emplacement libre</numerusform>
+            <numerusform>%1 emplacements libres</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty recording slot</source>
@@ -265,25 +268,34 @@ parlotine --toggle-recording</translation>
         <source>1 hour</source>
         <translation>1 heure</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours</source>
-        <translation>%1 heures</translation>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 seconde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

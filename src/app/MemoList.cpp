@@ -21,7 +21,7 @@ std::string Then(const std::string& first, const std::string& second) {
 // "1 minute", "5 minutes"; none for 0.
 std::string Unit(long long count, const char* one, const char* many) {
   if (count == 1) return Translate("MemoList", one);
-  return FillIn(Translate("MemoList", many), {std::to_string(count)});
+  return FillIn(TranslateCount("MemoList", many, count), {std::to_string(count)});
 }
 
 MemoRow MemoRowFor(const ProgramState& state, int n, const MemoLengthOf& length_of) {
@@ -74,7 +74,9 @@ MemoRow FreeSlotsRow(int free, int after_last) {
   } else if (free == 1) {
     row.description = PARLOTINE_TR("MemoList", "1 slot free");
   } else {
-    row.description = FillIn(PARLOTINE_TR("MemoList", "%1 slots free"), {std::to_string(free)});
+    row.description =
+        FillIn(TranslateCount("MemoList", PARLOTINE_TR_N_NOOP("MemoList", "%1 slots free"), free),
+               {std::to_string(free)});
   }
   row.spoken = row.description;
   return row;
@@ -93,13 +95,13 @@ std::string SpokenLength(std::chrono::milliseconds length) {
   };
   if (hours > 0)
     add(Unit(hours, PARLOTINE_TR_NOOP("MemoList", "1 hour"),
-             PARLOTINE_TR_NOOP("MemoList", "%1 hours")));
+             PARLOTINE_TR_N_NOOP("MemoList", "%1 hours")));
   if (minutes > 0)
     add(Unit(minutes, PARLOTINE_TR_NOOP("MemoList", "1 minute"),
-             PARLOTINE_TR_NOOP("MemoList", "%1 minutes")));
+             PARLOTINE_TR_N_NOOP("MemoList", "%1 minutes")));
   if (seconds > 0 || total == 0)
     add(Unit(seconds, PARLOTINE_TR_NOOP("MemoList", "1 second"),
-             PARLOTINE_TR_NOOP("MemoList", "%1 seconds")));
+             PARLOTINE_TR_N_NOOP("MemoList", "%1 seconds")));
   return words;
 }
 
