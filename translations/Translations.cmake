@@ -6,7 +6,7 @@
 # translations/parlotine_<code>.ts), translate every entry, write the language's fixed words in
 # translations/glossary_<code>.md, and run the tests: translations_complete names each entry still
 # unfinished and each word the glossary rules out.
-set(PARLOTINE_LANGUAGES de fr es)
+set(PARLOTINE_LANGUAGES de fr es it pt_BR nl pl ru)
 
 set(qt_tools_hints /usr/lib/qt6/bin)
 if(DEFINED QT6_INSTALL_PREFIX)

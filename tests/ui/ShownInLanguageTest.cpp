@@ -1,6 +1,6 @@
 // The texts the files keep in English whatever the language (the empty-slot text, the quick
 // memo's name, the setup's "disabled") are shown translated, here in German, while the index and
-// the settings go on holding the English bytes.
+// the settings go on holding the English bytes; and counted things take each language's plural.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -13,6 +13,7 @@
 
 #include "DialogTesting.h"
 #include "MainWindowTesting.h"
+#include "app/MemoList.h"
 #include "app/Navigation.h"
 #include "store/IndexFile.h"
 #include "store/Translate.h"
@@ -26,20 +27,28 @@ std::string ThroughQt(const char* context, const char* text) {
   return QCoreApplication::translate(context, text).toUtf8().toStdString();
 }
 
-// German in the windows and in the core's texts, for as long as it lives.
-class German {
+std::string CountThroughQt(const char* context, const char* text, long long count) {
+  return QCoreApplication::translate(context, text, nullptr, static_cast<int>(count))
+      .toUtf8()
+      .toStdString();
+}
+
+// A language in the windows and in the core's texts, for as long as it lives.
+class Language {
  public:
-  German() {
-    loaded_ = translator_.load(QStringLiteral(":/i18n/parlotine_de.qm"));
+  explicit Language(const char* code) {
+    loaded_ = translator_.load(QStringLiteral(":/i18n/parlotine_%1.qm").arg(code));
     QCoreApplication::installTranslator(&translator_);
     SetTranslator(&ThroughQt);
+    SetCountTranslator(&CountThroughQt);
   }
-  ~German() {
+  ~Language() {
+    SetCountTranslator(nullptr);
     SetTranslator(nullptr);
     QCoreApplication::removeTranslator(&translator_);
   }
-  German(const German&) = delete;
-  German& operator=(const German&) = delete;
+  Language(const Language&) = delete;
+  Language& operator=(const Language&) = delete;
   bool loaded() const { return loaded_; }
 
  private:
@@ -68,7 +77,7 @@ class ShownInGermanTest : public MainWindowTest {
 
 TEST_F(ShownInGermanTest, TheMainWindowShowsTheTranslationAndTheIndexKeepsTheEnglish) {
   WriteQuickAndNamed();
-  German german;
+  Language german("de");
   ASSERT_TRUE(german.loaded());
   auto window = Make();
   Program& program = window->program();
@@ -101,7 +110,7 @@ class ShownInGermanDialogTest : public DialogTesting {};
 
 TEST_F(ShownInGermanDialogTest, TheEditDialogOffersTheQuickMemoNameAsShown) {
   Memo(1, kQuickMemoName, "09:05 - 3 Mar 2004");
-  German german;
+  Language german("de");
   ASSERT_TRUE(german.loaded());
   EditDescriptionDialog dialog(program);
   QString old_shown;
@@ -115,7 +124,7 @@ TEST_F(ShownInGermanDialogTest, TheEditDialogOffersTheQuickMemoNameAsShown) {
 }
 
 TEST_F(ShownInGermanDialogTest, TheSetupShowsDisabledTranslatedAndStoresTheEnglish) {
-  German german;
+  Language german("de");
   ASSERT_TRUE(german.loaded());
   SetupDialog dialog(program, [] { return std::optional<std::string>(); });
   auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("hotkey_combo"));
@@ -153,6 +162,31 @@ TEST_F(ShownInGermanDialogTest, TheSetupShowsDisabledTranslatedAndStoresTheEngli
     const std::string ini = dir.Read("PARLOTINE.INI");
     const std::string line = "HOTKEY=" + c.stored + (c.stored_before ? "\r\n" : "\n");
     EXPECT_NE(ini.find(line), std::string::npos) << ini;
+  }
+}
+
+// Polish and Russian have three forms for counted things: 1, 21 …; 2 to 4, 22 to 24 …; the rest.
+TEST(CountedInEachLanguage, TakeThePluralFormOfTheirNumber) {
+  using std::chrono::seconds;
+  struct Case {
+    const char* language;
+    long long count;
+    const char* spoken;  // SpokenLength of count seconds
+  };
+  const Case cases[] = {
+      {"de", 2, "2 Sekunden"}, {"pl", 1, "1 sekunda"},
+      {"pl", 3, "3 sekundy"},  {"pl", 5, "5 sekund"},
+      {"pl", 12, "12 sekund"}, {"pl", 22, "22 sekundy"},
+      {"pl", 25, "25 sekund"}, {"pl", 3600 * 2 + 60 * 21, "2 godziny, 21 minut"},
+      {"ru", 1, "1 секунда"},  {"ru", 21, "21 секунда"},
+      {"ru", 11, "11 секунд"}, {"ru", 34, "34 секунды"},
+      {"ru", 14, "14 секунд"}, {"ru", 3600 * 5 + 60 * 2, "5 часов, 2 минуты"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+    Language language(c.language);
+    ASSERT_TRUE(language.loaded());
+    EXPECT_EQ(SpokenLength(seconds(c.count)), c.spoken);
   }
 }
 
