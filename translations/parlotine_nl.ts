@@ -985,7 +985,7 @@ parlotine --toggle-recording start en stopt overal een opname.</translation>
     </message>
     <message>
         <source>select function key to start</source>
-        <translation>functietoets om het opnemen</translation>
+        <translation>toets om de opname</translation>
     </message>
     <message>
         <source>and stop recording</source>

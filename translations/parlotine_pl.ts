@@ -931,7 +931,7 @@ parlotine --toggle-recording rozpoczyna i zatrzymuje nagranie w dowolnej chwili.
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Potwierdzenie</translation>
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>
@@ -989,11 +989,11 @@ parlotine --toggle-recording rozpoczyna i zatrzymuje nagranie w dowolnej chwili.
     </message>
     <message>
         <source>select function key to start</source>
-        <translation>klawisz funkcyjny, który</translation>
+        <translation>klawisz, który włącza</translation>
     </message>
     <message>
         <source>and stop recording</source>
-        <translation>włącza i wyłącza nagrywanie</translation>
+        <translation>i wyłącza nagrywanie</translation>
     </message>
     <message>
         <source>Function key to start and stop recording</source>

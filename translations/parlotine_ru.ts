@@ -931,7 +931,7 @@ parlotine --toggle-recording начинает и останавливает за
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Подтверждение</translation>
+        <translation>Вопрос</translation>
     </message>
 </context>
 <context>
