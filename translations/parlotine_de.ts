@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>no plain file</source>
-        <translation>kein gewöhnlicher Eintrag</translation>
+        <translation>ein besonderer Eintrag</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2, not a file: Parlotine cannot use it.</source>

@@ -168,7 +168,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>%1, and there is no session bus to reach a global shortcuts portal.</source>
-        <translation>%1, y no hay bus de sesión para llegar a un portal de atajos globales.</translation>
+        <translation>%1, y no hay bus de sesión para acceder a un portal de atajos globales.</translation>
     </message>
     <message>
         <source>%1, and it offers no global shortcuts portal (org.freedesktop.portal.GlobalShortcuts).</source>
@@ -489,7 +489,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
-        <translation>«%1» está en otro sistema de archivos que la nota, así que la papelera no puede aceptarla</translation>
+        <translation>«%1» está en un sistema de archivos distinto del de la nota, así que la papelera no puede aceptarla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file in the trash</source>
@@ -997,7 +997,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Start Parlotine when I log in</source>
-        <translation>Iniciar Parlotine al iniciar sesión</translation>
+        <translation>Abrir Parlotine al iniciar sesión</translation>
     </message>
 </context>
 </TS>

@@ -329,7 +329,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>The recording that was under way when Parlotine last ended has been stored as memo %1, &quot;%2&quot;.</source>
-        <translation>L’enregistrement en cours lors de la dernière fermeture de Parlotine a été enregistré comme mémo %1, «&#xa0;%2&#xa0;».</translation>
+        <translation>L’enregistrement en cours lors de la dernière fermeture de Parlotine a été ajouté comme mémo %1, «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source> The file that had that memo&apos;s name was kept as &quot;%1&quot;.</source>
@@ -388,7 +388,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>
-        <translation>L’enregistrement n’a pas pu démarrer.</translation>
+        <translation>L’enregistrement n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>The sound could not be played.</source>
@@ -408,7 +408,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
-        <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’enregistre comme mémo au prochain démarrage</translation>
+        <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’ajoutera comme mémo au prochain démarrage</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
@@ -745,7 +745,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Recording started</source>
-        <translation>Enregistrement démarré</translation>
+        <translation>Enregistrement lancé</translation>
     </message>
     <message>
         <source>Recording stopped</source>
@@ -981,7 +981,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Single key recording </source>
-        <translation>Enregistrement par une touche </translation>
+        <translation>Enregistrement à une touche </translation>
     </message>
     <message>
         <source>select function key to start</source>
