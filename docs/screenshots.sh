@@ -7,7 +7,7 @@
 #
 # PROGRAM defaults to build/release/parlotine (scripts/run builds it). With --scale 2 every window
 # is drawn at twice its size (QT_SCALE_FACTOR) and moved to the screen's corner, which the
-# designed places would run past. With --lang de (or fr, es: a language of translations/) the
+# designed places would run past. With --lang de (or fr, pt_BR …: a language of translations/) the
 # program runs under that language's locale and the pictures of the windows, the dialogs, the memo
 # list and the exit box go to docs/CODE/. Look at what it writes before committing it: no text may
 # be cut.
@@ -29,9 +29,22 @@ done
 if [ -n "$lang" ]; then
   ts="$root/translations/parlotine_$lang.ts"
   [ -f "$ts" ] || { echo "no translation $ts" >&2; exit 1; }
-  locale=$(locale -a | grep -i "^${lang}_${lang}\.utf-\?8$" | head -n 1)
-  [ -n "$locale" ] || { echo "no ${lang}_${lang^^}.UTF-8 locale (scripts/setup makes it)" >&2; exit 1; }
-  export LANG=$locale LC_ALL=$locale
+  # de is de_DE; a code with its country (pt_BR) is the locale's name itself.
+  case $lang in
+    *_*) wanted=$lang ;;
+    *) wanted=${lang}_${lang^^} ;;
+  esac
+  locale=$(locale -a | grep -i "^${wanted}\.utf-\?8$" | head -n 1 || true)
+  if [ -n "$locale" ]; then
+    export LANG=$locale LC_ALL=$locale
+  else
+    # Qt takes the language from LANG itself: the program's own texts are in the language all the
+    # same; only the C library's (its error words, the month) stay English. The tools here run
+    # under C.UTF-8.
+    echo "no ${wanted}.UTF-8 locale: the C library's texts stay English" >&2
+    app_locale=${wanted}.UTF-8
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  fi
   unset LANGUAGE
   out=${out:-$root/docs/$lang}
 fi
@@ -71,7 +84,7 @@ trap cleanup EXIT
 mkdir -p "$HOME" "$data" "$XDG_CONFIG_HOME/parlotine"
 printf '[SETUP]\r\nHOTKEY=F5\r\n' >"$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
 # Dated as the program dates them: the month is the locale's.
-dec=$(date -d 2026-12-01 +%b)
+dec=$(LC_ALL=${app_locale:-${LC_ALL:-}} date -d 2026-12-01 +%b 2>/dev/null)
 memos=("Call the bank about the loan" "09:12 - 14 $dec 2026"
   "Dentist moved to Thursday" "17:40 - 15 $dec 2026"
   "Ideas for the garden" "08:05 - 18 $dec 2026"
@@ -95,7 +108,14 @@ wait_for() {
   echo "gave up waiting for: $1" >&2
   exit 1
 }
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# By the whole title, compared here: xdotool's own pattern does not match letters outside ASCII.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+  done
+  return 0
+}
 wait_window() {
   wait_for "[ -n \"\$(window_named '$1')\" ]"
   local id
@@ -120,7 +140,11 @@ keys_to() {
 park_pointer() { xdotool mousemove 5 795; sleep 0.3; }
 shoot() { park_pointer; import -frame -window "$1" "$out/$2"; echo "$out/$2"; }
 
-"$program" >"$scratch/app.log" 2>&1 &
+if [ -n "${app_locale:-}" ]; then
+  env -u LC_ALL LANG="$app_locale" "$program" >"$scratch/app.log" 2>&1 &
+else
+  "$program" >"$scratch/app.log" 2>&1 &
+fi
 app_pid=$!
 main=$(wait_window "Parlotine V1.20")
 shoot "$main" main-window.png

@@ -3,9 +3,10 @@
 # which the launch's platform library embeds under :/i18n.
 #
 # A new language: add its code to PARLOTINE_LANGUAGES, build update_translations (which makes
-# translations/parlotine_<code>.ts), translate every entry, and run the tests: translations_complete
-# names each entry still unfinished.
-set(PARLOTINE_LANGUAGES de fr es)
+# translations/parlotine_<code>.ts), translate every entry, write the language's fixed words in
+# translations/glossary_<code>.md, and run the tests: translations_complete names each entry still
+# unfinished and each word the glossary rules out.
+set(PARLOTINE_LANGUAGES de fr es it pt_BR nl pl ru)
 
 set(qt_tools_hints /usr/lib/qt6/bin)
 if(DEFINED QT6_INSTALL_PREFIX)
@@ -16,11 +17,13 @@ find_program(PARLOTINE_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${qt_tools_hin
 
 set(PARLOTINE_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # The core marks its texts with PARLOTINE_TR and PARLOTINE_TR_NOOP (store/Translate.h): lupdate
-# takes both for QT_TRANSLATE_NOOP. No line numbers in the .ts files, so that a change of code
+# takes both for QT_TRANSLATE_NOOP, and PARLOTINE_TR_N_NOOP, a text with plural forms, for
+# QT_TRANSLATE_N_NOOP. No line numbers in the .ts files, so that a change of code
 # alone leaves them as they are.
 set(PARLOTINE_LUPDATE_OPTIONS
     -silent -locations none -no-obsolete
-    -tr-function-alias QT_TRANSLATE_NOOP+=PARLOTINE_TR,QT_TRANSLATE_NOOP+=PARLOTINE_TR_NOOP)
+    -tr-function-alias
+    QT_TRANSLATE_NOOP+=PARLOTINE_TR,QT_TRANSLATE_NOOP+=PARLOTINE_TR_NOOP,QT_TRANSLATE_N_NOOP+=PARLOTINE_TR_N_NOOP)
 
 # Embeds the .qm files in target and adds the target update_translations.
 function(parlotine_add_translations target)

@@ -5,11 +5,11 @@
     <name>Adoption</name>
     <message>
         <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
-        <translation>Die Memodatei „%1“ wurde in das Datenverzeichnis gelegt, aber alle %2 Plätze sind belegt, daher bleibt sie, wo sie ist.</translation>
+        <translation>Die Memodatei „%1“ wurde in den Datenordner gelegt, aber alle %2 Plätze sind belegt, daher bleibt sie, wo sie ist.</translation>
     </message>
     <message>
         <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
-        <translation>Die Memodatei „%1“ wurde in das Datenverzeichnis gelegt; sie steht jetzt als Memo %2, „%3“, in der Liste.</translation>
+        <translation>Die Memodatei „%1“ wurde in den Datenordner gelegt; sie steht jetzt als Memo %2, „%3“, in der Liste.</translation>
     </message>
 </context>
 <context>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation>Aufnahme beendet</translation>
+        <translation>Aufnahme gestoppt</translation>
     </message>
     <message>
         <source>Playing memo %1</source>
@@ -67,7 +67,7 @@
     <name>Erase</name>
     <message>
         <source>The erased memo could not be put away (%1); it is kept as &quot;%2&quot;.</source>
-        <translation>Das gelöschte Memo konnte nicht weggelegt werden (%1); es bleibt als „%2“ erhalten.</translation>
+        <translation>Das gelöschte Memo konnte nicht beiseitegelegt werden (%1); es bleibt als „%2“ erhalten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2, not a file, so nothing was erased.</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
-        <translation>Der Papierkorb hat das gelöschte Memo nicht aufgenommen (%1); es wird als „%2“ aufbewahrt.</translation>
+        <translation>Der Papierkorb hat das gelöschte Memo nicht angenommen (%1); es bleibt als „%2“ erhalten.</translation>
     </message>
     <message>
         <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>The index of the memos could not be written: %1</source>
-        <translation>Das Verzeichnis der Memos konnte nicht geschrieben werden: %1</translation>
+        <translation>Die Indexdatei der Memos konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source> Every memo file is kept; Parlotine lists them again when it next starts.</source>
-        <translation> Alle Memodateien bleiben erhalten; Parlotine führt sie beim nächsten Start wieder auf.</translation>
+        <translation> Alle Memodateien bleiben erhalten; Parlotine listet sie beim nächsten Start wieder auf.</translation>
     </message>
 </context>
 <context>
@@ -188,7 +188,7 @@
     <name>HandOver</name>
     <message>
         <source>The folder for handed-over memos &quot;%1&quot; is %2, so Parlotine puts no copy there: nothing was handed over.</source>
-        <translation>Der Ordner für übergebene Memos „%1“ ist %2, daher legt Parlotine dort keine Kopie ab: Es wurde nichts übergeben.</translation>
+        <translation>Der Ordner für weitergegebene Memos „%1“ ist %2, daher legt Parlotine dort keine Kopie ab: Es wurde nichts weitergegeben.</translation>
     </message>
     <message>
         <source>a folder of another user</source>
@@ -211,7 +211,7 @@
 To start and stop recordings from anywhere, add a keyboard shortcut in your desktop&apos;s settings that runs this command:
 
 parlotine --toggle-recording</source>
-        <translation>Die Schnelltaste %1 kann auf dieser Arbeitsumgebung keine Aufnahmen starten: %2
+        <translation>Die Schnelltaste %1 kann in dieser Arbeitsumgebung keine Aufnahmen starten: %2
 
 Um Aufnahmen von überall zu starten und zu stoppen, legen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Tastenkürzel an, das diesen Befehl ausführt:
 
@@ -243,7 +243,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>this is a Wayland desktop, where Parlotine sees keys only while one of its own windows has the focus.</source>
-        <translation>dies ist eine Wayland-Arbeitsumgebung, auf der Parlotine Tasten nur sieht, solange eines seiner eigenen Fenster den Fokus hat.</translation>
+        <translation>dies ist eine Wayland-Arbeitsumgebung, in der Parlotine Tasten nur bemerkt, solange eines seiner eigenen Fenster den Fokus hat.</translation>
     </message>
     <message>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) did not take the shortcut (%1).</source>
@@ -251,11 +251,15 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
-        <translation>die globalen Tastenkürzel von KDE (org.kde.kglobalaccel) haben dem Tastenkürzel von Parlotine keine Taste gegeben: ein anderes Tastenkürzel belegt sie, oder sie wurde in den Systemeinstellungen entfernt.</translation>
+        <translation>die globalen Tastenkürzel von KDE (org.kde.kglobalaccel) haben dem Tastenkürzel von Parlotine keine Taste zugewiesen: Ein anderes Tastenkürzel belegt sie, oder sie wurde in den Systemeinstellungen entfernt.</translation>
     </message>
     <message>
         <source>it gave the shortcut no key</source>
-        <translation>es gab dem Tastenkürzel keine Taste</translation>
+        <translation>es hat dem Tastenkürzel keine Taste zugewiesen</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
     </message>
 </context>
 <context>
@@ -270,7 +274,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation>aufgenommen %1</translation>
+        <translation>aufgenommen: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -282,7 +286,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>Recording into slot %1, %2 so far</source>
-        <translation>Aufnahme in Platz %1, bisher %2</translation>
+        <translation>Aufnahme auf Platz %1, bisher %2</translation>
     </message>
     <message>
         <source>Recording, %1 so far</source>
@@ -296,9 +300,12 @@ parlotine --toggle-recording</translation>
         <source>1 slot free</source>
         <translation>1 Platz frei</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 slots free</source>
-        <translation>%1 Plätze frei</translation>
+        <translation>
+            <numerusform>%1 Platz frei</numerusform>
+            <numerusform>%1 Plätze frei</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty recording slot</source>
@@ -312,25 +319,34 @@ parlotine --toggle-recording</translation>
         <source>1 hour</source>
         <translation>1 Stunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours</source>
-        <translation>%1 Stunden</translation>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -360,19 +376,19 @@ parlotine --toggle-recording</translation>
     <name>Recovery</name>
     <message>
         <source>The recording that was under way when Parlotine last ended has been kept as the file &quot;%1&quot;, since all %2 slots hold memos.</source>
-        <translation>Die Aufnahme, die beim letzten Ende von Parlotine lief, wurde als Datei „%1“ aufbewahrt, da alle %2 Plätze belegt sind.</translation>
+        <translation>Die Aufnahme, die lief, als Parlotine zuletzt beendet wurde, ist als Datei „%1“ erhalten geblieben, da alle %2 Plätze belegt sind.</translation>
     </message>
     <message>
         <source>The recording that was under way when Parlotine last ended has been stored as memo %1, &quot;%2&quot;.</source>
-        <translation>Die Aufnahme, die beim letzten Ende von Parlotine lief, wurde als Memo %1 gespeichert: „%2“.</translation>
+        <translation>Die Aufnahme, die lief, als Parlotine zuletzt beendet wurde, ist als Memo %1 gespeichert: „%2“.</translation>
     </message>
     <message>
         <source> The file that had that memo&apos;s name was kept as &quot;%1&quot;.</source>
-        <translation> Die Datei, die den Namen dieses Memos trug, wurde als „%1“ aufbewahrt.</translation>
+        <translation> Die Datei, die den Namen dieses Memos trug, bleibt als „%1“ erhalten.</translation>
     </message>
     <message>
         <source>The memo file &quot;%1&quot; was not in the index; it is listed again as memo %2, &quot;%3&quot;.</source>
-        <translation>Die Memodatei „%1“ fehlte im Verzeichnis; sie wird wieder als Memo %2 geführt: „%3“.</translation>
+        <translation>Die Memodatei „%1“ fehlte in der Indexdatei; sie steht wieder als Memo %2, „%3“, in der Liste.</translation>
     </message>
     <message>
         <source>These entries in the data directory have the names of Parlotine&apos;s own files but are not files Parlotine made, so they are left as they are:</source>
@@ -380,7 +396,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>The erase journal %1 was damaged, so the erase it was written for was not finished; the journal is kept as &quot;%2&quot;.</source>
-        <translation>Das Löschprotokoll %1 war beschädigt, daher wurde das Löschen, für das es geschrieben wurde, nicht abgeschlossen; das Protokoll wird als „%2“ aufbewahrt.</translation>
+        <translation>Das Löschprotokoll %1 war beschädigt, daher wurde das Löschen, für das es geschrieben wurde, nicht abgeschlossen; das Protokoll bleibt als „%2“ erhalten.</translation>
     </message>
 </context>
 <context>
@@ -462,18 +478,18 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>%1 is using the memos in %2. Only one Parlotine at a time can use them, so this one ends without changing anything.</source>
-        <translation>%1 verwendet die Memos in %2. Nur ein Parlotine kann sie gleichzeitig verwenden, daher endet dieses, ohne etwas zu ändern.</translation>
+        <translation>%1 verwendet die Memos in %2. Es kann immer nur ein Parlotine sie verwenden, daher wird dieses beendet, ohne etwas zu ändern.</translation>
     </message>
     <message>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
-        <translation>Die Indexdatei %1 war beschädigt: Die Memos werden aufgeführt, soweit sie gelesen werden konnte, und das Original wird als „%2“ aufbewahrt.</translation>
+        <translation>Die Indexdatei %1 war beschädigt: Die Memos sind aufgelistet, soweit sie gelesen werden konnte, und das Original bleibt als „%2“ erhalten.</translation>
     </message>
 </context>
 <context>
     <name>Transport</name>
     <message>
         <source>All %1 slots hold memos, so the recording was kept as the file &quot;%2&quot;</source>
-        <translation>Alle %1 Plätze sind belegt, daher wurde die Aufnahme als Datei „%2“ aufbewahrt</translation>
+        <translation>Alle %1 Plätze sind belegt, daher bleibt die Aufnahme als Datei „%2“ erhalten</translation>
     </message>
     <message>
         <source>Only %1 entries allowed</source>
@@ -493,18 +509,18 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>Stop the recording before playing a memo</source>
-        <translation>Beenden Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
+        <translation>Stoppen Sie die Aufnahme, bevor Sie ein Memo abspielen</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; could not be written to the index: %2. Parlotine keeps it and writes it with the next change of the index, or when it closes</source>
-        <translation>Der Name „%1“ konnte nicht in den Index geschrieben werden: %2. Parlotine behält ihn und schreibt ihn mit der nächsten Änderung des Index oder beim Beenden</translation>
+        <translation>Der Name „%1“ konnte nicht in die Indexdatei geschrieben werden: %2. Parlotine behält ihn und schreibt ihn bei der nächsten Änderung der Indexdatei oder beim Beenden</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>the desktop&apos;s trash library could not be loaded: %1</source>
-        <translation>die Papierkorb-Bibliothek des Desktops konnte nicht geladen werden: %1</translation>
+        <translation>die Papierkorb-Bibliothek der Arbeitsumgebung konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>every name for &quot;%1&quot; is taken in the trash</source>
@@ -539,7 +555,7 @@ parlotine --toggle-recording</translation>
     <name>Tray</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>Das Symbol im Benachrichtigungsbereich kann nicht angelegt werden</translation>
+        <translation>Das Symbol im Infobereich kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -600,7 +616,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Start or stop a recording, as the hotkey does: a quick memo, saved without asking for a name.</source>
-        <translation>Eine Aufnahme starten oder stoppen, wie die Schnelltaste: ein Schnellmemo, gespeichert ohne Frage nach einem Namen.</translation>
+        <translation>Eine Aufnahme starten oder stoppen, wie mit der Schnelltaste: ein Schnellmemo, das ohne Frage nach einem Namen gespeichert wird.</translation>
     </message>
     <message>
         <source>Bring the window back from wherever it is, the tray included.</source>
@@ -616,7 +632,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Show the list of all memos (Ctrl+L in the window).</source>
-        <translation>Die Liste aller Memos zeigen (Strg+L im Fenster).</translation>
+        <translation>Die Liste aller Memos anzeigen (Strg+L im Fenster).</translation>
     </message>
 </context>
 <context>
@@ -630,7 +646,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <name>parlotine::DescriptionPanel</name>
     <message>
         <source>Double-click to change the description</source>
-        <translation>Doppelklick ändert die Beschreibung</translation>
+        <translation>Zum Ändern der Beschreibung doppelklicken</translation>
     </message>
     <message>
         <source>Drag it to a folder, a mail or a chat to hand over the memo</source>
@@ -649,11 +665,11 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>from</source>
-        <translation>von</translation>
+        <translation>Bisher:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>in</translation>
+        <translation>Neu:</translation>
     </message>
     <message>
         <source>ok</source>
@@ -680,7 +696,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <name>parlotine::MainWindow</name>
     <message>
         <source>play</source>
-        <translation>abspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Play</source>
@@ -688,7 +704,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>pause</source>
-        <translation>pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -696,7 +712,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>stop</source>
-        <translation>stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -704,7 +720,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>record</source>
-        <translation>aufnahme</translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Record</source>
@@ -712,7 +728,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>exit</source>
-        <translation>beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -720,7 +736,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>erase</source>
-        <translation>löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -728,7 +744,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>next</source>
-        <translation>vor</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Next slot</source>
@@ -736,7 +752,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>prev</source>
-        <translation>zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Previous slot</source>
@@ -744,15 +760,15 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>setup</source>
-        <translation>optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>find</source>
-        <translation>suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Find</source>
@@ -768,7 +784,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Recorded %1</source>
-        <translation>Aufgenommen %1</translation>
+        <translation>Aufgenommen: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -792,11 +808,11 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Leave Parlotine</source>
-        <translation>Parlotine verlassen</translation>
+        <translation>Parlotine beenden</translation>
     </message>
     <message>
         <source>Erase the memo shown; later memos move down one slot</source>
-        <translation>Das angezeigte Memo löschen; spätere Memos rücken einen Platz nach vorn</translation>
+        <translation>Das angezeigte Memo löschen; die folgenden Memos rücken einen Platz auf</translation>
     </message>
     <message>
         <source>Step to the next slot</source>
@@ -804,15 +820,15 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Step to the previous slot</source>
-        <translation>Zum vorigen Platz gehen</translation>
+        <translation>Zum vorherigen Platz gehen</translation>
     </message>
     <message>
         <source>Find memos by a word in their descriptions</source>
-        <translation>Memos über ein Wort in ihrer Beschreibung finden</translation>
+        <translation>Memos nach einem Wort in ihrer Beschreibung suchen</translation>
     </message>
     <message>
         <source>Choose the hotkey that records from anywhere</source>
-        <translation>Die Schnelltaste wählen, die von überall aufnimmt</translation>
+        <translation>Die Schnelltaste wählen, die von überall aus aufnimmt</translation>
     </message>
     <message>
         <source>The number of the slot shown, 1 to 99</source>
@@ -835,11 +851,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Show all memos (%1)</source>
-        <translation>Alle Memos zeigen (%1)</translation>
-    </message>
-    <message>
-        <source>Recording since %1</source>
-        <translation>Aufnahme seit %1</translation>
+        <translation>Alle Memos anzeigen (%1)</translation>
     </message>
     <message>
         <source>Undo erase</source>
@@ -872,6 +884,10 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <message>
         <source>Show Parlotine</source>
         <translation>Parlotine anzeigen</translation>
+    </message>
+    <message>
+        <source>Recording since %1</source>
+        <translation>Aufnahme begonnen: %1</translation>
     </message>
 </context>
 <context>
@@ -948,7 +964,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>Enter a description for this memo</source>
-        <translation>Beschreibung für dieses Memo eingeben</translation>
+        <translation>Geben Sie eine Beschreibung für dieses Memo ein</translation>
     </message>
     <message>
         <source>OK</source>
@@ -985,7 +1001,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <name>parlotine::SearchDialog</name>
     <message>
         <source>search</source>
-        <translation>suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search memo descriptions</source>
@@ -1005,7 +1021,7 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>enter search text</source>
@@ -1016,11 +1032,11 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     <name>parlotine::SetupDialog</name>
     <message>
         <source>Parlotine setup</source>
-        <translation>Parlotine einrichten</translation>
+        <translation>Parlotine-Optionen</translation>
     </message>
     <message>
         <source>Setup options</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1040,11 +1056,11 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
     </message>
     <message>
         <source>and stop recording</source>
-        <translation>und Beenden der Aufnahme</translation>
+        <translation>und Stoppen der Aufnahme</translation>
     </message>
     <message>
         <source>Function key to start and stop recording</source>
-        <translation>Funktionstaste zum Starten und Beenden der Aufnahme</translation>
+        <translation>Funktionstaste zum Starten und Stoppen der Aufnahme</translation>
     </message>
     <message>
         <source>Start Parlotine when I log in</source>

@@ -5,7 +5,7 @@
     <name>Adoption</name>
     <message>
         <source>The memo file &quot;%1&quot; was put into the data directory, but all %2 slots hold memos, so it is left where it is.</source>
-        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos, pero las %2 posiciones están ocupadas, así que se queda donde está.</translation>
+        <translation>El archivo de nota «%1» se ha puesto en la carpeta de datos, pero las %2 posiciones están ocupadas, así que se queda donde estaba.</translation>
     </message>
     <message>
         <source>The memo file &quot;%1&quot; was put into the data directory; it is listed as memo %2, &quot;%3&quot;.</source>
@@ -213,13 +213,13 @@ To start and stop recordings from anywhere, add a keyboard shortcut in your desk
 parlotine --toggle-recording</source>
         <translation>La tecla rápida %1 no puede iniciar grabaciones en este escritorio: %2
 
-Para iniciar y detener grabaciones desde cualquier lugar, añada en la configuración de su escritorio un atajo de teclado que ejecute esta orden:
+Para iniciar y detener grabaciones desde cualquier lugar, añada en los ajustes de su escritorio un atajo de teclado que ejecute esta orden:
 
 parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>%1, and there is no session bus to reach a global shortcuts portal.</source>
-        <translation>%1, y no hay bus de sesión para llegar a un portal de atajos globales.</translation>
+        <translation>%1, y no hay bus de sesión para acceder a un portal de atajos globales.</translation>
     </message>
     <message>
         <source>%1, and it offers no global shortcuts portal (org.freedesktop.portal.GlobalShortcuts).</source>
@@ -251,11 +251,15 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
-        <translation>los atajos globales de KDE (org.kde.kglobalaccel) no dieron ninguna tecla al atajo de Parlotine: otro atajo la tiene, o se quitó en las Preferencias del sistema.</translation>
+        <translation>los atajos globales de KDE (org.kde.kglobalaccel) no asignaron ninguna tecla al atajo de Parlotine: otro atajo la ocupa, o se quitó en las Preferencias del sistema.</translation>
     </message>
     <message>
         <source>it gave the shortcut no key</source>
-        <translation>no dio ninguna tecla al atajo</translation>
+        <translation>no asignó ninguna tecla al atajo</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
     </message>
 </context>
 <context>
@@ -270,7 +274,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation>grabada el %1</translation>
+        <translation>grabada: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -296,9 +300,12 @@ parlotine --toggle-recording</translation>
         <source>1 slot free</source>
         <translation>1 posición libre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 slots free</source>
-        <translation>%1 posiciones libres</translation>
+        <translation>
+            <numerusform>%1 posición libre</numerusform>
+            <numerusform>%1 posiciones libres</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty recording slot</source>
@@ -312,25 +319,34 @@ parlotine --toggle-recording</translation>
         <source>1 hour</source>
         <translation>1 hora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours</source>
-        <translation>%1 horas</translation>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 segundo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -524,7 +540,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
-        <translation>«%1» está en otro sistema de archivos que la nota, así que la papelera no puede aceptarla</translation>
+        <translation>«%1» está en un sistema de archivos distinto del de la nota, así que la papelera no puede aceptarla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file in the trash</source>
@@ -539,7 +555,7 @@ parlotine --toggle-recording</translation>
     <name>Tray</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>No se puede crear el icono del área de notificación</translation>
+        <translation>No se puede crear el icono en el área de notificación</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -604,11 +620,11 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Bring the window back from wherever it is, the tray included.</source>
-        <translation>Traer de vuelta la ventana desde donde esté, incluida la bandeja del sistema.</translation>
+        <translation>Traer de vuelta la ventana desde donde esté, también desde el área de notificación.</translation>
     </message>
     <message>
         <source>Start in the tray (minimized in the taskbar where there is no tray).</source>
-        <translation>Iniciar en la bandeja del sistema (minimizado en la barra de tareas donde no hay bandeja).</translation>
+        <translation>Iniciar en el área de notificación (minimizado en la barra de tareas donde no la hay).</translation>
     </message>
     <message>
         <source>Usage: parlotine [options]</source>
@@ -641,27 +657,27 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <name>parlotine::EditDescriptionDialog</name>
     <message>
         <source>edit description</source>
-        <translation>editar descripción</translation>
+        <translation>Editar la descripción</translation>
     </message>
     <message>
         <source>change memo description</source>
-        <translation>cambiar la descripción</translation>
+        <translation>Cambiar la descripción de la nota</translation>
     </message>
     <message>
         <source>from</source>
-        <translation>de</translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>a</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Old description</source>
@@ -673,14 +689,14 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>enter a new description</source>
-        <translation>escriba una descripción nueva</translation>
+        <translation>Escriba una descripción nueva</translation>
     </message>
 </context>
 <context>
     <name>parlotine::MainWindow</name>
     <message>
         <source>play</source>
-        <translation>reproducir</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Play</source>
@@ -688,7 +704,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>pause</source>
-        <translation>pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -696,7 +712,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>stop</source>
-        <translation>detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -704,7 +720,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>record</source>
-        <translation>grabar</translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Record</source>
@@ -712,7 +728,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>exit</source>
-        <translation>salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -720,7 +736,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>erase</source>
-        <translation>borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -728,7 +744,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>next</source>
-        <translation>sig.</translation>
+        <translation>Sig.</translation>
     </message>
     <message>
         <source>Next slot</source>
@@ -736,7 +752,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>prev</source>
-        <translation>ant.</translation>
+        <translation>Ant.</translation>
     </message>
     <message>
         <source>Previous slot</source>
@@ -744,7 +760,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>setup</source>
-        <translation>ajustes</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -752,7 +768,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>find</source>
-        <translation>buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find</source>
@@ -768,7 +784,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Recorded %1</source>
-        <translation>Grabada %1</translation>
+        <translation>Grabada: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -796,7 +812,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Erase the memo shown; later memos move down one slot</source>
-        <translation>Borrar la nota mostrada; las notas posteriores bajan una posición</translation>
+        <translation>Borrar la nota mostrada; las notas posteriores suben una posición</translation>
     </message>
     <message>
         <source>Step to the next slot</source>
@@ -838,10 +854,6 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
         <translation>Mostrar todas las notas (%1)</translation>
     </message>
     <message>
-        <source>Recording since %1</source>
-        <translation>Grabando desde %1</translation>
-    </message>
-    <message>
         <source>Undo erase</source>
         <translation>Deshacer el borrado</translation>
     </message>
@@ -872,6 +884,10 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <message>
         <source>Show Parlotine</source>
         <translation>Mostrar Parlotine</translation>
+    </message>
+    <message>
+        <source>Recording since %1</source>
+        <translation>Grabación iniciada: %1</translation>
     </message>
 </context>
 <context>
@@ -917,7 +933,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Pause or go on</source>
-        <translation>Pausa o seguir</translation>
+        <translation>Pausar o continuar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -985,7 +1001,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     <name>parlotine::SearchDialog</name>
     <message>
         <source>search</source>
-        <translation>buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Search memo descriptions</source>
@@ -993,7 +1009,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>find text</source>
-        <translation>texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Search text</source>
@@ -1005,11 +1021,11 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>close</source>
-        <translation>cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>enter search text</source>
-        <translation>escriba el texto que buscar</translation>
+        <translation>Escriba el texto que buscar</translation>
     </message>
 </context>
 <context>
@@ -1048,7 +1064,7 @@ parlotine --toggle-recording inicia y detiene una grabación desde cualquier lug
     </message>
     <message>
         <source>Start Parlotine when I log in</source>
-        <translation>Iniciar Parlotine al iniciar sesión</translation>
+        <translation>Abrir Parlotine al iniciar sesión</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
     <name>Announcements</name>
     <message>
         <source>Memo stored as &quot;%1&quot;</source>
-        <translation>Mémo enregistré sous « %1 »</translation>
+        <translation>Mémo ajouté sous « %1 »</translation>
     </message>
     <message>
         <source>Slot %1, recording</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>The trash did not take the erased memo (%1); it is kept as &quot;%2&quot;.</source>
-        <translation>La corbeille n’a pas pris le mémo effacé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
+        <translation>La corbeille n’a pas accepté le mémo effacé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The erased memo could not be taken back out of the trash (%1), so the erase was not undone.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source> Every memo file is kept; Parlotine lists them again when it next starts.</source>
-        <translation> Tous les fichiers de mémo sont conservés&#xa0;; Parlotine les répertorie de nouveau au prochain démarrage.</translation>
+        <translation> Tous les fichiers de mémo sont conservés&#xa0;; Parlotine les répertorie de nouveau au prochain lancement.</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Cannot open the memo folder %1 in a file manager: the desktop has none for folders</source>
-        <translation>Impossible d’ouvrir le dossier des mémos %1 dans un gestionnaire de fichiers&#xa0;: le bureau n’en a aucun pour les dossiers</translation>
+        <translation>Impossible d’ouvrir le dossier des mémos %1 dans un gestionnaire de fichiers&#xa0;: le bureau n’en propose aucun pour les dossiers</translation>
     </message>
     <message>
         <source>Unable to write the autostart entry %1: %2</source>
@@ -211,9 +211,9 @@
 To start and stop recordings from anywhere, add a keyboard shortcut in your desktop&apos;s settings that runs this command:
 
 parlotine --toggle-recording</source>
-        <translation>La touche de raccourci %1 ne peut pas lancer d’enregistrements sur ce bureau&#xa0;: %2
+        <translation>La touche de raccourci %1 ne peut pas lancer d’enregistrement sur ce bureau&#xa0;: %2
 
-Pour lancer et arrêter des enregistrements depuis n’importe où, ajoutez dans les paramètres de votre bureau un raccourci clavier qui exécute cette commande&#xa0;:
+Pour lancer et arrêter des enregistrements depuis n’importe où, ajoutez dans les réglages de votre bureau un raccourci clavier qui exécute cette commande&#xa0;:
 
 parlotine --toggle-recording</translation>
     </message>
@@ -247,15 +247,19 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) did not take the shortcut (%1).</source>
-        <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n&apos;ont pas pris le raccourci (%1).</translation>
+        <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n’ont pas accepté le raccourci (%1).</translation>
     </message>
     <message>
         <source>KDE&apos;s global shortcuts (org.kde.kglobalaccel) gave Parlotine&apos;s shortcut no key: another shortcut holds it, or it was taken off in System Settings.</source>
-        <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n&apos;ont donné aucune touche au raccourci de Parlotine : un autre raccourci la tient, ou elle a été retirée dans la Configuration du système.</translation>
+        <translation>les raccourcis globaux de KDE (org.kde.kglobalaccel) n’ont attribué aucune touche au raccourci de Parlotine&#xa0;: un autre raccourci l’occupe, ou elle a été retirée dans la Configuration du système.</translation>
     </message>
     <message>
         <source>it gave the shortcut no key</source>
-        <translation>il n&apos;a donné aucune touche au raccourci</translation>
+        <translation>il n’a attribué aucune touche au raccourci</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivé</translation>
     </message>
 </context>
 <context>
@@ -270,7 +274,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation>enregistré le %1</translation>
+        <translation>enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -282,11 +286,11 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>Recording into slot %1, %2 so far</source>
-        <translation>Enregistrement dans l’emplacement %1, %2 jusqu’ici</translation>
+        <translation>Enregistrement dans l’emplacement %1, %2 jusqu’à présent</translation>
     </message>
     <message>
         <source>Recording, %1 so far</source>
-        <translation>Enregistrement, %1 jusqu’ici</translation>
+        <translation>Enregistrement, %1 jusqu’à présent</translation>
     </message>
     <message>
         <source>No slot free</source>
@@ -296,9 +300,12 @@ parlotine --toggle-recording</translation>
         <source>1 slot free</source>
         <translation>1 emplacement libre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 slots free</source>
-        <translation>%1 emplacements libres</translation>
+        <translation>
+            <numerusform>%1 emplacement libre</numerusform>
+            <numerusform>%1 emplacements libres</numerusform>
+        </translation>
     </message>
     <message>
         <source>Empty recording slot</source>
@@ -312,25 +319,34 @@ parlotine --toggle-recording</translation>
         <source>1 hour</source>
         <translation>1 heure</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours</source>
-        <translation>%1 heures</translation>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 seconde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -364,7 +380,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>The recording that was under way when Parlotine last ended has been stored as memo %1, &quot;%2&quot;.</source>
-        <translation>L’enregistrement en cours lors de la dernière fermeture de Parlotine a été enregistré comme mémo %1, «&#xa0;%2&#xa0;».</translation>
+        <translation>L’enregistrement en cours lors de la dernière fermeture de Parlotine a été ajouté comme mémo %1, «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source> The file that had that memo&apos;s name was kept as &quot;%1&quot;.</source>
@@ -423,7 +439,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>
-        <translation>L’enregistrement n’a pas pu démarrer.</translation>
+        <translation>L’enregistrement n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>The sound could not be played.</source>
@@ -443,11 +459,11 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>. The recording is kept as &quot;%1&quot;, and Parlotine stores it as a memo when it next starts</source>
-        <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’enregistre comme mémo au prochain démarrage</translation>
+        <translation>. L’enregistrement est conservé sous «&#xa0;%1&#xa0;», et Parlotine l’ajoutera comme mémo au prochain démarrage</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; went away; the recording up to here is kept.</source>
-        <translation>Le microphone « %1 » a disparu ; l’enregistrement jusqu’ici est conservé.</translation>
+        <translation>Le microphone «&#xa0;%1&#xa0;» a disparu&#xa0;; ce qui a été enregistré jusque-là est conservé.</translation>
     </message>
 </context>
 <context>
@@ -466,7 +482,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
-        <translation>Le fichier d’index %1 était endommagé&#xa0;: les mémos sont listés jusqu’où il a pu être lu, et l’original est conservé sous «&#xa0;%2&#xa0;».</translation>
+        <translation>Le fichier d’index %1 était endommagé&#xa0;: les mémos sont listés jusqu’à l’endroit où il a pu être lu, et l’original est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -524,7 +540,7 @@ parlotine --toggle-recording</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is on another file system than the memo, so the trash cannot take it</source>
-        <translation>«&#xa0;%1&#xa0;» est sur un autre système de fichiers que le mémo&#xa0;: la corbeille ne peut pas le prendre</translation>
+        <translation>«&#xa0;%1&#xa0;» est sur un autre système de fichiers que le mémo&#xa0;: la corbeille ne peut pas l’accepter</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file in the trash</source>
@@ -641,19 +657,19 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <name>parlotine::EditDescriptionDialog</name>
     <message>
         <source>edit description</source>
-        <translation>modifier la description</translation>
+        <translation>Modifier la description</translation>
     </message>
     <message>
         <source>change memo description</source>
-        <translation>changer la description</translation>
+        <translation>Modifier la description du mémo</translation>
     </message>
     <message>
         <source>from</source>
-        <translation>de</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>en</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>ok</source>
@@ -661,7 +677,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>cancel</source>
-        <translation>annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Old description</source>
@@ -673,14 +689,14 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>enter a new description</source>
-        <translation>saisissez une nouvelle description</translation>
+        <translation>Saisissez une nouvelle description</translation>
     </message>
 </context>
 <context>
     <name>parlotine::MainWindow</name>
     <message>
         <source>play</source>
-        <translation>lire</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Play</source>
@@ -688,7 +704,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>pause</source>
-        <translation>pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -696,7 +712,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>stop</source>
-        <translation>arrêt</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -704,7 +720,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>record</source>
-        <translation>enreg.</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -712,7 +728,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>exit</source>
-        <translation>quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -720,7 +736,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>erase</source>
-        <translation>effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -728,7 +744,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>next</source>
-        <translation>suiv.</translation>
+        <translation>Suiv.</translation>
     </message>
     <message>
         <source>Next slot</source>
@@ -736,7 +752,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>prev</source>
-        <translation>préc.</translation>
+        <translation>Préc.</translation>
     </message>
     <message>
         <source>Previous slot</source>
@@ -744,7 +760,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>setup</source>
-        <translation>réglages</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -752,11 +768,11 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>find</source>
-        <translation>trouver</translation>
+        <translation>Trouver</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation>Chercher</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Description: %1</source>
@@ -768,7 +784,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Recorded %1</source>
-        <translation>Enregistré le %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -796,7 +812,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Erase the memo shown; later memos move down one slot</source>
-        <translation>Effacer le mémo affiché&#xa0;; les mémos suivants reculent d’un emplacement</translation>
+        <translation>Effacer le mémo affiché&#xa0;; les mémos suivants remontent d’un emplacement</translation>
     </message>
     <message>
         <source>Step to the next slot</source>
@@ -808,7 +824,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Find memos by a word in their descriptions</source>
-        <translation>Trouver des mémos par un mot de leur description</translation>
+        <translation>Rechercher des mémos par un mot de leur description</translation>
     </message>
     <message>
         <source>Choose the hotkey that records from anywhere</source>
@@ -836,10 +852,6 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <message>
         <source>Show all memos (%1)</source>
         <translation>Afficher tous les mémos (%1)</translation>
-    </message>
-    <message>
-        <source>Recording since %1</source>
-        <translation>Enregistrement depuis %1</translation>
     </message>
     <message>
         <source>Undo erase</source>
@@ -873,6 +885,10 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <source>Show Parlotine</source>
         <translation>Afficher Parlotine</translation>
     </message>
+    <message>
+        <source>Recording since %1</source>
+        <translation>Enregistrement commencé : %1</translation>
+    </message>
 </context>
 <context>
     <name>parlotine::MemoListModel</name>
@@ -901,11 +917,11 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Find as you type</source>
-        <translation>Chercher en tapant</translation>
+        <translation>Rechercher pendant la saisie</translation>
     </message>
     <message>
         <source>Find memos</source>
-        <translation>Chercher des mémos</translation>
+        <translation>Rechercher des mémos</translation>
     </message>
     <message>
         <source>Memos</source>
@@ -985,7 +1001,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     <name>parlotine::SearchDialog</name>
     <message>
         <source>search</source>
-        <translation>recherche</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Search memo descriptions</source>
@@ -993,7 +1009,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>find text</source>
-        <translation>texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Search text</source>
@@ -1005,11 +1021,11 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>close</source>
-        <translation>fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>enter search text</source>
-        <translation>saisissez le texte à rechercher</translation>
+        <translation>Saisissez le texte à rechercher</translation>
     </message>
 </context>
 <context>
@@ -1032,11 +1048,11 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Single key recording </source>
-        <translation>Enregistrement par une touche </translation>
+        <translation>Enregistrement à une touche </translation>
     </message>
     <message>
         <source>select function key to start</source>
-        <translation>touche pour démarrer</translation>
+        <translation>touche pour lancer</translation>
     </message>
     <message>
         <source>and stop recording</source>
@@ -1044,7 +1060,7 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
     </message>
     <message>
         <source>Function key to start and stop recording</source>
-        <translation>Touche de fonction pour démarrer et arrêter l’enregistrement</translation>
+        <translation>Touche de fonction pour lancer et arrêter l’enregistrement</translation>
     </message>
     <message>
         <source>Start Parlotine when I log in</source>

@@ -1,5 +1,6 @@
 #include "app/Announcements.h"
 
+#include "app/ShownText.h"
 #include "store/Translate.h"
 
 namespace parlotine {
@@ -10,7 +11,7 @@ using Kind = ProgramEvent::Kind;
 
 std::string Stored(const ProgramState& state, int slot) {
   return FillIn(PARLOTINE_TR("Announcements", "Memo stored as \"%1\""),
-                {ListedDescription(state.table.descriptions.at(slot))});
+                {ShownDescription(state.table.descriptions.at(slot))});
 }
 
 }  // namespace

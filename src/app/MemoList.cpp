@@ -21,7 +21,7 @@ std::string Then(const std::string& first, const std::string& second) {
 // "1 minute", "5 minutes"; none for 0.
 std::string Unit(long long count, const char* one, const char* many) {
   if (count == 1) return Translate("MemoList", one);
-  return FillIn(Translate("MemoList", many), {std::to_string(count)});
+  return FillIn(TranslateCount("MemoList", many, count), {std::to_string(count)});
 }
 
 // "Memo 3, Call the bank, recorded 09:12 - 14 Dec 2026, 7 seconds": what is known of a filled
@@ -40,7 +40,7 @@ MemoRow MemoRowFor(const ProgramState& state, int n, const MemoLengthOf& length_
   row.kind = MemoRow::Kind::kMemo;
   row.slot = n;
   row.number = std::to_string(n);
-  row.description = ListedDescription(state.table.descriptions[n]);
+  row.description = ShownDescription(state.table.descriptions[n]);
   row.date = ShownText(state.table.dates[n]);
   const std::optional<std::chrono::milliseconds> length = length_of ? length_of(n) : std::nullopt;
   if (length) row.length = Duration(*length);
@@ -53,7 +53,7 @@ MemoRow EmptySlotRow(int n) {
   row.kind = MemoRow::Kind::kEmptySlot;
   row.slot = n;
   row.number = std::to_string(n);
-  row.description = ListedDescription(kEmptySlotText);
+  row.description = ShownDescription(kEmptySlotText);
   row.spoken = Then(FillIn(PARLOTINE_TR("MemoList", "Slot %1"), {row.number}), row.description);
   return row;
 }
@@ -81,7 +81,9 @@ MemoRow FreeSlotsRow(int free, int after_last) {
   } else if (free == 1) {
     row.description = PARLOTINE_TR("MemoList", "1 slot free");
   } else {
-    row.description = FillIn(PARLOTINE_TR("MemoList", "%1 slots free"), {std::to_string(free)});
+    row.description =
+        FillIn(TranslateCount("MemoList", PARLOTINE_TR_N_NOOP("MemoList", "%1 slots free"), free),
+               {std::to_string(free)});
   }
   row.spoken = row.description;
   return row;
@@ -97,13 +99,6 @@ std::string SpokenSlot(const ProgramState& state, int slot, const MemoLengthOf& 
   return SpokenFacts(FillIn(PARLOTINE_TR("MemoList", "Slot %1"), {row.number}), row, length);
 }
 
-std::string ListedDescription(const std::string& stored) {
-  // Only shown: what is stored stays English, as the index has always held it.
-  if (stored == kEmptySlotText) return PARLOTINE_TR("MemoList", "Empty recording slot");
-  if (stored == kQuickMemoName) return PARLOTINE_TR("MemoList", "untitled quickMemo");
-  return ShownText(stored);
-}
-
 std::string SpokenLength(std::chrono::milliseconds length) {
   const long long total = std::max<long long>(0, length.count() / 1000);
   const long long hours = total / 3600;
@@ -115,13 +110,13 @@ std::string SpokenLength(std::chrono::milliseconds length) {
   };
   if (hours > 0)
     add(Unit(hours, PARLOTINE_TR_NOOP("MemoList", "1 hour"),
-             PARLOTINE_TR_NOOP("MemoList", "%1 hours")));
+             PARLOTINE_TR_N_NOOP("MemoList", "%1 hours")));
   if (minutes > 0)
     add(Unit(minutes, PARLOTINE_TR_NOOP("MemoList", "1 minute"),
-             PARLOTINE_TR_NOOP("MemoList", "%1 minutes")));
+             PARLOTINE_TR_N_NOOP("MemoList", "%1 minutes")));
   if (seconds > 0 || total == 0)
     add(Unit(seconds, PARLOTINE_TR_NOOP("MemoList", "1 second"),
-             PARLOTINE_TR_NOOP("MemoList", "%1 seconds")));
+             PARLOTINE_TR_N_NOOP("MemoList", "%1 seconds")));
   return words;
 }
 
@@ -146,7 +141,7 @@ std::vector<MemoRow> MemoRows(const ProgramState& state, const MemoLengthOf& len
       if (!filtered) rows.push_back(RecordingRow(state, n, recorded));
     } else if (table.IsEmpty(n)) {
       if (!filtered) rows.push_back(EmptySlotRow(n));
-    } else if (!filtered || HoldsSearchText(ListedDescription(table.descriptions[n]), filter)) {
+    } else if (!filtered || HoldsSearchText(ShownDescription(table.descriptions[n]), filter)) {
       rows.push_back(MemoRowFor(state, n, length_of));
     }
   }

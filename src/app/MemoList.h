@@ -54,10 +54,6 @@ std::vector<MemoRow> MemoRows(const ProgramState& state, const MemoLengthOf& len
 // reads them.
 std::string SpokenSlot(const ProgramState& state, int slot, const MemoLengthOf& length_of);
 
-// A stored description as the list shows it: the two texts the program itself stores in English
-// (the empty-slot text and the hotkey memo's name) in the user's language, any other as shown.
-std::string ListedDescription(const std::string& stored);
-
 // "7 seconds", "1 minute, 5 seconds", "1 hour, 2 minutes": a length in words, whole seconds.
 std::string SpokenLength(std::chrono::milliseconds length);
 

@@ -5,6 +5,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Progress.h"
+#include "app/ShownText.h"
 #include "store/Failure.h"
 #include "store/Translate.h"
 
@@ -32,7 +33,7 @@ void ShowSlot(Program& program, int n) {
     ShowRecording(program);
     state.running_figure = true;
   } else {
-    view.SetDescriptionPanel(state.table.descriptions.at(n));
+    view.SetDescriptionPanel(ShownDescription(state.table.descriptions.at(n)));
     view.SetDatePanel(state.table.dates.at(n));
     // The length comes from the wave header alone: showing a slot never reads its sound.
     std::string length_tip;

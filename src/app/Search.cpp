@@ -45,7 +45,8 @@ std::vector<SearchResult> FindMemos(const ProgramState& state, const std::string
   if (text.empty()) return found;
   for (int n = 1; n <= kSlotCount; ++n) {
     const std::string& description = state.table.descriptions[n];
-    if (state.table.dates[n].empty() || !HoldsSearchText(description, text)) continue;
+    if (state.table.dates[n].empty() || !HoldsSearchText(ShownDescription(description), text))
+      continue;
     found.push_back({n, state.table.dates[n], description});
   }
   return found;

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#include "store/Settings.h"
+#include "store/SlotTable.h"
+#include "store/Translate.h"
+
 namespace parlotine {
 
 namespace {
@@ -81,6 +85,22 @@ bool IsUtf8(const std::string& bytes) {
 
 std::string ShownText(const std::string& bytes) {
   return IsUtf8(bytes) ? bytes : FromWindows1252(bytes);
+}
+
+std::string ShownDescription(const std::string& stored) {
+  if (stored == kEmptySlotText) return PARLOTINE_TR("MemoList", "Empty recording slot");
+  if (stored == kQuickMemoName) return PARLOTINE_TR("MemoList", "untitled quickMemo");
+  return ShownText(stored);
+}
+
+std::string ShownHotkey(const std::string& stored) {
+  if (stored == kHotkeyDefault) return PARLOTINE_TR("Hotkey", "disabled");
+  return ShownText(stored);
+}
+
+std::string StoredHotkey(const std::string& shown) {
+  if (shown != kHotkeyDefault && shown == ShownHotkey(kHotkeyDefault)) return kHotkeyDefault;
+  return shown;
 }
 
 }  // namespace parlotine

@@ -14,4 +14,13 @@ bool IsUtf8(const std::string& bytes);
 // The text as shown, in UTF-8.
 std::string ShownText(const std::string& bytes);
 
+// The texts the files hold in English, whatever the user's language (the index's empty-slot text
+// and quick memo name, the setup's "disabled"), are shown translated; every other stored text is
+// shown as ShownText shows it. The one place that knows which stored texts these are.
+std::string ShownDescription(const std::string& stored);
+std::string ShownHotkey(const std::string& stored);
+// What the setup stores for a hotkey text as the user left it: the English "disabled" for its
+// translation, any other text as it is.
+std::string StoredHotkey(const std::string& shown);
+
 }  // namespace parlotine

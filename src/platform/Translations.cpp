@@ -16,6 +16,12 @@ std::string TranslateWithQt(const char* context, const char* text) {
   return QCoreApplication::translate(context, text).toUtf8().toStdString();
 }
 
+std::string TranslateCountWithQt(const char* context, const char* text, long long count) {
+  // Past what an int holds every language's rule gives the form of many.
+  const int n = count > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(count);
+  return QCoreApplication::translate(context, text, nullptr, n).toUtf8().toStdString();
+}
+
 }  // namespace
 
 void LoadTranslations(QCoreApplication& app) {
@@ -33,6 +39,7 @@ void LoadTranslations(QCoreApplication& app) {
     QCoreApplication::installTranslator(qt);
   }
   SetTranslator(&TranslateWithQt);
+  SetCountTranslator(&TranslateCountWithQt);
 }
 
 }  // namespace parlotine

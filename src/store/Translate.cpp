@@ -8,6 +8,7 @@ namespace parlotine {
 namespace {
 
 Translator installed = nullptr;
+CountTranslator installed_count = nullptr;
 
 }  // namespace
 
@@ -17,6 +18,14 @@ void SetTranslator(Translator translator) {
 
 std::string Translate(const char* context, const char* text) {
   return installed != nullptr ? installed(context, text) : std::string(text);
+}
+
+void SetCountTranslator(CountTranslator translator) {
+  installed_count = translator;
+}
+
+std::string TranslateCount(const char* context, const char* text, long long count) {
+  return installed_count != nullptr ? installed_count(context, text, count) : std::string(text);
 }
 
 std::string FillIn(std::string text, std::initializer_list<std::string> args) {

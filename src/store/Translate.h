@@ -15,6 +15,12 @@ void SetTranslator(Translator translator);
 
 std::string Translate(const char* context, const char* text);
 
+// The same for a text about count things: the translation in the plural form the language gives
+// that count (Polish and Russian have three), or text itself when there is none.
+using CountTranslator = std::string (*)(const char* context, const char* text, long long count);
+void SetCountTranslator(CountTranslator translator);
+std::string TranslateCount(const char* context, const char* text, long long count);
+
 // Puts each argument in place of its marker: %1 for the first, %2 for the second and so on, in a
 // single pass, so that an argument holding "%2" stays as it is. Translations may move the markers.
 std::string FillIn(std::string text, std::initializer_list<std::string> args);
@@ -26,3 +32,6 @@ std::string FillIn(std::string text, std::initializer_list<std::string> args);
 #define PARLOTINE_TR(context, text) ::parlotine::Translate(context, text)
 // The same mark on a constant that is translated later, by PARLOTINE_TR with the same context.
 #define PARLOTINE_TR_NOOP(context, text) text
+// The mark of a text about a number of things (lupdate takes it for QT_TRANSLATE_N_NOOP, so each
+// language gives its plural forms), translated by TranslateCount with the same context.
+#define PARLOTINE_TR_N_NOOP(context, text) text

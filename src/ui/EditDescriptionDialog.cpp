@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "app/Navigation.h"
+#include "app/ShownText.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
 
@@ -69,7 +70,8 @@ void EditDescriptionDialog::showEvent(QShowEvent* event) {
 void EditDescriptionDialog::LoadShownSlot() {
   // The slot the window shows.
   slot_ = program_.state.current_slot;
-  old_description_edit_->setText(ShowText(program_.state.table.descriptions.at(slot_)));
+  old_description_edit_->setText(
+      ShowText(ShownDescription(program_.state.table.descriptions.at(slot_))));
   old_description_edit_->setCursorPosition(0);
   // Typing goes into the new description at once: it starts as the current one, selected, so
   // that a key replaces it and an arrow key edits it.

@@ -9,9 +9,11 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cstddef>
 
 #include "app/Progress.h"
 #include "app/Search.h"
+#include "app/ShownText.h"
 #include "platform/Text.h"
 #include "ui/DialogLook.h"
 
@@ -76,8 +78,10 @@ void SearchDialog::RunSearch() {
     // Each piece is decoded on its own: a description that is not UTF-8 must not turn the
     // date's UTF-8 month name into mojibake.
     QString line;
-    for (const std::string& piece : found.LinePieces())
-      line += ShowText(piece);
+    const auto pieces = found.LinePieces();
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+      line += ShowText(pieces[i]);
+    line += ShowText(ShownDescription(pieces.back()));  // as the main window shows it
     auto* item = new QListWidgetItem(line, results_list_);
     // The length from the memo's wave header alone; none for a file that is no wave.
     if (const auto length = MemoLength(program_.state.MemoFileName(found.slot)))

@@ -13,6 +13,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Hotkey.h"
+#include "app/ShownText.h"
 #include "platform/Text.h"
 #include "store/AutostartEntry.h"
 #include "store/Settings.h"
@@ -72,7 +73,7 @@ SetupDialog::SetupDialog(Program& program, std::function<std::optional<std::stri
   hotkey_combo_->setCompleter(nullptr);
   hotkey_combo_->setInsertPolicy(QComboBox::NoInsert);
   hotkey_combo_->setMaxVisibleItems(8);
-  hotkey_combo_->setEditText(QString::fromLatin1(kHotkeyDefault));
+  hotkey_combo_->setEditText(ShowText(ShownHotkey(kHotkeyDefault)));
 
   // A hotkey recorder is only useful while it runs: at login it starts into the tray.
   autostart_check_ = new QCheckBox(tr("Start Parlotine when I log in"), this);
@@ -103,7 +104,7 @@ void SetupDialog::showEvent(QShowEvent* event) {
 
 void SetupDialog::LoadStoredHotkey() {
   stored_ = ReadHotkeySetting(program_.settings);
-  const QString shown = ShowText(stored_);
+  const QString shown = ShowText(ShownHotkey(stored_));
   // A stored text that is no list item is shown exactly as stored.
   hotkey_combo_->setCurrentIndex(hotkey_combo_->findText(shown));
   hotkey_combo_->setEditText(shown);
@@ -113,7 +114,8 @@ void SetupDialog::Ok() {
   // Left as it was shown, the stored text goes back byte for byte: one that is not UTF-8 would
   // otherwise come back re-encoded.
   const QString chosen = hotkey_combo_->currentText();
-  const std::string text = chosen == ShowText(stored_) ? stored_ : StoreText(chosen);
+  const std::string text =
+      chosen == ShowText(ShownHotkey(stored_)) ? stored_ : StoredHotkey(StoreText(chosen));
   // A failed write is shown and the hotkey in use stays; the dialog closes all the same.
   Guarded(program_.boxes, [&] {
     WriteHotkeySetting(program_.settings, text);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Under a German locale the windows, the boxes and a tip speak German, while what is stored (the
-# index's names, the file names) stays exactly as under any other language. Read through the
+# Under a German locale the windows, the boxes and a tip speak German, the program's own stored
+# names included, while what is stored (the index's names, the file names) stays exactly as under
+# any other language. Read through the
 # accessibility bus, which reports what the windows show.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -17,13 +18,13 @@ start_accessibility_bus
 start_app
 atspi list >"$scratch/controls" || { cat "$scratch/controls"; fail "the window's controls are not listed"; }
 for row in "push button	Abspielen" "push button	Aufnehmen" "push button	Beenden" "label	Platz 1" \
-  "label	Beschreibung: Empty recording slot"; do
+  "label	Beschreibung: Leerer Aufnahmeplatz"; do
   grep -qxF "$row" "$scratch/controls" || fail "no control \"$row\" (role, name)"
 done
 # The tip's text, which a screen reader reads as the control's description: its two lines, each
 # translated, as plain text.
-tip=$(atspi description "$main_title" "Beschreibung: Empty recording slot")
-[ "$tip" = "Doppelklick ändert die Beschreibung
+tip=$(atspi description "$main_title" "Beschreibung: Leerer Aufnahmeplatz")
+[ "$tip" = "Zum Ändern der Beschreibung doppelklicken
 In einen Ordner, eine E-Mail oder einen Chat ziehen, um das Memo weiterzugeben" ] ||
   fail "the description panel's tip is \"$tip\""
 # A button's tip with its keys, joined in German; the key names are Qt's own.
@@ -42,11 +43,11 @@ wait_for '[ -z "$(window_named Bestätigen)" ]' || fail "the exit box did not cl
 app_ended && fail "the program ended on No"
 
 # A dialog's captions.
-atspi press "$main_title" Einstellungen
-atspi name "Parlotine einrichten" label "Einstellungen"
-atspi name "Parlotine einrichten" "push button" "Abbrechen"
-atspi press "Parlotine einrichten" Abbrechen
-wait_for '[ -z "$(window_named "Parlotine einrichten")" ]' || fail "the setup dialog did not close"
+atspi press "$main_title" Optionen
+atspi name "Parlotine-Optionen" label "Optionen"
+atspi name "Parlotine-Optionen" "push button" "Abbrechen"
+atspi press "Parlotine-Optionen" Abbrechen
+wait_for '[ -z "$(window_named "Parlotine-Optionen")" ]' || fail "the setup dialog did not close"
 
 # A memo recorded with the buttons, its prompt cancelled, and one with the hotkey: the English
 # names go into the index, and the month of the date is the locale's, as always.
@@ -61,6 +62,7 @@ xdotool key F5
 sleep 1
 xdotool key F5
 wait_for '[ "$(index_line 3)" = "untitled quickMemo" ]' || fail "slot 2 is \"$(index_line 3)\""
+atspi name "$main_title" label "Beschreibung: unbenanntes Schnellmemo"
 stop_mic
 month=$(date +%b)
 for line in 2 4; do

@@ -42,5 +42,20 @@ TEST(TranslateTest, EnglishWithoutAHookAndTheHooksTextWithOne) {
       std::strcmp(PARLOTINE_TR_NOOP("SoundDevice", "No MCI device open"), "No MCI device open"), 0);
 }
 
+std::string CountedShout(const char* context, const char* text, long long count) {
+  return std::string(context) + ":" + text + ":" + std::to_string(count);
+}
+
+TEST(TranslateTest, ACountedTextGoesToTheCountHookWithItsCount) {
+  EXPECT_EQ(TranslateCount("MemoList", "%1 seconds", 5), "%1 seconds");
+  SetCountTranslator(&CountedShout);
+  EXPECT_EQ(TranslateCount("MemoList", "%1 seconds", 22), "MemoList:%1 seconds:22");
+  // The plain hook is not asked for a counted text, nor the count hook for a plain one.
+  EXPECT_EQ(PARLOTINE_TR("Exit", "Exit now?"), "Exit now?");
+  SetCountTranslator(nullptr);
+  EXPECT_EQ(TranslateCount("MemoList", "%1 seconds", 22), "%1 seconds");
+  EXPECT_EQ(std::strcmp(PARLOTINE_TR_N_NOOP("MemoList", "%1 hours"), "%1 hours"), 0);
+}
+
 }  // namespace
 }  // namespace parlotine

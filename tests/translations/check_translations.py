@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Every text of src/ is translated in every language, with the markers of its English source;
-and so are the menu entry's and the metainfo's texts.
+and so are the menu entry's and the metainfo's texts. Each language keeps its fixed words in
+translations/glossary_<language>.md, and no translation uses a variant the glossary rules out.
 
 The committed .ts files are first brought up to date in a scratch copy with the build's own lupdate
 call, so a text added to the code but not yet to the .ts files is named too. Usage:
@@ -44,6 +45,34 @@ def Problems(ts_path):
                 # Messages are put together from parts: the blanks at their ends join them.
                 if source[:1] == " " and text[:1] != " " or source[-1:] == " " and text[-1:] != " ":
                     yield f"{where}: the translation \"{text}\" loses a blank at an end"
+
+
+def GlossaryProblems(ts_path, glossary_path):
+    """Yields one line for each translation that holds a variant the glossary's table rules out
+    (the backquoted words of each row's last column)."""
+    try:
+        rows = [line for line in open(glossary_path, encoding="utf-8") if line.startswith("|")]
+    except FileNotFoundError:
+        yield f"no glossary {glossary_path}: list the language's fixed words there"
+        return
+    banned = []
+    for row in rows:
+        cells = row.strip().strip("|").split("|")
+        banned += re.findall(r"`([^`]+)`", cells[-1])
+    if not banned:
+        yield f"{glossary_path}: no table with ruled-out variants in its last column"
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None:
+                continue
+            forms = [f.text or "" for f in translation.iter("numerusform")] or [
+                translation.text or ""]
+            for text in forms:
+                for word in banned:
+                    if word in text:
+                        yield (f"{context.findtext('name')}: \"{message.findtext('source')}\": "
+                               f"\"{word}\" is ruled out by the glossary: \"{text}\"")
 
 
 # The menu entry's keys that a desktop shows in the user's language.
@@ -117,6 +146,11 @@ def main(argv):
                 failures += 1
             failures += len(problems)
     languages = [ET.parse(ts).getroot().get("language") for ts in ts_files]
+    for ts, language in zip(ts_files, languages):
+        glossary = f"{ts.rsplit('/', 1)[0]}/glossary_{language}.md"
+        for problem in GlossaryProblems(ts, glossary):
+            print(f"glossary ({language}): {problem}")
+            failures += 1
     for problem in [*DesktopProblems(desktop, languages), *MetainfoProblems(metainfo, languages)]:
         print(f"packaging: {problem}")
         failures += 1
