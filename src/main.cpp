@@ -1,23 +1,36 @@
-// Program entry: the command line, and the hand-over to the Parlotine that runs (one per login);
-// the windows (src/Window.cpp) are loaded only when this launch is to be the Parlotine.
+// Program entry: the command line, one Parlotine per login, the application, the main window, the
+// message loop.
 
-#include <dlfcn.h>
-
+#include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <filesystem>
+#include <QMessageBox>
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "WindowModule.h"
+#include "app/Adoption.h"
 #include "app/ApplicationService.h"
+#include "app/Clock.h"
+#include "app/ErrorBox.h"
 #include "app/Launch.h"
+#include "app/Startup.h"
+#include "platform/DBusApplicationService.h"
 #include "platform/DBusRunningProgram.h"
 #include "platform/DisplayProbe.h"
+#include "platform/PulseMediaDevice.h"
+#include "platform/QtFolderWatch.h"
+#include "platform/Text.h"
 #include "platform/Translations.h"
 #include "store/Failure.h"
+#include "store/Settings.h"
+#include "ui/DesktopWiring.h"
+#include "ui/Icons.h"
+#include "ui/MainWindow.h"
+#include "ui/QtMessageBoxes.h"
 
 using namespace parlotine;
 
@@ -134,27 +147,69 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
   return line;
 }
 
-// Loads the windows and goes on in them: this launch is to be the Parlotine, unless another
-// launch at the same time takes the name first.
-int RunWindow(int& argc, char** argv, const LaunchOptions& options,
-              const std::optional<std::string>& refused) {
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  // Installed, the module is in the library folder; in the build, beside the program.
-  std::filesystem::path module =
-      program.parent_path() / PARLOTINE_WINDOW_DIR / "parlotine-window.so";
-  if (!std::filesystem::exists(module)) module = program.parent_path() / "parlotine-window.so";
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    std::cerr << "parlotine: cannot load the windows (" << dlerror() << ")\n";
+int Run(const LaunchOptions& options, DBusApplicationService& service) {
+  // The name only: a display name would be added to every window's caption.
+  QApplication::setApplicationName(QStringLiteral("Parlotine"));
+  QApplication::setWindowIcon(MainIcon());
+  // Lets docks match the window to the installed menu entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.parlotine.Parlotine"));
+
+  QtMessageBoxes boxes;
+  SystemClock clock;
+  // One Parlotine at a time over a data directory: two would store memos in the same slots. It is
+  // taken once the sound server has answered, as its lock file is the first file written: without
+  // a server nothing is touched.
+  std::optional<DataDirLock> lock;
+  std::unique_ptr<MainWindow> main_window;
+  try {
+    main_window = std::make_unique<MainWindow>(
+        MainWindow::Needs{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath(),
+                          [&lock] { lock = TakeDataDirectory(ProfileFile(SettingsFilePath())); }});
+  } catch (const DataDirInUse& in_use) {
+    boxes.Error(in_use.what());
+    return 1;
+  } catch (const std::exception& e) {
+    // The window could not be made (in practice: no usable sound device); nothing was read or
+    // written yet.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("main", "Application Error"),
+                    ShowText(ErrorBoxText(e.what())), QMessageBox::Ok);
+    box.exec();
     return 1;
   }
-  auto* entry = reinterpret_cast<WindowMain*>(dlsym(handle, "ParlotineWindowMain"));
-  if (entry == nullptr) {
-    std::cerr << "parlotine: " << module.string() << " is not Parlotine's windows\n";
-    return 1;
+
+  boxes.SetOwner(main_window.get());
+  // The tray, the hotkey, the session's end and later launches' commands; it goes before the
+  // window.
+  DesktopWiring wiring(*main_window,
+                       {.minimized = StartsMinimized(options), .ends_with_session = true});
+  wiring.Serve(service);
+  wiring.ShowAtStart();
+  // A memo restored from the trash, or a wave file put into the data directory, is taken in at
+  // once.
+  QtFolderWatch data_folder;
+  data_folder.Watch(main_window->program().state.data_dir, [&main_window, &data_folder] {
+    Guarded(main_window->program().boxes,
+            [&] { data_folder.WatchFiles(AdoptNewMemos(main_window->program())); });
+  });
+  if (options.memos) {
+    QMetaObject::invokeMethod(
+        main_window.get(), [&main_window] { main_window->ShowMemoList(); }, Qt::QueuedConnection);
   }
-  // Never unloaded: its objects live until the process ends.
-  return entry(&argc, argv, &options, refused ? refused->c_str() : nullptr);
+  if (options.toggle_recording) {
+    // Once the loop runs, as a later launch's toggle would.
+    QMetaObject::invokeMethod(
+        &wiring, [&wiring] { wiring.ToggleRecording(); }, Qt::QueuedConnection);
+  }
+  QApplication::exec();
+  return 0;
+}
+
+// The running Parlotine did not take this launch's commands. Started from a menu, the terminal is
+// nowhere to be seen: the box says it too.
+int HandOverFailed(const std::string& message) {
+  std::cerr << "parlotine: " << message << '\n';
+  QtMessageBoxes().Error(message);
+  return 1;
 }
 
 }  // namespace
@@ -182,5 +237,16 @@ int main(int argc, char** argv) {
       refused = failure.what();
     }
   }
-  return RunWindow(argc, argv, line.options, refused);
+  QApplication app(argc, argv);
+  LoadTranslations(app);
+  // Before the data directory is taken: of two launches at once, the one that takes the name
+  // runs, the other hands over its command and ends.
+  if (refused) return HandOverFailed(*refused);
+  DBusApplicationService service;
+  try {
+    if (!TakeNameOrHandOver(service, line.options)) return 0;
+  } catch (const Failure& failure) {
+    return HandOverFailed(failure.what());
+  }
+  return Run(line.options, service);
 }
