@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -168,6 +169,10 @@ void QtTray::Activated(QSystemTrayIcon::ActivationReason reason) {
       break;
     case QSystemTrayIcon::Context:
       click = TrayClick::kRight;
+      // An XEmbed icon opens its menu itself. A StatusNotifier host that draws the menu never
+      // asks for one; one that draws none (swaybar) asks for it with ContextMenu, which Qt
+      // passes on as this and nothing more: the menu opens here then, at the pointer.
+      if (on_status_notifier_ && !menu_.isVisible()) menu_.popup(QCursor::pos());
       break;
     case QSystemTrayIcon::MiddleClick:
       click = TrayClick::kMiddle;
