@@ -21,7 +21,7 @@ wait_for '[ -s "$scratch/bus.log" ]' || fail "dbus-monitor did not start"
 
 xdotool windowminimize "$main"
 wait_for '! in_client_list "$main"' || fail "the window did not go into the tray"
-DESKTOP_STARTUP_ID='not an id' XDG_ACTIVATION_TOKEN= "$PARLOTINE" --show ||
+DESKTOP_STARTUP_ID='not an id' XDG_ACTIVATION_TOKEN='' "$PARLOTINE" --show ||
   fail "a launch with an unusable id failed"
 DESKTOP_STARTUP_ID=launcher-4211-test_TIME0 XDG_ACTIVATION_TOKEN=token-from-the-launcher \
   "$PARLOTINE" --show || fail "the later launch failed"
