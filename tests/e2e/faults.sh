@@ -76,6 +76,8 @@ memos_in
 if read_only "$data"; then
   index=$(md5sum <"$data/DPHONE.DAT")
   start_app
+  answer Parlotine  # the data folder cannot be written to: one box at start-up
+  [ -z "$(window_named Parlotine)" ] || fail "$row: more than one box at start-up"
   feed_mic
   press record
   answer Parlotine  # the recording cannot start
