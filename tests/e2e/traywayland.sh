@@ -15,7 +15,8 @@ weston_pid=$!
 wait_for '[ -S "$XDG_RUNTIME_DIR/$socket" ]' || { cat "$scratch/weston.log" >&2; fail "weston did not start"; }
 
 start_sni_host
-trap 'kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e' EXIT
+tray_status=0
+trap 'tray_status=$?; kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e "$tray_status"' EXIT
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland launch_app
 # The process that owns the item's bus name.
 item_owner() {
@@ -37,7 +38,8 @@ app_ended && fail "the program ended at the click"
 kill "$bar_pid" "$watcher_pid" 2>/dev/null || true
 wait "$bar_pid" "$watcher_pid" 2>/dev/null || true
 start_sni_host
-trap 'kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e' EXIT
+tray_status=0
+trap 'tray_status=$?; kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e "$tray_status"' EXIT
 find_sni_item
 [ "$(item_owner)" = "$app_pid" ] || fail "the item on the host is not the program's"
 echo "PASS"
