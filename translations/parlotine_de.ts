@@ -484,6 +484,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>Die Indexdatei %1 war beschädigt: Die Memos sind aufgelistet, soweit sie gelesen werden konnte, und das Original bleibt als „%2“ erhalten.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>Der Datenordner %1 kann nicht beschrieben werden (%2). Parlotine zeigt die Memos darin und spielt sie ab, kann aber keine Memos aufnehmen, benennen oder löschen, bis der Ordner beschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

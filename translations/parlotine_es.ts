@@ -484,6 +484,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>El archivo de índice %1 estaba dañado: las notas se muestran hasta donde se pudo leer, y el original se guarda como «%2».</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>No se puede escribir en la carpeta de datos %1 (%2). Parlotine muestra y reproduce las notas que contiene, pero no puede grabar, nombrar ni borrar notas hasta que se pueda escribir en la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

@@ -484,6 +484,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>Le fichier d’index %1 était endommagé&#xa0;: les mémos sont listés jusqu’à l’endroit où il a pu être lu, et l’original est conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>Impossible d’écrire dans le dossier de données %1 (%2). Parlotine affiche et lit les mémos qu’il contient, mais ne peut enregistrer, nommer ni effacer de mémo tant que le dossier n’est pas accessible en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

@@ -484,6 +484,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>Il file indice %1 era danneggiato: i memo sono elencati fin dove è stato possibile leggerlo e l’originale viene conservato come «%2».</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>Nella cartella dei dati %1 non si può scrivere (%2). Parlotine mostra e riproduce i memo che contiene, ma non può registrare, denominare o eliminare memo finché nella cartella non si potrà scrivere.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

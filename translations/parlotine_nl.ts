@@ -484,6 +484,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>Het indexbestand %1 was beschadigd: de memo’s staan in de lijst voor zover het kon worden gelezen, en het origineel is bewaard als “%2”.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>In de gegevensmap %1 kan niet worden geschreven (%2). Parlotine toont de memo’s erin en speelt ze af, maar kan geen memo’s opnemen, benoemen of wissen tot er weer in de map kan worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

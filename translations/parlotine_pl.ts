@@ -488,6 +488,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>Plik indeksu %1 był uszkodzony: notatki są na liście w takim zakresie, w jakim dało się go odczytać, a oryginał został zachowany jako „%2”.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>Nie można zapisywać w katalogu danych %1 (%2). Parlotine pokazuje i odtwarza znajdujące się w nim notatki, ale nie może nagrywać, nazywać ani usuwać notatek, dopóki zapis w katalogu nie będzie możliwy.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

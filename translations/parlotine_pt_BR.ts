@@ -484,6 +484,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>O arquivo de índice %1 estava danificado: as notas foram listadas até onde foi possível lê-lo, e o original foi mantido como “%2”.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>Não é possível escrever na pasta de dados %1 (%2). O Parlotine mostra e reproduz as notas que ela contém, mas não pode gravar, nomear nem apagar notas até que seja possível escrever na pasta.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

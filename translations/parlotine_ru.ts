@@ -488,6 +488,10 @@ parlotine --toggle-recording</translation>
         <source>The index file %1 was damaged: the memos are listed as far as it could be read, and the original is kept as &quot;%2&quot;.</source>
         <translation>Индексный файл %1 был повреждён: заметки показаны в той мере, в какой его удалось прочитать, а оригинал сохранён как «%2».</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be written to (%2). Parlotine shows and plays the memos in it, but cannot record, name or erase memos until the folder can be written to.</source>
+        <translation>В папке данных %1 нельзя сохранять файлы (%2). Parlotine показывает и воспроизводит заметки из неё, но не может записывать, называть или удалять заметки, пока в этой папке нельзя сохранять файлы.</translation>
+    </message>
 </context>
 <context>
     <name>Transport</name>

@@ -13,6 +13,8 @@ class DescriptionPrompt {
   };
   virtual ~DescriptionPrompt() = default;
   virtual Result Ask() = 0;
+  // The program ends while Ask waits: Ask returns at once, with OK and what is typed so far.
+  virtual void EndWithWhatIsTyped() = 0;
 };
 
 }  // namespace parlotine

@@ -13,6 +13,9 @@ namespace parlotine {
 std::string ErrorBoxText(const std::string& message);
 
 void ShowFailure(MessageBoxes& boxes, const std::string& message);
+// A failure's box text: its message with the full stop, and the file it concerns on a line of
+// its own when the message does not name it already.
+std::string FailureText(const std::exception& failure);
 
 // Runs a handler; a failure it raises ends it and is shown in the error box, and the program goes
 // on. Returns false when the handler was ended by a failure.
@@ -22,7 +25,7 @@ bool Guarded(MessageBoxes& boxes, Handler&& handler) {
     handler();
     return true;
   } catch (const std::exception& e) {
-    ShowFailure(boxes, e.what());
+    boxes.Error(FailureText(e));
   }
   return false;
 }

@@ -19,6 +19,25 @@ bool StartsMinimized(const LaunchOptions& options) {
   return options.minimized && !options.show;
 }
 
+bool UsableLaunchId(const std::string& id) {
+  constexpr std::size_t kLongest = 255;
+  if (id.empty() || id.size() > kLongest) return false;
+  for (const char c : id) {
+    if (c <= ' ' || c > '~') return false;
+  }
+  return true;
+}
+
+std::string StartupRemoveMessage(const std::string& id) {
+  std::string message = "remove: ID=\"";
+  for (const char c : id) {
+    if (c == '"' || c == '\\') message += '\\';
+    message += c;
+  }
+  message += '"';
+  return message;
+}
+
 bool TakeNameOrHandOver(ApplicationService& service, const LaunchOptions& options) {
   if (service.TakeName() != ApplicationService::Claim::kHeld) return true;
   const std::vector<LaunchCommand> commands = HandedOver(options);

@@ -2,6 +2,7 @@
 // A launch of the program: what its command line asks for, and what it hands to the Parlotine
 // that runs already, since one desktop login has one Parlotine.
 
+#include <string>
 #include <vector>
 
 namespace parlotine {
@@ -28,5 +29,13 @@ std::vector<LaunchCommand> HandedOver(const LaunchOptions& options);
 
 // Whether the program this launch starts goes straight into the tray: --show wins.
 bool StartsMinimized(const LaunchOptions& options);
+
+// Whether a startup id or an activation token that another process handed over can be passed on
+// to the desktop: 1 to 255 printable ASCII bytes, no blank. Anything else came from no desktop.
+bool UsableLaunchId(const std::string& id);
+
+// The X11 startup notification message that ends the launch feedback of the startup id: "remove:
+// ID=" and the id, quoted, with the bytes that would end the quote escaped.
+std::string StartupRemoveMessage(const std::string& id);
 
 }  // namespace parlotine

@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "app/Clock.h"
@@ -7,6 +8,10 @@
 #include "store/Settings.h"
 
 namespace parlotine {
+
+bool ProgramState::PromptWaits() const {
+  return std::find(reserved.begin(), reserved.end(), true) != reserved.end();
+}
 
 int ProgramState::FirstFreeSlot() const {
   for (int n = 1; n <= kSlotCount; ++n) {

@@ -71,6 +71,8 @@ struct ProgramState {
   // What undo would take back; see UndoAllowed.
   std::optional<EraseUndo> undo;
 
+  // A stop command waits in the description prompt for a slot's name.
+  bool PromptWaits() const;
   // The lowest slot that is empty and not reserved; 0 when there is none.
   int FirstFreeSlot() const;
   // The memo the window shows, as a drag hands it over; 0 while the window shows a recording

@@ -1,8 +1,11 @@
 #include "app/Startup.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "app/Recovery.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
+#include "store/IoError.h"
 #include "store/Settings.h"
 #include "store/Template.h"
 #include "store/Translate.h"
@@ -18,6 +22,27 @@
 namespace parlotine {
 
 namespace {
+
+// What the user is told when the data folder cannot be written to (a read-only home, a medium
+// mounted read-only); nothing when it can, or when it is missing for another reason. The
+// default folder is made first, as start-up would.
+std::optional<std::string> UnwritableDataDir(const std::string& dir) {
+  int err = 0;
+  if (dir == DefaultDataDir()) {
+    try {
+      MakeDirectories(dir);
+    } catch (const IoError& failure) {
+      err = failure.Code();
+    }
+  }
+  if (err == 0 && access(dir.c_str(), W_OK | X_OK) != 0) err = errno;
+  if (err != EACCES && err != EPERM && err != EROFS) return std::nullopt;
+  return FillIn(PARLOTINE_TR("Startup",
+                             "The data folder %1 cannot be written to (%2). Parlotine shows and "
+                             "plays the memos in it, but cannot record, name or erase memos "
+                             "until the folder can be written to."),
+                {dir, ErrnoWords(err)});
+}
 
 void ShowSlotOneAndTell(Program& program, const std::vector<std::string>& told) {
   program.state.current_slot = 1;
@@ -66,6 +91,15 @@ void StartUp(Program& program) {
   if (stat(program.settings.Path().c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     told.push_back(NotAFile(program.settings.Path(), st.st_mode).what());
   }
+  // Told once, clearly, in place of a box for each write that would fail; the memos are listed
+  // as the index has them, and a missing index leaves every slot empty, none taken.
+  if (const std::optional<std::string> text = UnwritableDataDir(state.data_dir)) {
+    state.table = SlotTable::AllEmpty();
+    if (IsRegularFile(state.IndexFileName()))
+      state.index_damaged = !ReadIndex(state.data_dir, state.table);
+    ShowSlotOneAndTell(program, told);
+    throw Failure(*text);
+  }
   std::exception_ptr failure;
   std::string failure_text;
   bool rewrite_index = false;
@@ -108,11 +142,11 @@ void StartUp(Program& program) {
     if (!failure) {
       failure = std::current_exception();
     } else if (failure_text != e.what()) {
-      template_text = e.what();
+      template_text = FailureText(e);
     }
   }
   ShowSlotOneAndTell(program, told);
-  if (!template_text.empty()) ShowFailure(program.boxes, template_text);
+  if (!template_text.empty()) program.boxes.Error(template_text);
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -236,7 +236,9 @@ void Record(Program& program) {
   state.recording_stamp = DateStamp(program.clock.Now());
   program.view.SetDatePanel(state.recording_stamp);
   ShowRecording(program);
-  state.quick_recording = state.quick_memo;
+  // From the tray while the prompt waits, as from the hotkey: a quick memo, which asks no name,
+  // for a prompt cannot wait inside another.
+  state.quick_recording = state.quick_memo || state.PromptWaits();
   device.Close();
   device.SetFileName(state.TemplateFileName());
   try {
@@ -261,6 +263,9 @@ void Stop(Program& program) {
 }
 
 void StoreRecordingOnClose(Program& program) {
+  // A prompt waiting for a name keeps what was typed into it: the program is ending, not the
+  // user cancelling.
+  if (program.state.PromptWaits() && program.prompt) program.prompt->EndWithWhatIsTyped();
   if (program.state.transport.IsRecording()) {
     StopAndStore(program, Naming::Untitled);
     return;

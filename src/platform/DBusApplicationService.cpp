@@ -4,8 +4,12 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QGuiApplication>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
+#include "platform/StartupNotice.h"
 #include "store/Failure.h"
 
 namespace parlotine {
@@ -22,13 +26,19 @@ constexpr uint kAlreadyOwner = 4;
 
 constexpr const char* kInterface = "org.freedesktop.Application";
 
-// What the desktop gave this launch to raise a window with, for the program that shows it.
+// What the desktop gave this launch to raise a window with, read before main: Qt's X11 and
+// Wayland plugins take both out of the environment as the application starts. The strings of
+// the environment the program was started with stay where they are when they are unset.
+const char* const kStartupId = std::getenv("DESKTOP_STARTUP_ID");
+const char* const kActivationToken = std::getenv("XDG_ACTIVATION_TOKEN");
+
+// The launch's startup id and token, for the program that shows the window.
 QVariantMap PlatformData() {
   QVariantMap data;
-  if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
-    data.insert(QStringLiteral("desktop-startup-id"), id);
-  if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
-    data.insert(QStringLiteral("activation-token"), token);
+  if (kStartupId && *kStartupId)
+    data.insert(QStringLiteral("desktop-startup-id"), QString::fromLocal8Bit(kStartupId));
+  if (kActivationToken && *kActivationToken)
+    data.insert(QStringLiteral("activation-token"), QString::fromLocal8Bit(kActivationToken));
   return data;
 }
 
@@ -130,14 +140,28 @@ void DBusApplicationService::ActivateAction(const QString& action_name,
 }
 
 void DBusApplicationService::Receive(LaunchCommand command, const QVariantMap& platform_data) {
-  // The window that comes up takes the launch's token, so the desktop lets it take the focus.
-  if (const QString token = platform_data.value(QStringLiteral("activation-token")).toString();
-      !token.isEmpty()) {
-    qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
-  }
-  // After the reply: a command can show a dialog, whose loop must not hold the caller.
+  // What the caller gives is used only when a desktop could have made it.
+  auto usable = [&platform_data](const char* key) {
+    const std::string id = platform_data.value(QLatin1String(key)).toString().toStdString();
+    return UsableLaunchId(id) ? id : std::string();
+  };
+  const std::string startup_id = usable("desktop-startup-id");
+  std::string token = usable("activation-token");
+  // On Wayland a launcher may give the token as the startup id only.
+  if (token.empty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+    token = startup_id;
+  // The window that comes up takes the launch's token, so the desktop lets it take the focus:
+  // Qt's Wayland window hands it to the compositor as the window is activated.
+  if (!token.empty()) qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+  // After the reply: a command can show a dialog, whose loop must not hold the caller. The
+  // launch's feedback ends as its command runs, not once a dialog it opens has closed.
   QMetaObject::invokeMethod(
-      this, [this, command] { Run(command); }, Qt::QueuedConnection);
+      this,
+      [this, command, startup_id] {
+        if (!startup_id.empty()) EndStartupSequence(startup_id);
+        Run(command);
+      },
+      Qt::QueuedConnection);
 }
 
 void DBusApplicationService::Run(LaunchCommand command) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -142,6 +143,14 @@ void QtTray::HideFromTaskbar() {
 void QtTray::Restore() {
   // Before the window changes state, so that the change is not taken for a restore of its own.
   minimized_ = false;
+  // On Wayland no request undoes a minimize, and the compositor never says that it minimized the
+  // window: asked back while none of its dialogs waits, a window that is not the active one is
+  // mapped anew, which brings it back on every desktop. A state change that Qt reports is no
+  // request to bring it back.
+  if (!PlatformShowsMinimize() && !following_state_ && window_.isVisible() &&
+      !window_.isActiveWindow() && !QApplication::activeModalWidget()) {
+    window_.hide();
+  }
   window_.showNormal();
   window_.raise();
   window_.activateWindow();
@@ -168,6 +177,10 @@ void QtTray::Activated(QSystemTrayIcon::ActivationReason reason) {
       break;
     case QSystemTrayIcon::Context:
       click = TrayClick::kRight;
+      // An XEmbed icon opens its menu itself. A StatusNotifier host that draws the menu never
+      // asks for one; one that draws none (swaybar) asks for it with ContextMenu, which Qt
+      // passes on as this and nothing more: the menu opens here then, at the pointer.
+      if (on_status_notifier_ && !menu_.isVisible()) menu_.popup(QCursor::pos());
       break;
     case QSystemTrayIcon::MiddleClick:
       click = TrayClick::kMiddle;
@@ -189,7 +202,9 @@ bool QtTray::eventFilter(QObject* watched, QEvent* event) {
           this,
           [this, minimized_now] {
             if (minimized_ != minimized_now) return;
+            following_state_ = true;
             Guarded(boxes_, [&] { minimized_now ? tray_.Minimized() : tray_.Restored(); });
+            following_state_ = false;
           },
           Qt::QueuedConnection);
     }

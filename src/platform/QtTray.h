@@ -92,6 +92,8 @@ class QtTray : public QObject, public TrayIcon, public AppWindow {
   bool shown_ = false;
   // Whether the window is minimized: set by a minimize, cleared by a restore.
   bool minimized_ = false;
+  // The tray's rules follow a state change of the window that Qt reported.
+  bool following_state_ = false;
   // The dialogs and boxes that were open over the window when it went into the tray.
   std::vector<QPointer<QWidget>> open_over_;
   TrayPresence presence_;

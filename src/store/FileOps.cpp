@@ -233,12 +233,22 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   if (replacing && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
     throw IoError::FromErrno(errno, path);
   }
+  // The temporary's failures are told under the file's own name: the one the user knows.
   std::string temp;
-  int fd = CreateTemporary(path, temp);
+  int fd = -1;
+  try {
+    fd = CreateTemporary(path, temp);
+  } catch (const IoError& failure) {
+    throw IoError::FromErrno(failure.Code(), path);
+  }
   try {
     if (replacing) fchmod(fd, st.st_mode & 07777);  // keeps the old file's permissions
     WriteAllOrRaise(fd, bytes, temp);
     if (fsync(fd) != 0) throw IoError::FromErrno(errno, temp);
+  } catch (const IoError& failure) {
+    close(fd);
+    unlink(temp.c_str());
+    throw IoError::FromErrno(failure.Code(), path);
   } catch (...) {
     close(fd);
     unlink(temp.c_str());
@@ -247,7 +257,7 @@ void WriteFileAtomically(const std::string& name, std::string_view bytes) {
   if (close(fd) != 0) {
     int err = errno;
     unlink(temp.c_str());
-    throw IoError::FromErrno(err, temp);
+    throw IoError::FromErrno(err, path);
   }
   if (rename(temp.c_str(), path.c_str()) != 0) {
     int err = errno;

@@ -69,9 +69,9 @@ IoError IoError::FromErrno(int errnum) {
 IoError IoError::FromErrno(int errnum, const std::string& path) {
   // ENOENT stands both for a missing file and for a missing folder on the way to it.
   if (errnum == ENOENT && !IsDirectory(ParentDirectory(path))) {
-    return IoError(IoErrorMessage(ENOTDIR), errnum);
+    return IoError(IoErrorMessage(ENOTDIR), errnum, path);
   }
-  return IoError(IoErrorMessage(errnum, path), errnum);
+  return IoError(IoErrorMessage(errnum, path), errnum, path);
 }
 
 }  // namespace parlotine

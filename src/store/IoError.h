@@ -2,6 +2,7 @@
 // A failed file operation, with the message the user is shown for its kind.
 
 #include <string>
+#include <utility>
 
 #include "store/Failure.h"
 
@@ -9,15 +10,19 @@ namespace parlotine {
 
 class IoError : public Failure {
  public:
-  IoError(const std::string& message, int code) : Failure(message), code_(code) {}
+  IoError(const std::string& message, int code, std::string path = {})
+      : Failure(message), code_(code), path_(std::move(path)) {}
   // From the errno of the failed call.
   static IoError FromErrno(int errnum);
   // The same for a call on path: ENOENT is "Invalid filename" when path's folder is missing.
   static IoError FromErrno(int errnum, const std::string& path);
   int Code() const { return code_; }
+  // The file the call was on; empty when not known.
+  const std::string& Path() const { return path_; }
 
  private:
   int code_;
+  std::string path_;
 };
 
 // "File not found", "Invalid filename", "Too many open files", "File access denied", "Disk full";

@@ -68,6 +68,10 @@ DescriptionPrompt::Result MainWindow::Ask() {
   return prompt_->Ask();
 }
 
+void MainWindow::EndWithWhatIsTyped() {
+  if (prompt_) prompt_->EndWithWhatIsTyped();
+}
+
 void MainWindow::SetKeyProblem(std::function<std::optional<std::string>()> key_problem) {
   key_problem_ = std::move(key_problem);
 }

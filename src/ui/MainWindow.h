@@ -106,6 +106,7 @@ class MainWindow : public QWidget,
 
   // DescriptionPrompt: the stop command's prompt, made at its first showing.
   Result Ask() override;
+  void EndWithWhatIsTyped() override;
 
   // MainView
   void SetDescriptionPanel(const std::string& text) override;

@@ -60,6 +60,10 @@ DescriptionPrompt::Result MemoPrompt::Ask() {
   return {ok, StoreText(description_edit_->text())};
 }
 
+void MemoPrompt::EndWithWhatIsTyped() {
+  if (isVisible()) accept();
+}
+
 void MemoPrompt::showEvent(QShowEvent* event) {
   // The standard glyphs come from the icon theme, read from disk the first time: not at start-up.
   GiveOkCancelGlyphs(ok_button_, cancel_button_);
@@ -71,6 +75,10 @@ void MemoPrompt::showEvent(QShowEvent* event) {
 void MemoPrompt::PrepareForShowing() {
   description_edit_->clear();
   description_edit_->setFocus();
+  // Opened from the tray or by the hotkey, the main window may be minimized or in the tray, and
+  // another program in front: the prompt comes up on top, with the keyboard, as soon as it maps.
+  raise();
+  activateWindow();
 }
 
 }  // namespace parlotine

@@ -20,6 +20,7 @@ class MemoPrompt : public QDialog, public DescriptionPrompt {
   // Shows the prompt modally. The text is what the edit box holds however the prompt was closed,
   // as typed: the stop command cleans it as it stores it.
   Result Ask() override;
+  void EndWithWhatIsTyped() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -205,7 +205,8 @@ TEST_F(EraseTest, FailedIndexWritePutsEveryFileBack) {
   EXPECT_FALSE(Erase());
   SetWriteLimitForTesting(SIZE_MAX);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Disk full.");
+  // The file under its own name, not the temporary's that the write went to.
+  EXPECT_EQ(boxes.shown[0].text, "Disk full.\n" + dir / "DPHONE.DAT");
   EXPECT_EQ(MemoFiles(), files);
   EXPECT_EQ(program.state.table.descriptions, before.table.descriptions);
   EXPECT_EQ(program.state.table.dates, before.table.dates);

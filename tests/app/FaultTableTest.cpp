@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "app/Erase.h"
 #include "app/ErrorBox.h"
@@ -18,6 +22,7 @@
 #include "app/Transport.h"
 #include "store/FileOps.h"
 #include "store/IndexFile.h"
+#include "store/IoError.h"
 #include "store/Settings.h"
 #include "support/FakeMainView.h"
 #include "support/FakeMediaDevice.h"
@@ -114,7 +119,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
          return true;
        },
        [](FaultTableTest& t, auto&) { EXPECT_FALSE(std::filesystem::exists(t.data + "/missing")); },
-       {"error: Invalid filename."},
+       {"error: Invalid filename.\n{data}/missing/DPHONE.DAT"},
        {}},
       {"data directory read-only",
        [&](FaultTableTest& t, auto& held) { return readOnly(t.data, held); },
@@ -123,7 +128,10 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
          erase(t);
          held.reset();
        },
-       {"error: File access denied.", "error: File access denied."},
+       {"error: The data folder {data} cannot be written to ({why}). Parlotine shows and plays the "
+        "memos in it, but cannot record, name or erase memos until the folder can be written to.",
+        "error: File access denied.\n{data}/DPHONE.DAT",
+        "error: File access denied.\n{data}/.erase-journal"},
        {}},
       {"data directory full: writes store fewer bytes than asked",
        [](FaultTableTest&, auto&) { return true; },
@@ -136,7 +144,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
          EXPECT_EQ(ScratchDir::ReadFrom(t.Memo(4)), "recorded sound");
          EXPECT_EQ(t.program.state.table.descriptions[4], "Untitled memo ");
        },
-       {"error: Disk full.", "error: Disk full."},
+       {"error: Disk full.\n{data}/DPHONE.DAT", "error: Disk full.\n{data}/DPHONE.DAT"},
        {}},
       {"index file replaced by a directory",
        [](FaultTableTest& t, auto&) {
@@ -150,7 +158,9 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
          t.program.state.current_slot = 2;
          erase(t);
        },
-       {"error: File access denied.", "error: File access denied.", "error: File access denied."},
+       {"error: File access denied.\n{data}/DPHONE.DAT",
+        "error: File access denied.\n{data}/DPHONE.DAT",
+        "error: File access denied.\n{data}/DPHONE.DAT"},
        {}},
       {"blnk.wav a directory",
        [](FaultTableTest& t, auto&) {
@@ -159,7 +169,7 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
          return true;
        },
        [](FaultTableTest&, auto&) {},
-       {"error: File access denied."},
+       {"error: File access denied.\n{data}/blnk.wav"},
        {}},
       {"a memo file deleted behind the program's back",
        [](FaultTableTest&, auto&) { return true; },
@@ -323,6 +333,8 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
       std::printf("SKIPPED PART: %s: this system cannot make it read-only\n", fault.name);
       continue;
     }
+    // The boxes name the data folder, and why it cannot be written as the C library says it.
+    const std::string why = access(data.c_str(), W_OK | X_OK) == 0 ? "" : ErrnoWords(errno);
     boxes.shown.clear();
     Start();
     fault.then(t, held);
@@ -330,7 +342,16 @@ TEST_F(FaultTableTest, EachFaultShowsItsMessageAndLosesNoMemo) {
     std::vector<std::string> shown;
     for (const auto& box : boxes.shown)
       shown.push_back(box.kind + ": " + box.text);
-    EXPECT_EQ(shown, fault.shown);
+    std::vector<std::string> expected;
+    for (std::string text : fault.shown) {
+      for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{data}", data},
+                                        std::pair<std::string, std::string>{"{why}", why}}) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+          text.replace(at, mark.size(), value);
+      }
+      expected.push_back(text);
+    }
+    EXPECT_EQ(shown, expected);
     const std::multiset<std::string> after = Contents();
     for (int n = 1; n <= 3; ++n) {
       if (fault.goneByTheFault.count(n)) continue;

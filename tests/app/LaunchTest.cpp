@@ -8,12 +8,41 @@
 #include <vector>
 
 #include "app/ApplicationService.h"
+#include "app/Launch.h"
 #include "store/Failure.h"
 
 namespace parlotine {
 namespace {
 
 using Commands = std::vector<LaunchCommand>;
+
+// What another process hands over as its startup id or activation token is passed on to the
+// desktop only when a desktop could have made it.
+TEST(LaunchTest, OnlyIdsADesktopMakesArePassedOn) {
+  struct Case {
+    std::string id;
+    bool usable;
+  };
+  for (const Case& c : {
+           Case{"kwin-4211-23-parlotine_TIME1234", true},
+           Case{"gnome-shell/Parlotine/2813-0-host_TIME99", true},
+           Case{"a", true},
+           Case{std::string(255, 'x'), true},
+           Case{"", false},
+           Case{std::string(256, 'x'), false},
+           Case{"two words", false},
+           Case{"line\nbreak", false},
+           Case{std::string("nul\0inside", 10), false},
+           Case{"caf\xc3\xa9", false},
+       }) {
+    EXPECT_EQ(UsableLaunchId(c.id), c.usable) << c.id;
+  }
+}
+
+TEST(LaunchTest, TheStartupMessageQuotesTheId) {
+  EXPECT_EQ(StartupRemoveMessage("kwin-1_TIME2"), "remove: ID=\"kwin-1_TIME2\"");
+  EXPECT_EQ(StartupRemoveMessage(R"(a"b\c)"), R"(remove: ID="a\"b\\c")");
+}
 
 TEST(LaunchTest, WhatEachCommandLineHandsOverAndWhereItStarts) {
   struct Case {

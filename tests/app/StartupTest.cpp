@@ -86,7 +86,8 @@ TEST_F(StartupTest, ExistingIndexIsReadAndNotRewritten) {
 TEST_F(StartupTest, DataDirectoryNamedInTheSettingsIsUsedAsItStands) {
   Settings("[DIRECTORY]\nINSTALL=" + (home / "missing") + "\n");
   EXPECT_FALSE(Start());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"error: Invalid filename."}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{"error: Invalid filename.\n" + home / "missing/DPHONE.DAT"}));
   EXPECT_FALSE(home.Has("missing"));
   // Slot 1 is shown all the same, so every command finds a valid slot.
   EXPECT_EQ(program.state.current_slot, 1);
@@ -116,19 +117,55 @@ TEST_F(StartupTest, AfterAFailedIndexWriteTheWindowShowsTheTable) {
   }
 }
 
-TEST_F(StartupTest, UnwritableDataDirectoryIsReported) {
-  std::filesystem::create_directories(home / "locked");
-  testing::ReadOnlyPath locked(home / "locked");
-  if (!locked.Held()) GTEST_SKIP() << "cannot make a folder read-only here";
-  Settings("[DIRECTORY]\nINSTALL=" + (home / "locked") + "\n");
-  EXPECT_FALSE(Start());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"error: File access denied."}));
+// A data folder that cannot be written to is told of once, naming it, in place of a box for each
+// write that fails; the memos in it are listed, and a missing index takes no slot.
+TEST_F(StartupTest, UnwritableDataDirectoryIsToldOnce) {
+  struct Row {
+    const char* name;
+    std::string made;  // the folder that is made read-only
+    std::string data;  // the data folder the start uses
+    bool named;        // named in the settings, not the default
+    bool memos;        // holds an index with two memos
+  } rows[] = {
+      {"a folder named in the settings, empty", home / "locked", home / "locked", true, false},
+      {"a folder named in the settings, with memos", home / "kept", home / "kept", true, true},
+      {"the default folder in a read-only home", home / "data", home / "data/parlotine", false,
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::create_directories(row.made);
+    if (row.memos) {
+      ProgramState state;
+      state.data_dir = row.data;
+      state.table = SlotTable::AllEmpty();
+      state.table.descriptions[1] = "memo one";
+      state.table.descriptions[2] = "memo two";
+      SaveIndex(state);
+    }
+    testing::ReadOnlyPath locked(row.made);
+    if (!locked.Held()) GTEST_SKIP() << "cannot make a folder read-only here";
+    Settings(row.named ? "[DIRECTORY]\nINSTALL=" + row.data + "\n" : "");
+    boxes.shown.clear();
+    EXPECT_FALSE(Start());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string start = "error: The data folder " + row.data + " cannot be written to (";
+    EXPECT_EQ(errors[0].substr(0, start.size()), start);
+    EXPECT_NE(errors[0].find("). Parlotine shows and plays the memos in it, but cannot record, "
+                             "name or erase memos until the folder can be written to."),
+              std::string::npos)
+        << errors[0];
+    EXPECT_EQ(program.state.table.descriptions[1], row.memos ? "memo one" : kEmptySlotText);
+    EXPECT_EQ(program.state.FirstFreeSlot(), row.memos ? 3 : 1) << "no slot free to record into";
+  }
 }
 
 TEST_F(StartupTest, TemplateNameTakenByADirectoryIsReported) {
   std::filesystem::create_directories(home / "data/parlotine/blnk.wav");
   EXPECT_FALSE(Start());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"error: File access denied."}));
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"error: File access denied.\n" +
+                                                home / "data/parlotine/blnk.wav"}));
   EXPECT_EQ(home.Read("data/parlotine/DPHONE.DAT").size(), 2376u);
 }
 
@@ -219,6 +256,19 @@ TEST_F(StartupTest, AnIndexMissingOnlyItsFinalLineEndIsReadWhole) {
 
 // A named pipe would hold start-up in its open until someone wrote into it: each is named in a
 // box, and the rest goes on.
+// A left-over recording that cannot be opened: the box says which file, on a line of its own,
+// and it is left where it is for the next start.
+TEST_F(StartupTest, ALeftOverRecordingThatCannotBeOpenedIsNamed) {
+  const std::string leftover = "data/parlotine/.parlotine-recording-1700000000-aBc123.wav";
+  std::filesystem::create_directories(home / "data/parlotine");
+  home.Write(leftover, "RIFF");
+  testing::ReadOnlyPath locked(home / leftover);
+  if (!locked.Held()) GTEST_SKIP() << "cannot make a file read-only here";
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"error: File access denied.\n" + home / leftover}));
+  EXPECT_TRUE(home.Has(leftover));
+}
+
 TEST_F(StartupTest, NamedPipesInPlaceOfTheFilesHoldNothingUp) {
   std::filesystem::create_directories(home / "data/parlotine");
   std::filesystem::create_directories(home / "config/parlotine");

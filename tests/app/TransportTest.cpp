@@ -268,6 +268,66 @@ TEST_F(TransportTest, StopDuringThePromptNeverTakesTheSlotBeingNamed) {
   EXPECT_EQ(dir.Read("DPHONE.DAT"), IndexBytes(program.state.table));
 }
 
+// Record and Stop from the tray while the prompt waits: the inner recording is a quick memo, as
+// the hotkey's would be, for a second prompt cannot wait inside the first.
+TEST_F(TransportTest, RecordWhileThePromptWaitsMakesAQuickMemo) {
+  prompt.whileAsking = [&] {
+    Run(Record);
+    device.position = 1s;
+    device.savedContent = "inner sound";
+    Run(Stop);
+  };
+  Run(Record);
+  Run(Stop);
+  EXPECT_EQ(prompt.asked, 1);
+  EXPECT_EQ(program.state.table.descriptions[1], "a memo");
+  EXPECT_EQ(program.state.table.descriptions[2], "untitled quickMemo");
+  EXPECT_EQ(dir.Read("memo2.wav"), "inner sound");
+  EXPECT_FALSE(program.state.quick_memo);
+  // Once the prompt is gone, Record makes an ordinary memo again.
+  prompt.answer = {true, "asked again"};
+  Run(Record);
+  Run(Stop);
+  EXPECT_EQ(prompt.asked, 2);
+  EXPECT_EQ(program.state.table.descriptions[3], "asked again");
+}
+
+// The program ends (Quit from the tray, the session's end) while the prompt waits: the name typed
+// so far is stored, and an inner recording under way is kept too.
+TEST_F(TransportTest, EndingWhileThePromptWaitsStoresWhatIsTyped) {
+  struct Row {
+    std::string typed;
+    bool inner_recording;
+    std::string stored;
+  } rows[] = {
+      {"Call the b", false, "Call the b"},
+      {"", false, "Untitled memo "},
+      {"half typed", true, "half typed"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    program.state.table = SlotTable::AllEmpty();
+    prompt.ended = false;
+    prompt.answer = {false, row.typed};
+    prompt.whileAsking = [&] {
+      if (row.inner_recording) {
+        Run(Record);
+        device.position = 1s;
+      }
+      Guarded(boxes, [&] { StoreRecordingOnClose(program); });
+    };
+    Run(Record);
+    Run(Stop);
+    EXPECT_TRUE(prompt.ended);
+    EXPECT_EQ(program.state.table.descriptions[1], row.stored);
+    EXPECT_EQ(program.state.table.IsEmpty(2), !row.inner_recording);
+    SlotTable written = SlotTable::AllEmpty();
+    ParseIndex(dir.Read("DPHONE.DAT"), written);
+    EXPECT_EQ(written.descriptions[1], row.stored);
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(TransportTest, QuickMemoNamesOneRecordingOnly) {
   program.state.quick_memo = true;  // the hotkey started it
   Run(Record);

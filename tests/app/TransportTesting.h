@@ -33,10 +33,14 @@ class FakePrompt : public DescriptionPrompt {
       auto inner = std::move(whileAsking);
       inner();
     }
+    // Ended by the program rather than closed by the user: OK, with what was typed.
+    if (ended) return {true, answer.text};
     return answer;
   }
+  void EndWithWhatIsTyped() override { ended = true; }
   Result answer{true, "a memo"};
   int asked = 0;
+  bool ended = false;
   std::function<void()> whileAsking;
 };
 

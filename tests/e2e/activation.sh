@@ -16,7 +16,8 @@ export XDG_DATA_DIRS="$prefix/share:/usr/share"
 # The test desktop's bus starts only what its service folder holds; what it starts gets this
 # test's display, sound server and folders.
 ln -s "$prefix/share/dbus-1/services/$app_id.service" "$PARLOTINE_TEST_DBUS_SERVICES/"
-trap 'rm -f "$PARLOTINE_TEST_DBUS_SERVICES/$app_id.service"; cleanup_e2e' EXIT
+activation_status=0
+trap 'activation_status=$?; rm -f "$PARLOTINE_TEST_DBUS_SERVICES/$app_id.service"; cleanup_e2e "$activation_status"' EXIT
 dbus-update-activation-environment --all
 
 gapplication list-apps >"$scratch/apps" 2>&1 || fail "gapplication list-apps: $(cat "$scratch/apps")"
@@ -41,12 +42,20 @@ wait_for '[ "$(index_line 1)" = "untitled quickMemo" ]' ||
 stop_mic
 samples=$(soxi -s "$data/memo1.wav")
 ((samples > 11025)) || fail "memo1.wav holds only $samples samples"
-[ "$(pgrep -c -x parlotine)" = 1 ] || fail "more than one Parlotine runs"
+# Of this install: other Parlotines may run on the machine, outside this test's desktop.
+installed_running() {
+  local pid count=0
+  for pid in $(pgrep -x parlotine); do
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/parlotine" ] && count=$((count + 1))
+  done
+  echo "$count"
+}
+[ "$(installed_running)" = 1 ] || fail "$(installed_running) Parlotines of this install run"
 # The menu entry's other action shows the running one's memo list.
 gapplication action "$app_id" memos >"$scratch/action.log" 2>&1 ||
   fail "the memos action failed: $(cat "$scratch/action.log")"
 wait_window "Parlotine memos" >/dev/null
-[ "$(pgrep -c -x parlotine)" = 1 ] || fail "the memos action started another Parlotine"
+[ "$(installed_running)" = 1 ] || fail "the memos action started another Parlotine"
 
 close_window "$main"
 # Started by the bus, it is not this script's child: wait for it to go.

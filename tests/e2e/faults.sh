@@ -47,10 +47,11 @@ writable() {
 # Whatever happens, nothing stays read-only or mounted for the clean-up.
 full="$scratch/full"
 cleanup_faults() {
+  local status=$?
   writable "$data" 2>/dev/null || true
   writable "$settings" 2>/dev/null || true
   umount "$full" 2>/dev/null || true
-  cleanup_e2e
+  cleanup_e2e "$status"
 }
 trap cleanup_faults EXIT
 fresh() {
@@ -75,7 +76,10 @@ fresh "data directory read-only"
 memos_in
 if read_only "$data"; then
   index=$(md5sum <"$data/DPHONE.DAT")
-  start_app
+  launch_app
+  answer Parlotine  # the data folder cannot be written to: one box at start-up
+  main=$(wait_window "Parlotine V1.20")
+  [ -z "$(window_named Parlotine)" ] || fail "$row: more than one box at start-up"
   feed_mic
   press record
   answer Parlotine  # the recording cannot start

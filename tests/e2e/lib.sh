@@ -13,9 +13,9 @@ data="$XDG_DATA_HOME/parlotine"
 settings="$XDG_CONFIG_HOME/parlotine/PARLOTINE.INI"
 app_pid=""
 # Keeps the test's own status: a helper that has already ended, and so cannot be killed, is no
-# failure of the test.
+# failure of the test. The status is $1 where a trap of the script's own ran first.
 cleanup_e2e() {
-  local status=$?
+  local status=${1:-$?}
   set +e
   [ -z "$app_pid" ] || kill -9 "$app_pid" 2>/dev/null
   [ -z "${feeder_pid:-}" ] || kill "$feeder_pid" 2>/dev/null
@@ -270,7 +270,9 @@ start_sni_host() {
     fail "the watcher did not start"
   gtk-sni-tray-standalone >/dev/null 2>&1 &
   bar_pid=$!
-  trap 'kill "$bar_pid" "$watcher_pid" 2>/dev/null || true; cleanup_e2e' EXIT
+  # The script's own exit status survives the kill.
+  sni_status=0
+  trap 'sni_status=$?; kill "$bar_pid" "$watcher_pid" 2>/dev/null || true; cleanup_e2e "$sni_status"' EXIT
   wait_for 'watcher_get IsStatusNotifierHostRegistered | grep -q true' ||
     fail "the bar did not register as the host"
 }

@@ -10,12 +10,14 @@ command -v weston >/dev/null || { echo "SKIPPED PART: weston is not installed"; 
   { echo "SKIPPED PART: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 : "${XDG_RUNTIME_DIR:?no XDG_RUNTIME_DIR (run inside scripts/with-test-desktop)}"
 socket="parlotine-e2e-$$"
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$scratch/weston.log" 2>&1 &
+# --debug: weston-debug reads its scene graph, the windows it shows.
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --debug >"$scratch/weston.log" 2>&1 &
 weston_pid=$!
 wait_for '[ -S "$XDG_RUNTIME_DIR/$socket" ]' || { cat "$scratch/weston.log" >&2; fail "weston did not start"; }
 
 start_sni_host
-trap 'kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e' EXIT
+tray_status=0
+trap 'tray_status=$?; kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e "$tray_status"' EXIT
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland launch_app
 # The process that owns the item's bus name.
 item_owner() {
@@ -33,11 +35,23 @@ sleep 0.5
 [ -n "$(watcher_items)" ] || fail "the icon went with the click"
 app_ended && fail "the program ended at the click"
 
+# A host that draws no menu (swaybar) asks the item for its ContextMenu: the program's own menu
+# comes up; Qt shows it as a window of its own, having no window of the host's to hang it on.
+menu_shown() {
+  WAYLAND_DISPLAY=$socket timeout 5 weston-debug scene-graph 2>/dev/null |
+    grep -q "PID $app_pid, .*top-level window 'Parlotine' of"
+}
+! menu_shown || fail "a menu is up before it was asked for"
+gdbus call --session --dest "$service" --object-path "$item_path" \
+  --method org.kde.StatusNotifierItem.ContextMenu 200 150 >/dev/null
+wait_for menu_shown || fail "ContextMenu showed no menu"
+
 # The host goes, and comes back: the icon is there again.
 kill "$bar_pid" "$watcher_pid" 2>/dev/null || true
 wait "$bar_pid" "$watcher_pid" 2>/dev/null || true
 start_sni_host
-trap 'kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e' EXIT
+tray_status=0
+trap 'tray_status=$?; kill "$bar_pid" "$watcher_pid" "$weston_pid" 2>/dev/null || true; cleanup_e2e "$tray_status"' EXIT
 find_sni_item
 [ "$(item_owner)" = "$app_pid" ] || fail "the item on the host is not the program's"
 echo "PASS"

@@ -28,6 +28,7 @@ constexpr std::time_t kStart = 1078304700;  // 3 Mar 2004, 09:05
 class AnsweredPrompt : public DescriptionPrompt {
  public:
   Result Ask() override { return {true, answer}; }
+  void EndWithWhatIsTyped() override {}
   std::string answer;
 };
 

@@ -174,7 +174,8 @@ TEST_F(MainWindowTest, AFailedWriteOnExitIsToldAndTheWindowCloses) {
 TEST_F(MainWindowTest, AFailedStartUpIsShownAndTheWindowIsStillMade) {
   SetInstallDir(dir / "nowhere");
   auto window = Make();
-  EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{{"error", "Invalid filename."}}));
+  EXPECT_EQ(boxes.shown, (std::vector<FakeMessageBoxes::Shown>{
+                             {"error", "Invalid filename.\n" + dir / "nowhere/DPHONE.DAT"}}));
   EXPECT_EQ(Text(*window, "slot_label"), QStringLiteral("1"));
   EXPECT_EQ(window->program().state.current_slot, 1);
 }
