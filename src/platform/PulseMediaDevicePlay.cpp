@@ -148,7 +148,7 @@ void PulseMediaDevice::OnDrained(pa_stream*, int success, void* userdata) {
 
 std::chrono::milliseconds PulseMediaDevice::Position() const {
   std::uint64_t bytes = position_;
-  if (activity_ == Activity::kRecording) bytes = recorded_bytes_;
+  if (activity_ == Activity::kRecording) bytes = recorder_.Bytes();
   if (activity_ == Activity::kPlaying) bytes = play_start_ + PlayedBytes();
   return std::chrono::milliseconds(PlayingMilliseconds(bytes, format_));
 }
