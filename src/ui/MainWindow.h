@@ -143,6 +143,8 @@ class MainWindow : public QWidget,
   // The tooltips of the buttons and the slot number, each with its keys.
   void GiveTips();
   void OnProgressTick();
+  // Runs the tick while it is wanted and the window can be seen.
+  void FollowProgressTick();
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& spoken, QRect place);
@@ -187,6 +189,9 @@ class MainWindow : public QWidget,
   std::unique_ptr<MemoListWindow> memo_list_;
 
   bool activated_ = false;
+  bool progress_wanted_ = false;
+  bool hidden_ = false;   // hidden since it was last shown
+  bool resumed_ = false;  // the tick stopped because the window could not be seen
 };
 
 }  // namespace parlotine
