@@ -87,10 +87,13 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::chrono::milliseconds Position() const override;
   // Nothing comes in while the server keeps the recording waiting.
   double InputLevel() const override {
-    return IsRecording() && !waiting_ ? recorder_.Level() : 0.0;
+    return IsRecording() && !IsWaitingForServer() ? recorder_.Level() : 0.0;
   }
   bool IsPaused() const override { return activity_ == Activity::kPaused; }
-  bool IsWaitingForServer() const override { return activity_ != Activity::kIdle && waiting_; }
+  // Sound coming into a recording ends the wait at once, before this thread hears of it.
+  bool IsWaitingForServer() const override {
+    return activity_ != Activity::kIdle && waiting_ && (!IsRecording() || recorder_.Quiet());
+  }
 
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
@@ -177,7 +180,7 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // Recording (PulseMediaDeviceRecord.cpp).
   bool BeginRecording();
   // How much sound the server is asked to gather before it hands it over.
-  pa_usec_t RecordFragment() const;
+  PulseRecorder::Fragments RecordFragments() const;
   // Takes in what happened on the recorder's thread.
   void TakeRecorderEvents();
   void FinishRecording();

@@ -15,12 +15,14 @@ namespace parlotine {
 
 namespace {
 
-// How much sound the server gathers before it hands it over. PulseAudio hands over a small
-// piece cheaply, so that the first samples reach the file at once and a stop finds little left
-// on the way; PipeWire wakes its whole graph for each, so there the piece is larger, and still
-// less than a memo recorder may hold in memory.
-constexpr pa_usec_t kPulseFragmentUsec = 10000;
-constexpr pa_usec_t kPipeWireFragmentUsec = 50000;
+// How much sound the server gathers before it hands it over. Every piece wakes the recording
+// thread, and on PipeWire its graph too: measured against parecord on a microphone paced by the
+// server's clock, 10 ms pieces cost three to six times what 100 ms ones do, so after the first
+// piece they are as large as a memo recorder may keep in memory. On PulseAudio the first piece is
+// small, so that the first samples reach the file at once; on PipeWire they came no sooner with
+// 10 ms than with 50 ms.
+constexpr PulseRecorder::Fragments kPulseFragments{10000, 100000};
+constexpr PulseRecorder::Fragments kPipeWireFragments{50000, 100000};
 
 std::string ErrnoText(int errnum) {
   return std::strerror(errnum);
@@ -72,7 +74,7 @@ bool PulseMediaDevice::BeginRecording() {
   // Which server it is decides the piece size; asked when the connection was made.
   loop_.RunUntil([this] { return server_known_; }, deadline);
   std::string why;
-  switch (recorder_.Start(recording_, format_, sample_format, RecordFragment(), deadline, why)) {
+  switch (recorder_.Start(recording_, format_, sample_format, RecordFragments(), deadline, why)) {
     case PulseRecorder::StartResult::kStarted:
       break;
     case PulseRecorder::StartResult::kNoServer:
@@ -96,8 +98,8 @@ bool PulseMediaDevice::BeginRecording() {
   return true;
 }
 
-pa_usec_t PulseMediaDevice::RecordFragment() const {
-  return server_pipewire_ ? kPipeWireFragmentUsec : kPulseFragmentUsec;
+PulseRecorder::Fragments PulseMediaDevice::RecordFragments() const {
+  return server_pipewire_ ? kPipeWireFragments : kPulseFragments;
 }
 
 void PulseMediaDevice::WatchMicrophone(TimePoint deadline) {
@@ -212,15 +214,9 @@ void PulseMediaDevice::TakeRecorderEvents() {
     SetError(kRecordingNotWritten, ErrnoText(events.write_error));
   }
   if (events.moved) Moved();
-  if (recorder_.Quiet()) {
-    // No sound for a while: the server or the source stands still. Watched until sound comes.
-    if (!watch_timer_.isActive()) {
-      watch_timer_.start();
-      Watch();
-    }
-  } else {
-    waiting_ = false;
-  }
+  // No sound for a while: the server or the source stands still. Watched until sound comes.
+  if (recorder_.Quiet() && !watch_timer_.isActive()) watch_timer_.start();
+  Watch();
 }
 
 void PulseMediaDevice::ForgetSavedRecording() {

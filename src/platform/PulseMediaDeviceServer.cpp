@@ -221,9 +221,10 @@ void PulseMediaDevice::Watch() {
     return;
   }
   const TimePoint now = std::chrono::steady_clock::now();
-  if (activity_ == Activity::kRecording && !recorder_.Quiet() && !asked_since_) {
-    // Sound comes and the server has answered: nothing to watch.
+  if (activity_ == Activity::kRecording && !recorder_.Quiet()) {
+    // Sound comes: the server works, whatever became of the question.
     watch_timer_.stop();
+    asked_since_.reset();
     waiting_ = false;
     return;
   }

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 // How often the file's header is brought up to date and the file flushed to disk while sound
 // comes: a power cut then leaves all but the last second.
-constexpr auto kSyncInterval = 1000ms;
+constexpr auto kTick = 1000ms;
 // How long the level holds its peak: about as long as the window takes to show it.
 constexpr auto kLevelHold = 200ms;
 
@@ -45,7 +45,7 @@ class Locked {
 }  // namespace
 
 PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveFormat& format,
-                                                const pa_sample_spec& spec, pa_usec_t fragment,
+                                                const pa_sample_spec& spec, Fragments fragments,
                                                 TimePoint deadline, std::string& error) {
   Stop(false);
   loop_ = pa_threaded_mainloop_new();
@@ -71,7 +71,6 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
   events_ = Events{};
   level_peak_ = 0.0;
   level_since_ = now;
-  next_sync_ = now + kSyncInterval;
   timed_out_ = false;
 
   StartResult result = StartResult::kStarted;
@@ -101,7 +100,10 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(fragment, &spec));
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(fragments.first, &spec));
+    first_fragment_ = attr.fragsize;
+    const auto later = static_cast<std::uint32_t>(pa_usec_to_bytes(fragments.then, &spec));
+    later_fragment_ = later != attr.fragsize ? later : 0;
     if (pa_stream_connect_record(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
       result = StartResult::kFailed;
       error = pa_strerror(pa_context_errno(context_));
@@ -131,7 +133,7 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
   if (timeout) api_->time_free(timeout);
   if (result == StartResult::kStarted) {
     running_ = true;
-    ArmQuietCheck(std::chrono::steady_clock::now() + kQuiet);
+    ArmTick();
     // Whatever came while the stream got ready.
     Drain();
   }
@@ -143,7 +145,7 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
 void PulseRecorder::Stop(bool take_rest) {
   if (!loop_) return;
   pa_threaded_mainloop_lock(loop_);
-  if (take_rest && running_) Drain();
+  if (take_rest && running_) TakeRest();
   Teardown();
   pa_threaded_mainloop_unlock(loop_);
   // Joins the thread: all it wrote is done, and seen from here on.
@@ -155,12 +157,33 @@ void PulseRecorder::Stop(bool take_rest) {
   quiet_ = false;
 }
 
+void PulseRecorder::TakeRest() {
+  Drain();
+  if (!running_ || held_ || quiet_.load(std::memory_order_relaxed)) return;
+  // Sound still gathers at the server towards a large piece: asked for small ones again, it
+  // hands over what it holds with the next piece of its source.
+  const TimePoint deadline = std::chrono::steady_clock::now() + kRestWait;
+  pa_buffer_attr attr{};
+  attr.maxlength = static_cast<std::uint32_t>(-1);
+  attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
+  attr.fragsize = first_fragment_;
+  later_fragment_ = 0;
+  pieces_ = 0;
+  timed_out_ = false;
+  pa_time_event* timeout = pa_context_rttime_new(context_, RtTime(deadline), OnDeadline, this);
+  if (pa_operation* op = pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr)) {
+    pa_operation_unref(op);
+    WaitUntil([this] { return pieces_ > 0 || !running_; }, deadline);
+  }
+  if (timeout) api_->time_free(timeout);
+  Drain();
+}
+
 void PulseRecorder::Teardown() {
   running_ = false;
-  if (sync_event_) api_->time_free(sync_event_);
-  if (quiet_event_) api_->time_free(quiet_event_);
-  sync_event_ = quiet_event_ = nullptr;
-  sync_armed_ = quiet_armed_ = false;
+  if (tick_event_) api_->time_free(tick_event_);
+  tick_event_ = nullptr;
+  tick_armed_ = false;
   if (stream_) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_read_callback(stream_, nullptr, nullptr);
@@ -251,7 +274,10 @@ void PulseRecorder::OnMoved(pa_stream*, void* userdata) {
 }
 
 void PulseRecorder::OnRead(pa_stream*, std::size_t, void* userdata) {
-  static_cast<PulseRecorder*>(userdata)->Drain();
+  auto* recorder = static_cast<PulseRecorder*>(userdata);
+  ++recorder->pieces_;
+  pa_threaded_mainloop_signal(recorder->loop_, 0);
+  recorder->Drain();
 }
 
 void PulseRecorder::Drain() {
@@ -288,16 +314,21 @@ void PulseRecorder::Drain() {
     pa_stream_drop(stream_);
   }
   if (!came) return;
-  bytes_.store(file_->DataSize(), std::memory_order_relaxed);
+  if (later_fragment_ != 0) {
+    // The first samples are in: from now on the larger pieces, which wake us less often.
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = std::exchange(later_fragment_, 0);
+    if (pa_operation* op = pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr))
+      pa_operation_unref(op);
+  }
+  const bool was_quiet = quiet_.exchange(false, std::memory_order_relaxed);
   level_.store(level_peak_, std::memory_order_relaxed);
   last_sound_.store(now.time_since_epoch().count(), std::memory_order_relaxed);
-  if (quiet_.exchange(false, std::memory_order_relaxed)) {
-    ArmQuietCheck(now + kQuiet);
-    Notify();
-  }
-  // About once a second while samples come, and once more a second after the last of them;
-  // never while all are flushed.
-  if (events_.write_error == 0 && file_->NeedsSync()) ArmSync(next_sync_);
+  bytes_.store(file_->DataSize(), std::memory_order_release);
+  if (was_quiet) Notify();
+  ArmTick();
 }
 
 void PulseRecorder::Fail(int errnum) {
@@ -307,53 +338,34 @@ void PulseRecorder::Fail(int errnum) {
   Notify();
 }
 
-void PulseRecorder::ArmSync(TimePoint at) {
-  if (sync_armed_) return;
-  sync_armed_ = true;
-  if (sync_event_) {
-    pa_context_rttime_restart(context_, sync_event_, RtTime(at));
+void PulseRecorder::ArmTick() {
+  if (tick_armed_) return;
+  tick_armed_ = true;
+  const pa_usec_t at = RtTime(std::chrono::steady_clock::now() + kTick);
+  if (tick_event_) {
+    pa_context_rttime_restart(context_, tick_event_, at);
   } else {
-    sync_event_ = pa_context_rttime_new(context_, RtTime(at), OnSyncDue, this);
+    tick_event_ = pa_context_rttime_new(context_, at, OnTick, this);
   }
 }
 
-void PulseRecorder::OnSyncDue(pa_mainloop_api*, pa_time_event*, const struct timeval*,
-                              void* userdata) {
+void PulseRecorder::OnTick(pa_mainloop_api*, pa_time_event*, const struct timeval*,
+                           void* userdata) {
+  // Once a second while sound comes, beside some tens of pieces, and once more after the last:
+  // the file is flushed, and a stall is seen by the sound that stopped coming, without asking
+  // the server anything. Nothing while no sound comes and all is flushed.
   auto* recorder = static_cast<PulseRecorder*>(userdata);
-  recorder->sync_armed_ = false;
-  if (recorder->events_.write_error != 0 || !recorder->file_->NeedsSync()) return;
-  if (const int err = recorder->file_->Sync()) {
-    recorder->Fail(err);
-    return;
-  }
-  recorder->next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
-}
-
-void PulseRecorder::ArmQuietCheck(TimePoint at) {
-  if (quiet_armed_) return;
-  quiet_armed_ = true;
-  if (quiet_event_) {
-    pa_context_rttime_restart(context_, quiet_event_, RtTime(at));
-  } else {
-    quiet_event_ = pa_context_rttime_new(context_, RtTime(at), OnQuietCheck, this);
-  }
-}
-
-void PulseRecorder::OnQuietCheck(pa_mainloop_api*, pa_time_event*, const struct timeval*,
-                                 void* userdata) {
-  // Once per kQuiet while sound comes, which costs nothing beside it; not at all while it does
-  // not, when the window's thread watches the server.
-  auto* recorder = static_cast<PulseRecorder*>(userdata);
-  recorder->quiet_armed_ = false;
+  recorder->tick_armed_ = false;
   if (!recorder->running_) return;
-  const TimePoint last = recorder->LastSound();
-  const TimePoint now = std::chrono::steady_clock::now();
-  if (now - last < kQuiet) {
-    recorder->ArmQuietCheck(last + kQuiet);
-    return;
+  RecordingFile& file = *recorder->file_;
+  if (recorder->events_.write_error == 0 && file.NeedsSync()) {
+    if (const int err = file.Sync()) recorder->Fail(err);
   }
-  recorder->quiet_.store(true, std::memory_order_relaxed);
-  recorder->Notify();
+  if (std::chrono::steady_clock::now() - recorder->LastSound() >= kQuiet) {
+    if (!recorder->quiet_.exchange(true, std::memory_order_relaxed)) recorder->Notify();
+  }
+  const bool unsynced = recorder->events_.write_error == 0 && file.NeedsSync();
+  if (!recorder->Quiet() || unsynced) recorder->ArmTick();
 }
 
 }  // namespace parlotine

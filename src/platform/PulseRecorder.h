@@ -48,11 +48,18 @@ class PulseRecorder {
   PulseRecorder(const PulseRecorder&) = delete;
   PulseRecorder& operator=(const PulseRecorder&) = delete;
 
+  // How much sound the server gathers before it hands it over: first the first piece, so that
+  // the first samples reach the file soon, then every other.
+  struct Fragments {
+    pa_usec_t first;
+    pa_usec_t then;
+  };
+
   // Connects and records into file, which must stay where it is until Stop. Waits until the
   // stream runs or the deadline passes; on failure nothing runs and error holds the server's
   // words.
   StartResult Start(RecordingFile& file, const WaveFormat& format, const pa_sample_spec& spec,
-                    pa_usec_t fragment, TimePoint deadline, std::string& error);
+                    Fragments fragments, TimePoint deadline, std::string& error);
   // Takes what the server has delivered when take_rest, then ends the stream and the thread.
   void Stop(bool take_rest);
   bool Running() const { return loop_ != nullptr; }
@@ -66,7 +73,8 @@ class PulseRecorder {
   std::string SourceName();
 
   // Read without the lock, at any time.
-  std::uint64_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
+  // Once it counts a piece, Quiet no longer holds for what came before it.
+  std::uint64_t Bytes() const { return bytes_.load(std::memory_order_acquire); }
   // The peak of the pieces that came in over the last kLevelHold or so.
   double Level() const { return level_.load(std::memory_order_relaxed); }
   // No sound has come for kQuiet: a stall of the server, or of the source.
@@ -76,7 +84,9 @@ class PulseRecorder {
     return TimePoint(TimePoint::duration(last_sound_.load(std::memory_order_relaxed)));
   }
 
-  static constexpr std::chrono::milliseconds kQuiet{500};
+  static constexpr std::chrono::milliseconds kQuiet{1000};
+  // The longest a stop waits for the sound the server still holds.
+  static constexpr std::chrono::milliseconds kRestWait{100};
 
  private:
   // The loop's thread.
@@ -84,17 +94,17 @@ class PulseRecorder {
   static void OnStreamState(pa_stream* stream, void* userdata);
   static void OnRead(pa_stream* stream, std::size_t size, void* userdata);
   static void OnMoved(pa_stream* stream, void* userdata);
-  static void OnSyncDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
-                        void* userdata);
-  static void OnQuietCheck(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
-                           void* userdata);
+  static void OnTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
+                     void* userdata);
   static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                          void* userdata);
   void Drain();
+  // At the stop: what the server still gathers, within kRestWait.
+  void TakeRest();
   void Fail(int errnum);
   void Notify();
-  void ArmQuietCheck(TimePoint at);
-  void ArmSync(TimePoint at);
+  // The flush and the watch for a stall, a second from now unless set already.
+  void ArmTick();
   // Waits, under the lock, until done holds or the deadline passes.
   bool WaitUntil(const std::function<bool()>& done, TimePoint deadline);
   // Under the lock: gives up the stream, the context and the loop's timers.
@@ -105,8 +115,7 @@ class PulseRecorder {
   pa_mainloop_api* api_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
-  pa_time_event* sync_event_ = nullptr;
-  pa_time_event* quiet_event_ = nullptr;
+  pa_time_event* tick_event_ = nullptr;
   bool timed_out_ = false;
 
   // Under the loop's lock.
@@ -114,9 +123,10 @@ class PulseRecorder {
   WaveFormat format_;
   bool running_ = false;  // the stream is ready and records
   bool held_ = false;     // after a move, until Resume
-  bool sync_armed_ = false;
-  bool quiet_armed_ = false;
-  TimePoint next_sync_;
+  bool tick_armed_ = false;
+  std::uint32_t first_fragment_ = 0;  // bytes
+  std::uint32_t later_fragment_ = 0;  // bytes, once the first piece has come; 0 when the same
+  unsigned pieces_ = 0;               // read callbacks, counted for TakeRest
   TimePoint level_since_;
   double level_peak_ = 0.0;
   Events events_;
