@@ -6,16 +6,15 @@
 // the recording stream itself, which runs on a loop of its own thread (PulseRecorder says why).
 // No call waits on the server longer than kServerTimeout: connecting and a stream getting ready
 // wait that long at most, running libpulse's events alone; everything else is asked for and
-// answered later. While a play runs, and while a recording gets no sound, the server is asked
-// something small every kWatchInterval: one that leaves a question unanswered for kStallShown
-// keeps the stream waiting, which then goes on when it answers; only one that stays silent for
-// kStallLimit, or closes the connection, counts as gone. A recording whose source hands over
-// nothing waits the same way. The microphone a
-// recording started on is watched too: when the server removes it (and moves the stream
-// elsewhere, or ends it), or it hands over nothing for kStallLimit while the server answers, the
-// recording ends, saying so. What ends
-// inside a libpulse callback (the server gone, a play drained) is handled from the event loop,
-// and notices always come later through it, never from inside the call that asked.
+// answered later. While a play's stream stops asking for sound, and while a recording gets
+// none, the server is asked something small every kWatchInterval: one that leaves a question
+// unanswered for kStallShown keeps the stream waiting, which then goes on when it answers; only one
+// that stays silent for kStallLimit, or closes the connection, counts as gone. A recording whose
+// source hands over nothing waits the same way. The microphone a recording started on is watched
+// too: when the server removes it (and moves the stream elsewhere, or ends it), or it hands over
+// nothing for kStallLimit while the server answers, the recording ends, saying so. What ends inside
+// a libpulse callback (the server gone, a play drained) is handled from the event loop, and notices
+// always come later through it, never from inside the call that asked.
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
@@ -280,6 +279,7 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::uint64_t play_start_ = 0;   // position_ when the stream started
   std::uint64_t play_length_ = 0;  // bytes it is to be given from there
   std::uint64_t written_ = 0;      // bytes it has been given
+  TimePoint last_request_;         // when the stream last asked for sound
   int play_read_error_ = 0;
 };
 

@@ -98,13 +98,16 @@ bool PulseMediaDevice::BeginPlayback() {
     return false;
   }
   activity_ = Activity::kPlaying;
+  last_request_ = std::chrono::steady_clock::now();
   FillPlayStream();
   StartWatch();
   return true;
 }
 
 void PulseMediaDevice::OnWrite(pa_stream*, std::size_t, void* userdata) {
-  static_cast<PulseMediaDevice*>(userdata)->FillPlayStream();
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  device->last_request_ = std::chrono::steady_clock::now();
+  device->FillPlayStream();
 }
 
 void PulseMediaDevice::FillPlayStream() {

@@ -228,6 +228,11 @@ void PulseMediaDevice::Watch() {
     waiting_ = false;
     return;
   }
+  if (activity_ == Activity::kPlaying && !asked_since_ && now - last_request_ < kStallShown) {
+    // The stream asks for sound: the server works, and need not be asked.
+    waiting_ = false;
+    return;
+  }
   if (!ping_ || pa_operation_get_state(ping_) != PA_OPERATION_RUNNING) {
     if (ping_) pa_operation_unref(ping_);
     ping_answered_ = false;
