@@ -48,6 +48,15 @@ class InputWatch {
     if (at < 0) throw std::runtime_error("xdotool key F5 did not press F5");
     return at;
   }
+  // Presses F5 and holds it down for 300 ms; returns when the server made it go down, as Press.
+  double PressHeld() {
+    Reap();
+    Forget();
+    xdotool_ = Spawn({"xdotool", "keydown", "F5", "sleep", "0.3", "keyup", "F5"});
+    const double at = Await(XI_RawKeyPress);
+    if (at < 0) throw std::runtime_error("xdotool keydown F5 did not press F5");
+    return at;
+  }
   // Clicks at a point of a window; returns when the server made the button go down, without
   // waiting for xdotool either.
   double Click(unsigned long window, int x, int y) {

@@ -106,14 +106,16 @@ class Bench {
     device_.Open();
     device_.StartRecording();
 
-    // Silence until the stream delivers: what is fed before it is connected is lost.
+    // Silence until the stream delivers: what is fed before it is connected is lost. In pieces
+    // of an even count, as the stop drops an odd last sample and the memo is checked to hold
+    // every sample counted.
     std::atomic<bool> never{false};
     auto silence = [](std::uint8_t* chunk, std::size_t size, std::uint64_t) {
       std::fill(chunk, chunk + size, 128);
     };
     if (!SpinUntil(
             [&] {
-              feed.Run(441, 1, 20, silence, never);
+              feed.Run(440, 1, 20, silence, never);
               return device_.RecordedBytes() > 0;
             },
             5000)) {

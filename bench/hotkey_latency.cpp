@@ -12,7 +12,8 @@
 // only while some stream records from it, and would hand a new recording the seconds that piled
 // up before it; so a listener of our own (parec to /dev/null) records all along, as a real
 // microphone makes sound whether anyone listens or not. A hotkey recording is stopped by a second
-// press, a clicked one by a click on stop and Return in the prompt.
+// press, a clicked one by a click on stop and Return in the prompt. A third kind of try holds the
+// key down for 300 ms, as a hand does: the recording must start at the press, not the release.
 //
 //   hotkey_latency      (inside the test desktop; PARLOTINE: the program; scratch:
 //                        $PARLOTINE_BENCH_SCRATCH; PARLOTINE_BENCH_RUNS: tries of each, 20)
@@ -165,7 +166,7 @@ int Run() {
   setenv("XDG_CACHE_HOME", (scratch + "/cache").c_str(), 1);
   std::ofstream(scratch + "/config/parlotine/PARLOTINE.INI") << "[SETUP]\r\nHOTKEY=F5\r\n";
   // Each try of each kind makes a memo, and one of each warms up.
-  const int tries = std::min(EnvInt("PARLOTINE_BENCH_RUNS", 20), 48);
+  const int tries = std::min(EnvInt("PARLOTINE_BENCH_RUNS", 20), 32);
 
   const pid_t listener =
       Spawn({"parec", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"});
@@ -197,7 +198,7 @@ int Run() {
   };
   std::mt19937 random(7);
   std::uniform_real_distribution<double> pause(300, 550);
-  std::vector<Try> pressed, clicked;
+  std::vector<Try> pressed, clicked, held;
   for (int i = 0; i <= tries; ++i) {
     // The hotkey: a press starts a quick memo, a second one stores it.
     SleepMs(pause(random));
@@ -210,6 +211,18 @@ int Run() {
     input.Press();
     key.memo = data + "/memo" + std::to_string(++memos) + ".wav";
     stored(key.memo);
+
+    // The hotkey held down for 300 ms, then pressed again to store the memo.
+    SleepMs(pause(random));
+    Drain(inotify);
+    Try hold;
+    hold.at = input.PressHeld();
+    hold.first_in_file = FirstSamples(inotify, data, 5000);
+    if (hold.first_in_file < 0) throw std::runtime_error("the held key's recording got no samples");
+    SleepMs(500);
+    input.Press();
+    hold.memo = data + "/memo" + std::to_string(++memos) + ".wav";
+    stored(hold.memo);
 
     // The record button, then stop and Return in the prompt.
     SleepMs(pause(random));
@@ -231,6 +244,7 @@ int Run() {
     stored(click.memo);
     if (i == 0) continue;  // to warm up
     pressed.push_back(key);
+    held.push_back(hold);
     clicked.push_back(click);
   }
   close(inotify);
@@ -260,7 +274,9 @@ int Run() {
     return latencies;
   };
   const std::vector<double> keyFile = inFile(pressed), clickFile = inFile(clicked);
+  const std::vector<double> heldFile = inFile(held);
   Report("press to the first samples in the file", keyFile);
+  Report("press held 300 ms to the first samples in the file", heldFile);
   Report("click on record to the first samples in the file", clickFile);
   Report("press to the first recorded sound", sound(pressed));
   Report("click on record to the first recorded sound", sound(clicked));
@@ -277,6 +293,12 @@ int Run() {
   row.peer = b;
   row.ratio = theirs > 0 ? ours / theirs : 0;
   row.goal = kGoal;
+  row.Print();
+  const double held_ms = Median(heldFile);
+  std::snprintf(a, sizeof a, "%.1f ms", held_ms);
+  row.figure = "hotkey held 300 ms, press to the first samples in the file, median";
+  row.parlotine = a;
+  row.ratio = theirs > 0 ? held_ms / theirs : 0;
   row.Print();
   return 0;
 }

@@ -96,6 +96,68 @@ start_feeder() {
   pids+=($!)
 }
 
+# A microphone that hands over sound at the pace of real time in the pieces the server's own
+# clock makes, as a sound card does, not what a pipe happens to hold: the monitor of a null sink
+# that a player feeds at its pace, made the default source. Sets $paced_mic to its name.
+start_paced_mic() {
+  [ -n "${paced_mic:-}" ] && return
+  paced_mic=bench_card.monitor
+  pactl load-module module-null-sink sink_name=bench_card >/dev/null ||
+    fail "the null sink for the paced microphone could not be made"
+  wait_for "pactl list short sources | grep -q '$paced_mic'" 10 || fail "no $paced_mic"
+  pactl set-default-source "$paced_mic" || fail "$paced_mic could not be made the default"
+  sox -q -n -r 22050 -c 1 -b 8 -e unsigned-integer -t raw - synth 3600 square 440 vol 0.5 |
+    pacat --playback -d bench_card --format=u8 --rate=22050 --channels=1 >/dev/null 2>&1 &
+  pids+=($!)
+}
+
+# CPU time of the program recording from the paced microphone (started with its hotkey) against
+# a peer recording the same source in the same format over the same $seconds, both at once: the
+# run time of every thread from /proc/PID/task/*/schedstat, in nanoseconds, where the clock ticks
+# of /proc/PID/stat would be a tenth of the figure itself. $1 is the seconds, $2 the goal, $3 names
+# the peer in the row, $4 is "shown" or "minimized" (the window while it records: showing the
+# length and the level, or minimized, as a recording made with the hotkey from elsewhere); the
+# rest is the peer's command, to which the output file is added.
+cpu_while_recording() {
+  local seconds=$1 goal=$2 label=$3 window=$4 app peer
+  shift 4
+  start_paced_mic
+  start_parlotine "recording-$window" F5
+  app=$started
+  wait_shown "$app"
+  if [ "$window" = minimized ]; then
+    xdotool search --onlyvisible --pid "$app" | head -1 | xargs xdotool windowminimize
+  fi
+  sleep 2
+  "$@" "$scratch/peer.wav" >"$scratch/peer.log" 2>&1 &
+  peer=$!
+  pids+=("$peer")
+  xdotool key F5
+  sleep 3  # both streams running
+  local app0 peer0 app1 peer1
+  app0=$(run_ns "$app") peer0=$(run_ns "$peer")
+  sleep "$seconds"
+  app1=$(run_ns "$app") peer1=$(run_ns "$peer")
+  xdotool key F5
+  kill -INT "$peer"
+  wait "$peer" || true
+
+  local memo="$scratch/recording-$window/data/parlotine/memo1.wav" samples peer_samples
+  wait_for '[ -f "$memo" ]' 10 || fail "the recording was not stored"
+  samples=$(wave_samples "$memo") peer_samples=$(wave_samples "$scratch/peer.wav")
+  echo "cpu: the memo holds $samples samples, the peer's file $peer_samples"
+  ((samples > seconds * 22050)) || fail "the memo holds only $samples samples"
+  ((peer_samples > seconds * 22050)) || fail "the peer recorded only $peer_samples samples"
+
+  local app_ms peer_ms ratio
+  app_ms=$(calc "($app1 - $app0) / 1e6") peer_ms=$(calc "($peer1 - $peer0) / 1e6")
+  ratio=$(calc "$app_ms / ($peer_ms > 0 ? $peer_ms : 1)")
+  echo "cpu: over $seconds s of recording: Parlotine $app_ms ms, $label $peer_ms ms"
+  row "CPU time recording ${seconds} s, window $window, vs $label" "$(fmt "$app_ms" '%.0f ms')" \
+    "$(fmt "$peer_ms" '%.0f ms')" "$(fmt "$ratio" %.2f)" "<= $goal" "$(verdict "$ratio" "$goal")"
+  kill "$app" && wait "$app" || true
+}
+
 # Resident memory of process $1, KiB.
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 

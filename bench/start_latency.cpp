@@ -140,7 +140,17 @@ void Report(const char* what, const char* figure, const char* peer, const Figure
   row.Print();
 }
 
-int RecordStart(const std::string& scratch, int runs) {
+// The peer of a recording's start: parecord, or on PipeWire pw-record, each from test_mic in the
+// memo format to its output.
+std::vector<std::string> RecordPeer(bool pipewire) {
+  if (pipewire) {
+    return {"pw-record", "--target", "test_mic",   "--format", "u8",
+            "--rate",    "22050",    "--channels", "1",        "-"};
+  }
+  return {"parecord", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"};
+}
+
+int RecordStart(const std::string& scratch, int runs, bool pipewire) {
   // The feeder is built beside this program.
   const std::string helpers = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   Child listener{
@@ -172,16 +182,14 @@ int RecordStart(const std::string& scratch, int runs) {
       throw std::runtime_error("the recording was not stored as " + memo);
     }
 
-    // parecord: from its start to its first data.
+    // The peer: from its start to its first data.
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     const double started = NowMs();
-    Child peer{Spawn(
-        {"parecord", "-d", "test_mic", "--format=u8", "--rate=22050", "--channels=1", "--raw"},
-        pipe_fds[1])};
+    Child peer{Spawn(RecordPeer(pipewire), pipe_fds[1])};
     close(pipe_fds[1]);
     pollfd p{pipe_fds[0], POLLIN, 0};
-    if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("parecord recorded nothing");
+    if (poll(&p, 1, 5000) <= 0) throw std::runtime_error("the peer recorded nothing");
     const double peer_first = NowMs();
     SleepMs(300);
     kill(peer.pid, SIGINT);
@@ -194,7 +202,10 @@ int RecordStart(const std::string& scratch, int runs) {
     SleepMs(200);
   }
   close(inotify);
-  Report("record", "click on record to the first samples in the file, median", "parecord", f);
+  Report("record",
+         pipewire ? "click on record to the first samples in the file, median, on PipeWire"
+                  : "click on record to the first samples in the file, median",
+         pipewire ? "pw-record" : "parecord", f);
   return 0;
 }
 
@@ -378,15 +389,17 @@ int main(int argc, char** argv) {
   const char* scratch = std::getenv("PARLOTINE_BENCH_SCRATCH");
   const std::string mode = argc > 1 ? argv[1] : "";
   if (!scratch || !std::getenv("DISPLAY") ||
-      (mode != "record" && mode != "play" && mode != "toggle")) {
-    std::fprintf(stderr, "usage: start_latency record|play|toggle, from bench/bench_*_start.sh\n");
+      (mode != "record" && mode != "record-pipewire" && mode != "play" && mode != "toggle")) {
+    std::fprintf(stderr,
+                 "usage: start_latency record|record-pipewire|play|toggle, from "
+                 "bench/bench_*_start.sh\n");
     return 2;
   }
   const int runs = parlotine::bench::EnvInt("PARLOTINE_BENCH_RUNS", 15);
   try {
     if (mode == "toggle") return parlotine::bench::ToggleStart(scratch, runs);
-    return mode == "record" ? parlotine::bench::RecordStart(scratch, runs)
-                            : parlotine::bench::PlayStart(scratch, runs);
+    if (mode == "play") return parlotine::bench::PlayStart(scratch, runs);
+    return parlotine::bench::RecordStart(scratch, runs, mode == "record-pipewire");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "start_latency: %s\n", e.what());
     return 1;

@@ -7,6 +7,10 @@
 // and need no locks. A call that must wait for the server (connecting, a stream getting ready)
 // runs libpulse's events alone, with a deadline, through RunUntil: nothing else of the program
 // runs inside such a call, and it never waits longer than its deadline.
+//
+// The recording stream is the one exception: its sound comes all the time, and goes straight
+// to the file on a loop of its own thread (PulseRecorder), which tells this side only when the
+// recording's course changes.
 
 #include <pulse/mainloop-api.h>
 

@@ -20,8 +20,6 @@ namespace parlotine {
 PulseMediaDevice::PulseMediaDevice(QObject* parent) : QObject(parent) {
   watch_timer_.setInterval(kWatchInterval);
   connect(&watch_timer_, &QTimer::timeout, this, &PulseMediaDevice::Watch);
-  sync_timer_.setSingleShot(true);
-  connect(&sync_timer_, &QTimer::timeout, this, &PulseMediaDevice::SyncRecording);
 }
 
 PulseMediaDevice::~PulseMediaDevice() {
@@ -160,6 +158,7 @@ void PulseMediaDevice::CloseContents() {
 
 void PulseMediaDevice::HandleEnds() {
   check_queued_ = false;
+  if (activity_ == Activity::kRecording) TakeRecorderEvents();
   if (server_lost_) {
     server_lost_ = false;
     microphone_lost_ = false;
@@ -181,8 +180,6 @@ void PulseMediaDevice::HandleEnds() {
     return;
   }
   if (activity_ == Activity::kPlaying && drained_) EndPlayback(NotifyResult::Successful);
-  // Sound held back while a move was looked into.
-  if (activity_ == Activity::kRecording) DrainRecordStream();
 }
 
 void PulseMediaDevice::Open() {
@@ -257,6 +254,7 @@ std::optional<std::string> PulseMediaDevice::Stop() {
   const Settings s = TakeSettings(true, false);
   // A recording that ended by itself says why until it is stopped.
   std::optional<std::string> ended;
+  if (activity_ == Activity::kRecording) TakeRecorderEvents();
   if (error_ != kOk) ended = ErrorMessage();
   Halt(NotifyResult::Aborted);
   ClearError();

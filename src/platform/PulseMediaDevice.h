@@ -2,18 +2,19 @@
 // The media device over libpulse's asynchronous API: records from the sound server's default
 // source and plays to its default sink, in the open file's format.
 //
-// libpulse runs on the window's thread, carried by Qt's event loop (PulseLoop says why). No call
-// waits on the server longer than kServerTimeout: connecting and a stream getting ready wait
-// that long at most, running libpulse's events alone; everything else is asked for and answered
-// later. While a stream runs, the server is asked something small every kWatchInterval: one that
-// leaves a question unanswered for kStallShown keeps the stream waiting, which then goes on when
-// it answers; only one that stays silent for kStallLimit, or closes the connection, counts as
-// gone. A recording whose source hands over nothing waits the same way. The microphone a
-// recording started on is watched too: when the server removes it (and moves the stream
-// elsewhere, or ends it), or it hands over nothing for kStallLimit while the server answers, the
-// recording ends, saying so. What ends
-// inside a libpulse callback (the server gone, a play drained) is handled from the event loop,
-// and notices always come later through it, never from inside the call that asked.
+// libpulse runs on the window's thread, carried by Qt's event loop (PulseLoop says why), but for
+// the recording stream itself, which runs on a loop of its own thread (PulseRecorder says why).
+// No call waits on the server longer than kServerTimeout: connecting and a stream getting ready
+// wait that long at most, running libpulse's events alone; everything else is asked for and
+// answered later. While a play's stream stops asking for sound, and while a recording gets
+// none, the server is asked something small every kWatchInterval: one that leaves a question
+// unanswered for kStallShown keeps the stream waiting, which then goes on when it answers; only one
+// that stays silent for kStallLimit, or closes the connection, counts as gone. A recording whose
+// source hands over nothing waits the same way. The microphone a recording started on is watched
+// too: when the server removes it (and moves the stream elsewhere, or ends it), or it hands over
+// nothing for kStallLimit while the server answers, the recording ends, saying so. What ends inside
+// a libpulse callback (the server gone, a play drained) is handled from the event loop, and notices
+// always come later through it, never from inside the call that asked.
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
@@ -33,6 +34,7 @@
 
 #include "app/MediaDevice.h"
 #include "platform/PulseLoop.h"
+#include "platform/PulseRecorder.h"
 #include "store/RecordingFile.h"
 #include "store/UniqueFd.h"
 #include "store/WaveFile.h"
@@ -83,9 +85,14 @@ class PulseMediaDevice : public QObject, public MediaDevice {
 
   std::chrono::milliseconds Position() const override;
   // Nothing comes in while the server keeps the recording waiting.
-  double InputLevel() const override { return IsRecording() && !waiting_ ? input_level_ : 0.0; }
+  double InputLevel() const override {
+    return IsRecording() && !IsWaitingForServer() ? recorder_.Level() : 0.0;
+  }
   bool IsPaused() const override { return activity_ == Activity::kPaused; }
-  bool IsWaitingForServer() const override { return activity_ != Activity::kIdle && waiting_; }
+  // Sound coming into a recording ends the wait at once, before this thread hears of it.
+  bool IsWaitingForServer() const override {
+    return activity_ != Activity::kIdle && waiting_ && (!IsRecording() || recorder_.Quiet());
+  }
 
   void SetFileName(const std::string& name) override { file_name_ = name; }
   std::string FileName() const override { return file_name_; }
@@ -104,7 +111,9 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   static std::string TextForCode(int code);
 
   // Bytes of samples received since recording started (for tests and diagnostics).
-  std::uint64_t RecordedBytes() const { return recorded_bytes_; }
+  std::uint64_t RecordedBytes() const {
+    return IsRecording() ? recorder_.Bytes() : recorded_bytes_;
+  }
   bool IsRecording() const { return activity_ == Activity::kRecording; }
   bool IsPlaying() const { return activity_ == Activity::kPlaying; }
 
@@ -165,13 +174,14 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   static void OnContextState(pa_context* context, void* userdata);
   static void OnStreamState(pa_stream* stream, void* userdata);
   static void OnPing(pa_context* context, const pa_server_info* info, void* userdata);
+  static void OnServerInfo(pa_context* context, const pa_server_info* info, void* userdata);
 
   // Recording (PulseMediaDeviceRecord.cpp).
   bool BeginRecording();
-  void DrainRecordStream();
-  // Brings the recording file's header up to date and flushes it.
-  void SyncRecording();
-  void FailRecordingWrite(int errnum);
+  // How much sound the server is asked to gather before it hands it over.
+  PulseRecorder::Fragments RecordFragments() const;
+  // Takes in what happened on the recorder's thread.
+  void TakeRecorderEvents();
   void FinishRecording();
   void ForgetSavedRecording();
   // Finishes the recording and gives it the memo's name.
@@ -184,7 +194,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   void ForgetMicrophone();
   void AskAboutMicrophone(pa_operation* operation);
   void MicrophoneLost();
-  static void OnMoved(pa_stream* stream, void* userdata);
+  // The recording stream moved to another source: is ours still there?
+  void Moved();
   static void OnSubscription(pa_context* context, pa_subscription_event_type_t type,
                              std::uint32_t index, void* userdata);
   static void OnSourceInfo(pa_context* context, const pa_source_info* info, int eol,
@@ -210,6 +221,10 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::optional<TimePoint> asked_since_;
   bool waiting_ = false;  // ... for longer than kStallShown
   QTimer watch_timer_;
+  // What the server said it is, asked once a connection is made.
+  pa_operation* server_info_ = nullptr;
+  bool server_known_ = false;
+  bool server_pipewire_ = false;
 
   std::string file_name_;
   int error_ = 0;
@@ -233,7 +248,6 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   bool drained_ = false;
   bool microphone_lost_ = false;
 
-  pa_stream* record_ = nullptr;
   // The source the recording runs on, as the server names and describes it.
   std::uint32_t source_index_ = PA_INVALID_INDEX;
   std::string source_name_;
@@ -243,20 +257,21 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // Moved to another source: what comes now is held back until it is known whether ours is
   // still there.
   bool moved_pending_ = false;
-  std::uint64_t recorded_bytes_ = 0;
+  std::uint64_t recorded_bytes_ = 0;  // once the recording has ended
   bool record_write_failed_ = false;
-  // When the recording's source last handed over sound.
-  TimePoint last_sound_;
-  // The input level: the peak of the pieces that came in since level_since_.
-  double input_level_ = 0.0;
-  TimePoint level_since_;
+  // No sound while the server stands still is the server's doing: the source's silence counts
+  // from when the server last answered.
+  TimePoint quiet_from_;
   // The file a recording goes to; it holds one while the contents are a recording, and while a
   // saved one still has its own name beside the memo's.
   RecordingFile recording_;
   // A save of the recording failed: it must not be removed.
   bool keep_recording_ = false;
-  TimePoint next_sync_;  // when the recording file may next be flushed
-  QTimer sync_timer_;    // set while samples wait for their flush
+  // Runs the recording stream into recording_, so after it: it ends first. Wakes HandleEnds
+  // when the recording's course changes.
+  PulseRecorder recorder_{[this] {
+    QMetaObject::invokeMethod(this, &PulseMediaDevice::HandleEnds, Qt::QueuedConnection);
+  }};
 
   pa_stream* play_ = nullptr;
   UniqueFd play_file_;
@@ -264,6 +279,7 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   std::uint64_t play_start_ = 0;   // position_ when the stream started
   std::uint64_t play_length_ = 0;  // bytes it is to be given from there
   std::uint64_t written_ = 0;      // bytes it has been given
+  TimePoint last_request_;         // when the stream last asked for sound
   int play_read_error_ = 0;
 };
 

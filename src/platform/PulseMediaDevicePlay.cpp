@@ -98,13 +98,16 @@ bool PulseMediaDevice::BeginPlayback() {
     return false;
   }
   activity_ = Activity::kPlaying;
+  last_request_ = std::chrono::steady_clock::now();
   FillPlayStream();
   StartWatch();
   return true;
 }
 
 void PulseMediaDevice::OnWrite(pa_stream*, std::size_t, void* userdata) {
-  static_cast<PulseMediaDevice*>(userdata)->FillPlayStream();
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  device->last_request_ = std::chrono::steady_clock::now();
+  device->FillPlayStream();
 }
 
 void PulseMediaDevice::FillPlayStream() {
@@ -148,7 +151,7 @@ void PulseMediaDevice::OnDrained(pa_stream*, int success, void* userdata) {
 
 std::chrono::milliseconds PulseMediaDevice::Position() const {
   std::uint64_t bytes = position_;
-  if (activity_ == Activity::kRecording) bytes = recorded_bytes_;
+  if (activity_ == Activity::kRecording) bytes = recorder_.Bytes();
   if (activity_ == Activity::kPlaying) bytes = play_start_ + PlayedBytes();
   return std::chrono::milliseconds(PlayingMilliseconds(bytes, format_));
 }

@@ -2,7 +2,6 @@
 // file, and saving what was recorded.
 #include <pulse/error.h>
 
-#include <array>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -16,15 +15,14 @@ namespace parlotine {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// How often a recording's header is brought up to date and the file flushed to disk.
-constexpr auto kSyncInterval = 1000ms;
-// How much sound the server gathers before it hands it over: small, so that the first samples
-// reach the file at once, and a stop finds little left on the way.
-constexpr pa_usec_t kRecordFragmentUsec = 10000;
-// How long the input level holds its peak: about as long as the window takes to show it.
-constexpr auto kLevelHold = 200ms;
+// How much sound the server gathers before it hands it over. Every piece wakes the recording
+// thread, and on PipeWire its graph too: measured against parecord on a microphone paced by the
+// server's clock, 10 ms pieces cost three to six times what 100 ms ones do, so after the first
+// piece they are as large as a memo recorder may keep in memory. On PulseAudio the first piece is
+// small, so that the first samples reach the file at once; on PipeWire they came no sooner with
+// 10 ms than with 50 ms.
+constexpr PulseRecorder::Fragments kPulseFragments{10000, 100000};
+constexpr PulseRecorder::Fragments kPipeWireFragments{50000, 100000};
 
 std::string ErrnoText(int errnum) {
   return std::strerror(errnum);
@@ -70,37 +68,45 @@ bool PulseMediaDevice::BeginRecording() {
   contents_ = Contents{recording_.Path(), kWaveHeaderSize, 0, true};
   position_ = 0;
   recorded_bytes_ = 0;
-  input_level_ = 0.0;
-  level_since_ = std::chrono::steady_clock::now();
-  last_sound_ = level_since_;
-  next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
   record_write_failed_ = false;
+  quiet_from_ = std::chrono::steady_clock::now();
 
-  record_ = NewStream("Recording", sample_format);
-  if (!record_) return false;
-  pa_stream_set_read_callback(record_, OnRead, this);
-  pa_buffer_attr attr{};
-  attr.maxlength = static_cast<std::uint32_t>(-1);
-  attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
-  attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kRecordFragmentUsec, &sample_format));
-  if (pa_stream_connect_record(record_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
-    GiveUpStream(record_);
-    SetError(kRecordingNotStarted, pa_strerror(pa_context_errno(context_)));
-    return false;
+  // Which server it is decides the piece size; asked when the connection was made.
+  loop_.RunUntil([this] { return server_known_; }, deadline);
+  std::string why;
+  switch (recorder_.Start(recording_, format_, sample_format, RecordFragments(), deadline, why)) {
+    case PulseRecorder::StartResult::kStarted:
+      break;
+    case PulseRecorder::StartResult::kNoServer:
+      // The next operation starts with a new connection.
+      DropContext();
+      SetError(kServerNotAnswering);
+      return false;
+    case PulseRecorder::StartResult::kNoDevice:
+      SetError(kNoInputDevice);
+      return false;
+    case PulseRecorder::StartResult::kNotSupported:
+      SetError(kFormatNotSupported);
+      return false;
+    case PulseRecorder::StartResult::kFailed:
+      SetError(kRecordingNotStarted, why);
+      return false;
   }
-  if (!AwaitStream(record_, deadline, kRecordingNotStarted, kNoInputDevice)) return false;
   activity_ = Activity::kRecording;
   StartWatch();
   WatchMicrophone(deadline);
   return true;
 }
 
+PulseRecorder::Fragments PulseMediaDevice::RecordFragments() const {
+  return server_pipewire_ ? kPipeWireFragments : kPulseFragments;
+}
+
 void PulseMediaDevice::WatchMicrophone(TimePoint deadline) {
   ForgetMicrophone();
-  source_index_ = pa_stream_get_device_index(record_);
-  if (const char* name = pa_stream_get_device_name(record_)) source_name_ = name;
+  source_index_ = recorder_.SourceIndex();
+  source_name_ = recorder_.SourceName();
   source_description_ = source_name_;
-  pa_stream_set_moved_callback(record_, OnMoved, this);
   // Asked for, not waited for: the recording runs meanwhile.
   pa_context_set_subscribe_callback(context_, OnSubscription, this);
   if (pa_operation* op =
@@ -144,26 +150,25 @@ void PulseMediaDevice::OnSourceInfo(pa_context*, const pa_source_info* info, int
   device->source_described_ = true;
 }
 
-void PulseMediaDevice::OnMoved(pa_stream*, void* userdata) {
+void PulseMediaDevice::Moved() {
   // Moved by the user to another microphone, or by the server because ours went away: the
   // server knows our source by its name still only in the first case.
-  auto* device = static_cast<PulseMediaDevice*>(userdata);
-  if (!device->context_ || device->source_name_.empty()) return;
-  device->moved_pending_ = true;
-  device->AskAboutMicrophone(pa_context_get_source_info_by_name(
-      device->context_, device->source_name_.c_str(), OnMovedSourceInfo, device));
+  if (!context_ || source_name_.empty()) return;
+  moved_pending_ = true;
+  AskAboutMicrophone(
+      pa_context_get_source_info_by_name(context_, source_name_.c_str(), OnMovedSourceInfo, this));
 }
 
 void PulseMediaDevice::OnMovedSourceInfo(pa_context*, const pa_source_info* info, int eol,
                                          void* userdata) {
   auto* device = static_cast<PulseMediaDevice*>(userdata);
-  if (device->activity_ != Activity::kRecording || !device->record_) return;
+  if (device->activity_ != Activity::kRecording || !device->recorder_.Running()) return;
   if (info) {
     // Ours is still there: the user chose another one, which the recording follows.
     device->moved_pending_ = false;
-    device->QueueCheck();  // to take what was held back
-    device->source_index_ = pa_stream_get_device_index(device->record_);
-    if (const char* name = pa_stream_get_device_name(device->record_)) device->source_name_ = name;
+    device->recorder_.Resume();  // with what was held back
+    device->source_index_ = device->recorder_.SourceIndex();
+    device->source_name_ = device->recorder_.SourceName();
     device->AskAboutMicrophone(pa_context_get_source_info_by_index(
         device->context_, device->source_index_, OnSourceInfo, device));
     return;
@@ -198,75 +203,20 @@ void PulseMediaDevice::MicrophoneLost() {
   EndPending(NotifyResult::Failure);
 }
 
-void PulseMediaDevice::OnRead(pa_stream*, std::size_t, void* userdata) {
-  static_cast<PulseMediaDevice*>(userdata)->DrainRecordStream();
-}
-
-void PulseMediaDevice::DrainRecordStream() {
-  if (!record_ || pa_stream_get_state(record_) != PA_STREAM_READY) return;
-  // What comes after the microphone went away is another source's, or silence; after a move,
-  // it waits until the move is understood.
-  if (microphone_lost_ || moved_pending_) return;
-  // The level holds the peak for a while, so that a tick between two pieces still sees it.
-  const TimePoint now = std::chrono::steady_clock::now();
-  if (now - level_since_ >= kLevelHold) {
-    input_level_ = 0.0;
-    level_since_ = now;
+void PulseMediaDevice::TakeRecorderEvents() {
+  if (!recorder_.Running()) return;
+  const PulseRecorder::Events events = recorder_.Take();
+  if (events.server_lost) server_lost_ = true;
+  if (events.source_lost) microphone_lost_ = true;
+  if (events.write_error != 0 && !record_write_failed_) {
+    // Disk full or the like: what is on disk so far stays, and the recording ends.
+    record_write_failed_ = true;
+    SetError(kRecordingNotWritten, ErrnoText(events.write_error));
   }
-  for (;;) {
-    const void* data = nullptr;
-    std::size_t size = 0;
-    if (pa_stream_peek(record_, &data, &size) < 0 || size == 0) break;
-    last_sound_ = now;
-    waiting_ = false;
-    if (!record_write_failed_) {
-      int err = 0;
-      if (data) {
-        err = recording_.Append(data, size);
-        input_level_ = std::max(input_level_,
-                                PeakLevel({static_cast<const std::uint8_t*>(data), size}, format_));
-      } else {
-        // A hole the server left: silence keeps what follows in its place.
-        std::array<std::uint8_t, 4096> silence;
-        silence.fill(format_.bits_per_sample == 8 ? 0x80 : 0);
-        for (std::size_t done = 0; done < size && err == 0;) {
-          const std::size_t n = std::min(silence.size(), size - done);
-          err = recording_.Append(silence.data(), n);
-          done += n;
-        }
-      }
-      if (err != 0) {
-        FailRecordingWrite(err);
-      } else {
-        recorded_bytes_ = recording_.DataSize();
-        contents_.data_size = recorded_bytes_;
-      }
-    }
-    pa_stream_drop(record_);
-  }
-  // About once a second while samples come, and once more a second after the last of them;
-  // never while all are flushed: nothing runs when idle. A power cut then leaves all but the
-  // last second.
-  if (!record_write_failed_ && recording_.NeedsSync() && !sync_timer_.isActive()) {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next_sync_ - now);
-    sync_timer_.start(std::max(wait, std::chrono::milliseconds(0)));
-  }
-}
-
-void PulseMediaDevice::SyncRecording() {
-  if (activity_ != Activity::kRecording || record_write_failed_ || !recording_.NeedsSync()) return;
-  if (const int err = recording_.Sync()) {
-    FailRecordingWrite(err);
-    return;
-  }
-  next_sync_ = std::chrono::steady_clock::now() + kSyncInterval;
-}
-
-void PulseMediaDevice::FailRecordingWrite(int errnum) {
-  // Disk full or the like: what is on disk so far stays, and the recording ends.
-  record_write_failed_ = true;
-  SetError(kRecordingNotWritten, ErrnoText(errnum));
-  QueueCheck();
+  if (events.moved) Moved();
+  // No sound for a while: the server or the source stands still. Watched until sound comes.
+  if (recorder_.Quiet() && !watch_timer_.isActive()) watch_timer_.start();
+  Watch();
 }
 
 void PulseMediaDevice::ForgetSavedRecording() {
@@ -276,20 +226,11 @@ void PulseMediaDevice::ForgetSavedRecording() {
 }
 
 void PulseMediaDevice::FinishRecording() {
-  if (record_) {
-    // Take what the server has delivered and the event loop has not yet handed over; not after
-    // the microphone went away, when that is another source's.
-    if (!microphone_lost_) {
-      loop_.RunPending();
-      DrainRecordStream();
-    }
-    pa_stream_set_moved_callback(record_, nullptr, nullptr);
-    GiveUpStream(record_);
-  }
+  // Take what the server has delivered and the thread has not yet written; not after the
+  // microphone went away, when that is another source's. The thread has ended after this.
+  recorder_.Stop(!microphone_lost_);
   ForgetMicrophone();
   waiting_ = false;
-  // The end of the samples below flushes them.
-  sync_timer_.stop();
   // A valid wave file on disk from now on, even if the program ends before Save. It ends on an
   // even count: an odd last sample goes with the stop.
   recording_.EndSamples();

@@ -5,6 +5,9 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/PulseMediaDevice.h"
 
 namespace parlotine {
@@ -34,7 +37,17 @@ bool PulseMediaDevice::Connect(TimePoint deadline) {
     SetError(kServerNotAnswering);
     return false;
   }
+  // Asked now, answered long before a recording needs it.
+  server_info_ = pa_context_get_server_info(context_, OnServerInfo, this);
+  if (!server_info_) server_known_ = true;  // taken for PulseAudio
   return true;
+}
+
+void PulseMediaDevice::OnServerInfo(pa_context*, const pa_server_info* info, void* userdata) {
+  auto* device = static_cast<PulseMediaDevice*>(userdata);
+  device->server_known_ = true;
+  device->server_pipewire_ =
+      info && info->server_name && std::strstr(info->server_name, "PipeWire") != nullptr;
 }
 
 bool PulseMediaDevice::CheckDevices(TimePoint deadline) {
@@ -82,6 +95,13 @@ void PulseMediaDevice::DropContext() {
     pa_operation_unref(ping_);
     ping_ = nullptr;
   }
+  if (server_info_) {
+    pa_operation_cancel(server_info_);
+    pa_operation_unref(server_info_);
+    server_info_ = nullptr;
+  }
+  server_known_ = false;
+  server_pipewire_ = false;
   asked_since_.reset();
   waiting_ = false;
   ForgetMicrophone();
@@ -166,13 +186,7 @@ void PulseMediaDevice::OnStreamState(pa_stream* stream, void* userdata) {
   if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) return;
   // Only a stream that was running counts; one that fails to start is AwaitStream's to report.
   if (device->activity_ == Activity::kIdle) return;
-  // A server still there that ends a recording has lost its source, with nowhere to move it.
-  if (stream == device->record_ && device->context_ &&
-      pa_context_get_state(device->context_) == PA_CONTEXT_READY) {
-    device->microphone_lost_ = true;
-  } else {
-    device->server_lost_ = true;
-  }
+  device->server_lost_ = true;
   device->QueueCheck();
 }
 
@@ -186,7 +200,8 @@ void PulseMediaDevice::QueueCheck() {
 void PulseMediaDevice::StartWatch() {
   asked_since_.reset();
   waiting_ = false;
-  if (!watch_timer_.isActive()) watch_timer_.start();
+  // A recording stream says itself when sound stops coming, which is when the watch starts.
+  if (activity_ == Activity::kPlaying && !watch_timer_.isActive()) watch_timer_.start();
 }
 
 void PulseMediaDevice::OnPing(pa_context*, const pa_server_info* info, void* userdata) {
@@ -206,6 +221,18 @@ void PulseMediaDevice::Watch() {
     return;
   }
   const TimePoint now = std::chrono::steady_clock::now();
+  if (activity_ == Activity::kRecording && !recorder_.Quiet()) {
+    // Sound comes: the server works, whatever became of the question.
+    watch_timer_.stop();
+    asked_since_.reset();
+    waiting_ = false;
+    return;
+  }
+  if (activity_ == Activity::kPlaying && !asked_since_ && now - last_request_ < kStallShown) {
+    // The stream asks for sound: the server works, and need not be asked.
+    waiting_ = false;
+    return;
+  }
   if (!ping_ || pa_operation_get_state(ping_) != PA_OPERATION_RUNNING) {
     if (ping_) pa_operation_unref(ping_);
     ping_answered_ = false;
@@ -225,8 +252,8 @@ void PulseMediaDevice::Watch() {
   if (activity_ == Activity::kRecording) {
     // No sound while the server stands still is the server's doing; while it answers, the
     // source's, which has stopped handing over sound (a microphone that hung).
-    if (waiting) last_sound_ = now;
-    const auto quiet = now - last_sound_;
+    if (waiting) quiet_from_ = now;
+    const auto quiet = now - std::max(recorder_.LastSound(), quiet_from_);
     if (quiet >= kStallLimit) {
       microphone_lost_ = true;
       MicrophoneLost();

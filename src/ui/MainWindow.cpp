@@ -236,11 +236,20 @@ void MainWindow::SetInputLevel(std::optional<double> level) {
   description_panel_->SetLevel(level);
 }
 void MainWindow::SetProgressTicking(bool on) {
-  if (!on) {
+  progress_wanted_ = on;
+  FollowProgressTick();
+}
+void MainWindow::FollowProgressTick() {
+  // Hidden in the tray or minimized, nobody sees the figures: no tick until the window is back,
+  // when it shows them at once.
+  const bool unseen = hidden_ || isMinimized();
+  if (!progress_wanted_ || unseen) {
     progress_timer_->stop();
   } else if (!progress_timer_->isActive()) {
     progress_timer_->start();
+    if (resumed_) OnProgressTick();
   }
+  resumed_ = unseen;
 }
 void MainWindow::SetSlotLabel(const std::string& text) {
   slot_label_->setText(ShowText(text));
@@ -280,7 +289,13 @@ bool MainWindow::event(QEvent* event) {
     Activate();
     return handled;
   }
-  return QWidget::event(event);
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Hide || event->type() == QEvent::Show ||
+      event->type() == QEvent::WindowStateChange) {
+    hidden_ = event->type() == QEvent::Hide || (hidden_ && event->type() != QEvent::Show);
+    FollowProgressTick();
+  }
+  return handled;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -152,6 +152,8 @@ class MainWindow : public QWidget,
   bool RunKey(QKeyEvent* event);
   void ShowContextMenu(QPoint at);
   void OnProgressTick();
+  // Runs the tick while it is wanted and the window can be seen.
+  void FollowProgressTick();
   // caption is what the button shows, spoken what a screen reader says of it.
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& spoken, QRect place);
@@ -205,6 +207,9 @@ class MainWindow : public QWidget,
   QMenu* context_menu_ = nullptr;
   // The hotkey the keys were last bound without.
   FunctionKey bound_hotkey_ = FunctionKey::kNone;
+  bool progress_wanted_ = false;
+  bool hidden_ = false;   // hidden since it was last shown
+  bool resumed_ = false;  // the tick stopped because the window could not be seen
 };
 
 }  // namespace parlotine

@@ -95,6 +95,41 @@ TEST_F(MainWindowFeedbackTest, PanelsInEachState) {
   EXPECT_EQ(Text(*window, "date_panel"), stamp);
 }
 
+// Hidden in the tray or minimized, the window does not tick while it records; back in sight it
+// shows the figures at once and ticks again.
+TEST_F(MainWindowFeedbackTest, NoTickWhileTheWindowCannotBeSeen) {
+  const struct {
+    const char* how;
+    std::function<void(QWidget&)> put_away;
+    std::function<void(QWidget&)> bring_back;
+  } ways[] = {
+      {"hidden", [](QWidget& w) { w.hide(); }, [](QWidget& w) { w.show(); }},
+      {"minimized", [](QWidget& w) { w.setWindowState(w.windowState() | Qt::WindowMinimized); },
+       [](QWidget& w) { w.setWindowState(w.windowState() & ~Qt::WindowMinimized); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    auto window = Make();
+    window->show();
+    window->program().state.quick_memo = true;
+    device.position = 0ms;
+    device.level = 0.0;
+    window->Record();
+    const QString stamp = QString::fromStdString(DateStamp(clock.Now()));
+    EXPECT_TRUE(Ticking(*window));
+    way.put_away(*window);
+    EXPECT_FALSE(Ticking(*window));
+    device.position = 5'200ms;
+    Tick();
+    EXPECT_EQ(Text(*window, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:00"));
+    way.bring_back(*window);
+    EXPECT_TRUE(Ticking(*window));
+    EXPECT_EQ(Text(*window, "date_panel"), stamp + QString::fromUtf8(" \u00b7 0:05"));
+    window->Stop();
+    EXPECT_FALSE(Ticking(*window));
+  }
+}
+
 TEST_F(MainWindowFeedbackTest, EveryButtonAndTheSlotNumberHaveTips) {
   auto window = Make();
   for (QToolButton* button : window->findChildren<QToolButton*>())
