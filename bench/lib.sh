@@ -158,6 +158,54 @@ cpu_while_recording() {
   kill "$app" && wait "$app" || true
 }
 
+# CPU time of the program playing a memo against a peer playing the same file over the same
+# $seconds, both at once, measured as cpu_while_recording does. $1 is the seconds, $2 the goal, $3
+# names the peer in the row, $4 is "shown" or "minimized" (the window while it plays); the rest
+# is the peer's command, to which the memo's file is added.
+cpu_while_playing() {
+  local seconds=$1 goal=$2 label=$3 window=$4 app peer win
+  shift 4
+  local data="$scratch/playing-$window/data/parlotine"
+  mkdir -p "$data"
+  {
+    printf 'a memo\r\n10:00 - 1 Mar 2026\r\n'
+    for ((n = 2; n <= 99; n++)); do printf 'Empty recording slot\r\n\r\n'; done
+  } >"$data/DPHONE.DAT"
+  # Longer than the span measured, which begins a few seconds in.
+  sox -q -n -r 22050 -c 1 -b 8 -e unsigned-integer "$data/memo1.wav" \
+    synth $((seconds + 15)) square 440 vol 0.5
+  start_parlotine "playing-$window"
+  app=$started
+  wait_shown "$app"
+  win=$(xdotool search --onlyvisible --pid "$app" | head -1)
+  xdotool windowactivate --sync "$win"
+  sleep 1
+  xdotool key space
+  "$@" "$data/memo1.wav" >"$scratch/peer-play.log" 2>&1 &
+  peer=$!
+  pids+=("$peer")
+  [ "$window" = minimized ] && xdotool windowminimize "$win"
+  sleep 3  # both streams running
+  local app0 peer0 app1 peer1
+  app0=$(run_ns "$app") peer0=$(run_ns "$peer")
+  sleep "$seconds"
+  app1=$(run_ns "$app") peer1=$(run_ns "$peer")
+  kill -0 "$peer" 2>/dev/null || fail "$label ended before the span measured"
+  # Both still play: a stream of each at the speaker.
+  local streams
+  streams=$(pactl list short sink-inputs | wc -l)
+  ((streams >= 2)) || fail "only $streams streams play at the end of the span"
+  kill "$peer" && wait "$peer" || true
+
+  local app_ms peer_ms ratio
+  app_ms=$(calc "($app1 - $app0) / 1e6") peer_ms=$(calc "($peer1 - $peer0) / 1e6")
+  ratio=$(calc "$app_ms / ($peer_ms > 0 ? $peer_ms : 1)")
+  echo "cpu: over $seconds s of play: Parlotine $app_ms ms, $label $peer_ms ms"
+  row "CPU time playing ${seconds} s, window $window, vs $label" "$(fmt "$app_ms" '%.0f ms')" \
+    "$(fmt "$peer_ms" '%.0f ms')" "$(fmt "$ratio" %.2f)" "<= $goal" "$(verdict "$ratio" "$goal")"
+  kill "$app" && wait "$app" || true
+}
+
 # Resident memory of process $1, KiB.
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
