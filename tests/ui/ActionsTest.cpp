@@ -30,34 +30,6 @@
 namespace parlotine::testing {
 namespace {
 
-// Runs open, answering the first modal dialog or box that shows with answer (which must close
-// it); returns the modal's object name, empty when none showed. A watchdog closes what the
-// answer leaves open.
-std::string AnswerNextModal(const std::function<void()>& open,
-                            const std::function<void(QWidget&)>& answer = {}) {
-  std::string seen;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !seen.empty()) return;
-    seen = modal->objectName().toStdString();
-    if (answer) {
-      answer(*modal);
-    } else {
-      modal->close();
-    }
-  });
-  poll.start(5);
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
-  watchdog.start(5000);
-  open();
-  return seen;
-}
-
 class ActionsTest : public MainWindowTest {
  protected:
   void Memos(const std::set<int>& filled) {
@@ -254,6 +226,8 @@ TEST_F(ActionsTest, TabInEachDialogShowsAFocusFrame) {
     const std::string opened = AnswerNextModal(
         [&] { QTest::keyClick(window.get(), c.key.key(), c.key.keyboardModifiers()); },
         [&](QWidget& dialog) {
+          // Keys reach a dialog, and a frame shows, only once the desktop has made it active.
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
           auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(c.button));
           const QImage unfocused = button->grab().toImage();
           for (int i = 0; i < 8 && !button->hasFocus(); ++i) {

@@ -178,27 +178,6 @@ TEST_F(MainWindowFeedbackTest, ALongDescriptionEndsInAnEllipsisAtAWord) {
   EXPECT_FALSE(panel->toolTip().contains(QStringLiteral("Dentist")));
 }
 
-// The modal dialog that comes up next, closed at once; its object name.
-std::string CloseNextModal(const std::function<void()>& open) {
-  std::string seen;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      seen = modal->objectName().toStdString();
-      modal->close();
-    }
-  });
-  poll.start(5);
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
-  watchdog.start(5000);
-  open();
-  return seen;
-}
-
 TEST_F(MainWindowFeedbackTest, KeysRunTheirCommandOnlyWhileTheirButtonIsEnabled) {
   enum class Before { kIdle, kRecording, kPlaying, kAtSlot2, kAtLastMemo };
   const struct Row {
@@ -300,9 +279,9 @@ TEST_F(MainWindowFeedbackTest, F2AndCtrlFOpenTheirDialogsAndAHeldKeyRecordsOnce)
   WriteMemos({1}, 1);
   auto window = Make();
   window->Activate();
-  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(window.get(), Qt::Key_F2); }),
+  EXPECT_EQ(AnswerNextModal([&] { QTest::keyClick(window.get(), Qt::Key_F2); }),
             "edit_description_dialog");
-  EXPECT_EQ(CloseNextModal([&] { QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier); }),
+  EXPECT_EQ(AnswerNextModal([&] { QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier); }),
             "search_dialog");
   // A repeat of a held R does not record: only the first press counts.
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"), true);

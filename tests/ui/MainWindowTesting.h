@@ -1,12 +1,16 @@
 #pragma once
 // The main window made over a device that does nothing, a fixed clock and message boxes answered
-// in advance, with a data directory of its own; and ways to find its controls.
+// in advance, with a data directory of its own; ways to find its controls, and to answer the
+// dialog that comes up next.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +22,34 @@
 #include "ui/MainWindow.h"
 
 namespace parlotine::testing {
+
+// Runs open, answering the first modal dialog or box that shows with answer (which must close
+// it); returns the modal's object name, empty when none showed. A watchdog closes what the
+// answer leaves open.
+inline std::string AnswerNextModal(const std::function<void()>& open,
+                                   const std::function<void(QWidget&)>& answer = {}) {
+  std::string seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !seen.empty()) return;
+    seen = modal->objectName().toStdString();
+    if (answer) {
+      answer(*modal);
+    } else {
+      modal->close();
+    }
+  });
+  poll.start(5);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  watchdog.start(5000);
+  open();
+  return seen;
+}
 
 // A device that does nothing and always works; it keeps what the window asked of it.
 class QuietDevice : public MediaDevice {
