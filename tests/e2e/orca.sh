@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# What the real Orca screen reader says, driven by keys alone: a step to a slot; play, pause, go
-# on and stop; the hotkey's recording while another program is in front; a recording with its
-# slot, stopped and named; an erase with its undo; a message box: each spoken once. And a selected
-# text read whole. The speech is read back from speech-dispatcher's log.
+# What the real Orca screen reader says, driven by keys alone: setup opened on its hotkey box, read
+# by its label and value; a step to a slot; play, pause, go on and stop; exit's question, answered
+# No; the hotkey's recording while another program is in front; a recording with its slot,
+# stopped and named; an erase with its undo; a message box: each spoken once. And a selected text
+# read whole. The speech is read back from speech-dispatcher's log.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=lib_orca.sh
@@ -39,6 +40,14 @@ said "Screen reader on" 60
 start_app
 said "Parlotine V1.20" 60
 
+# Ctrl+, opens setup in its hotkey box, which Orca names by the label before it, with the key set.
+keys_to "$main" ctrl+comma
+setup=$(wait_window "Parlotine setup" 30)
+said "select function key to start and stop recording editable combo box. F5"
+keys_to "$setup" Escape
+wait_for '[ -z "$(window_named "Parlotine setup")" ]' 30 || fail "Escape did not close setup"
+said "Parlotine V1.20 frame"
+
 keys_to "$main" Right
 said "Slot 2, Car service, recorded 23:03 - 2 Jan 2027, 7 seconds"
 keys_to "$main" space
@@ -49,6 +58,16 @@ keys_to "$main" space
 said "Playing on"
 keys_to "$main" s
 said "Playback ended"
+
+# Ctrl+Q asks before it ends anything; Orca reads the question and the button it starts on. No
+# (Escape) leaves the program running.
+keys_to "$main" ctrl+q
+box=$(wait_window Confirm 30)
+said "Confirm. Exit now? Yes push button"
+keys_to "$box" Escape
+wait_for '[ -z "$(window_named Confirm)" ]' 30 || fail "No did not close the question"
+app_ended && fail "No to \"Exit now?\" ended the program"
+said "Parlotine V1.20 frame"
 
 # The hotkey records while another program is in front, and the memo is stored without a prompt.
 other_window
@@ -97,6 +116,8 @@ while IFS='|' read -r times sentence; do
   [ "$count" = "$times" ] ||
     { cat "$speech_log" >&2; fail "Orca said \"$sentence\" $count times, not $times"; }
 done <<'EOF'
+1|select function key to start and stop recording
+1|Exit now?
 1|Slot 2, Car service
 1|Playing memo 2
 1|Paused
