@@ -2,8 +2,9 @@
 # What the real Orca screen reader says, driven by keys alone: setup opened on its hotkey box, read
 # by its label and value; a step to a slot; play, pause, go on and stop; exit's question, answered
 # No; the hotkey's recording while another program is in front; a recording with its slot,
-# stopped and named; an erase with its undo; a message box: each spoken once. And a selected text
-# read whole. The speech is read back from speech-dispatcher's log.
+# stopped and named; an erase with its undo, and again with the trash refusing and its warning; an
+# information box: each spoken once. And a selected text read whole. The speech is read back from
+# speech-dispatcher's log.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=lib_orca.sh
@@ -97,6 +98,19 @@ said "Memo 99 erased. Ctrl+Z undoes it."
 keys_to "$main" ctrl+z
 said "Memo 99 is back"
 
+# A trash that refuses the memo: it is kept in "Erased memos", still taken back by Ctrl+Z, and a
+# warning says where it is.
+rm -rf "$XDG_DATA_HOME/Trash"
+: >"$XDG_DATA_HOME/Trash"
+keys_to "$main" Delete
+said "Memo 99 erased. Ctrl+Z undoes it."
+box=$(wait_window Warning 30)
+said "Warning. The trash did not take the erased memo"
+keys_to "$box" Return
+wait_for '[ -z "$(window_named Warning)" ]' 30 || fail "the warning did not close"
+keys_to "$main" ctrl+z
+said "Memo 99 is back"
+
 # Every slot holds a memo now: record says so in a message box, which Orca reads out.
 keys_to "$main" r
 box=$(wait_window Information 30)
@@ -128,8 +142,9 @@ done <<'EOF'
 1|Recording started in slot 99
 2|Recording stopped
 1|Memo stored as "Call the bank"
-1|Memo 99 erased. Ctrl+Z undoes it.
-1|Memo 99 is back
+2|Memo 99 erased. Ctrl+Z undoes it.
+2|Memo 99 is back
+1|The trash did not take the erased memo
 1|Only 99 entries allowed
 EOF
 echo "PASS"
