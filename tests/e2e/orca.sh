@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# What the real Orca screen reader says, driven by keys alone: setup opened on its hotkey box, read
-# by its label and value; a step to a slot; play, pause, go on and stop; exit's question, answered
-# No; the hotkey's recording while another program is in front; a recording with its slot,
-# stopped and named; an erase with its undo, and again with the trash refusing and its warning; an
-# information box: each spoken once. And a selected text read whole. The speech is read back from
-# speech-dispatcher's log.
+# What the real Orca screen reader says, driven by keys alone: setup opened on its hotkey box,
+# read by its label and value; a step to a slot; play, pause, go on and stop; exit's question,
+# answered No; a plain box; the hotkey's recording while another program is in front; a recording
+# with its slot, stopped and named; an erase with its undo, and again with the trash refusing and
+# its warning; an information box: each spoken once. And a selected text read whole. The speech is
+# read back from speech-dispatcher's log.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=lib_orca.sh
@@ -70,6 +70,18 @@ wait_for '[ -z "$(window_named Confirm)" ]' 30 || fail "No did not close the que
 app_ended && fail "No to \"Exit now?\" ended the program"
 said "Parlotine V1.20 frame"
 
+# A search for nothing is answered by a plain box, read as the others; Escape closes the search.
+keys_to "$main" ctrl+f
+search=$(wait_window search 30)
+keys_to "$search" Return
+box=$(wait_window Parlotine 30)
+said "enter search text"
+keys_to "$box" Return
+wait_for '[ -z "$(window_named Parlotine)" ]' 30 || fail "the plain box did not close"
+keys_to "$search" Escape
+wait_for '[ -z "$(window_named search)" ]' 30 || fail "Escape did not close the search"
+said "Parlotine V1.20 frame"
+
 # The hotkey records while another program is in front, and the memo is stored without a prompt.
 other_window
 feed_mic
@@ -132,6 +144,7 @@ while IFS='|' read -r times sentence; do
 done <<'EOF'
 1|select function key to start and stop recording
 1|Exit now?
+1|enter search text
 1|Slot 2, Car service
 1|Playing memo 2
 1|Paused
