@@ -932,32 +932,12 @@ Arbeitsumgebung für parlotine --toggle-recording startet und stoppt eine Aufnah
         <translation>Memos</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Pause oder weiter</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Löschen rückgängig machen</translation>
     </message>
 </context>
 <context>

@@ -932,32 +932,12 @@ vers parlotine --toggle-recording lance et arrête un enregistrement depuis n’
         <translation>Mémos</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Pause ou reprise</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Annuler l’effacement</translation>
     </message>
 </context>
 <context>

@@ -932,32 +932,12 @@ parlotine --toggle-recording avvia e ferma una registrazione da qualsiasi punto.
         <translation>Memo</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Pausa o riprendi</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registra</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Rinomina</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Annulla eliminazione</translation>
     </message>
 </context>
 <context>

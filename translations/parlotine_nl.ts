@@ -932,32 +932,12 @@ parlotine --toggle-recording start en stopt overal een opname.</translation>
         <translation>Memo’s</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Pauzeren of hervatten</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Opnemen</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Wissen</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Wissen ongedaan maken</translation>
     </message>
 </context>
 <context>

@@ -936,32 +936,12 @@ parlotine --toggle-recording rozpoczyna i zatrzymuje nagranie w dowolnej chwili.
         <translation>Notatki</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Odtwórz</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Pauza lub wznowienie</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Nagraj</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Zmień nazwę</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Cofnij usunięcie</translation>
     </message>
 </context>
 <context>

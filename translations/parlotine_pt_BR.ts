@@ -932,32 +932,12 @@ parlotine --toggle-recording inicia e para uma gravação de qualquer lugar.</tr
         <translation>Notas</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Pausar ou continuar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Gravar</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Renomear</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Desfazer a exclusão</translation>
     </message>
 </context>
 <context>

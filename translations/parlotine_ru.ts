@@ -936,32 +936,12 @@ parlotine --toggle-recording начинает и останавливает за
         <translation>Заметки</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Воспроизвести</translation>
-    </message>
-    <message>
         <source>Pause or go on</source>
         <translation>Пауза или продолжить</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Записать</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Переименовать</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Undo erase</source>
-        <translation>Отменить удаление</translation>
     </message>
 </context>
 <context>

@@ -39,15 +39,21 @@ int SlotAfterEarlierErase(const SlotTable& before, const SlotTable& after, int s
   return 0;
 }
 
-// Where an erased memo's file went: the trash's name for it, or where it was kept instead.
+// Where an erased memo's file went: the trash's name for it, or where it was kept instead; and,
+// where it did not go where the user looks for it, the warning that says so.
 struct Discarded {
   std::string trashed;
   std::string kept;
+  std::string warning;
 };
+
+void Warn(Program& program, const Discarded& went) {
+  if (!went.warning.empty()) program.boxes.Warning(went.warning);
+}
 
 // The erased memo's file goes to the trash under a name that says what it was, or, where no trash
 // takes it, into the data directory's "Erased memos" folder. The erase itself is done by now: a
-// failure here only leaves the file where it is, and says so.
+// failure here only leaves the file where it is, and the warning says so.
 Discarded Discard(Program& program, const std::string& file, const std::string& name) {
   const std::string& dir = program.state.data_dir;
   std::string at = file;
@@ -57,26 +63,25 @@ Discarded Discard(Program& program, const std::string& file, const std::string& 
     if (program.trash != nullptr) {
       const Trash::Result trashed = program.trash->MoveToTrash(at);
       problem = trashed.problem;
-      if (problem.empty()) return {trashed.trashed, {}};
+      if (problem.empty()) return {trashed.trashed, {}, {}};
     }
     const std::string kept = KeepInErasedMemos(dir, at, name);
     // The user looks for it in the trash: where it is instead is said.
-    if (program.trash != nullptr) {
-      program.boxes.Warning(
-          FillIn(PARLOTINE_TR("Erase",
-                              "The trash did not take the erased memo (%1); it is kept as "
-                              "\"%2\"."),
-                 {problem, kept}));
-    }
-    return {{}, kept};
+    if (program.trash == nullptr) return {{}, kept, {}};
+    return {{},
+            kept,
+            FillIn(PARLOTINE_TR("Erase",
+                                "The trash did not take the erased memo (%1); it is kept as "
+                                "\"%2\"."),
+                   {problem, kept})};
   } catch (const Failure& failure) {
-    program.boxes.Warning(
-        FillIn(PARLOTINE_TR("Erase",
-                            "The erased memo could not be put away (%1); it is kept as "
-                            "\"%2\"."),
-               {failure.what(), at}));
+    return {{},
+            at,
+            FillIn(PARLOTINE_TR("Erase",
+                                "The erased memo could not be put away (%1); it is kept as "
+                                "\"%2\"."),
+                   {failure.what(), at})};
   }
-  return {{}, at};
 }
 
 // Brings the erased memo's file back under its hidden name beside the memos, from the trash or
@@ -150,19 +155,22 @@ void Erase(Program& program) {
     throw;
   }
 
-  // A memo with a file can be taken back: offered as the erase is told.
-  if (!erased.empty())
-    state.undo = EraseUndo{c, description, date, {}, {}, state.table, program.clock.Now()};
+  // A memo with a file can be taken back from where it went; one a trash took without saying
+  // where cannot. The erase is told only then, so that what is said of its undo, and the tray's
+  // "Undo erase", follow the undo really offered.
+  Discarded went;
+  if (!erased.empty()) {
+    went = Discard(program, erased, ErasedMemoName(description, date));
+    if (!went.trashed.empty() || !went.kept.empty()) {
+      state.undo = EraseUndo{c,           description,        date, went.trashed, went.kept,
+                             state.table, program.clock.Now()};
+    }
+  }
   program.events.Tell({ProgramEvent::Kind::kMemoErased, c});
   ShowSlot(program, c > 1 && state.table.IsEmpty(c) ? c - 1 : c);
+  // Where the memo is instead is said once the window shows the erase done.
+  Warn(program, went);
   OpenShownMemo(program, state.current_slot);
-  if (erased.empty()) return;
-  const Discarded went = Discard(program, erased, ErasedMemoName(description, date));
-  if (!state.undo) return;
-  state.undo->trashed = went.trashed;
-  state.undo->kept = went.kept;
-  // A trash that took it without saying where cannot give it back.
-  if (went.trashed.empty() && went.kept.empty()) state.undo.reset();
 }
 
 bool UndoAllowed(const Program& program) {
@@ -199,6 +207,7 @@ void UndoErase(Program& program) {
     } catch (...) {
       // Back where the erase put it, and still offered.
       const Discarded went = Discard(program, hidden, ErasedMemoName(undo.description, undo.date));
+      Warn(program, went);
       state.undo = undo;
       state.undo->trashed = went.trashed;
       state.undo->kept = went.kept;

@@ -94,6 +94,8 @@ class MainWindow : public QWidget,
   bool Allows(Command command) const;
   // One action per command; their enabled state follows the table.
   Actions& actions() { return *actions_; }
+  // Triggers the command's action, its enabled state as things stand now: as its key does.
+  void Trigger(Command command);
   // The window's context menu (right click, the Menu key, Shift+F10), made at its first showing.
   QMenu* ContextMenu();
   // The memo list; none before its first showing.

@@ -92,6 +92,12 @@ void MainWindow::RefreshActions() {
   if (actions_) actions_->SetFacts(Facts());
 }
 
+void MainWindow::Trigger(Command command) {
+  // Whether an undo is still offered depends on the time, so the table is asked first.
+  RefreshActions();
+  actions_->Of(command)->trigger();
+}
+
 void MainWindow::RebindKeys() {
   bound_hotkey_ = program_.state.hotkey;
   actions_->SetHotkey(bound_hotkey_);

@@ -1,5 +1,7 @@
 #include "ui/MemoListWindow.h"
 
+#include <QAction>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include "app/Navigation.h"
 #include "store/FileOps.h"
 #include "store/Settings.h"
+#include "ui/Actions.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoListModel.h"
 
@@ -243,37 +246,50 @@ bool MemoListWindow::Allows(Command command) const {
   return false;
 }
 
-void MemoListWindow::Run(Command command) {
-  if (!Allows(command)) return;
+std::optional<parlotine::Command> MemoListWindow::Shared(Command command) {
   switch (command) {
     case Command::kPlay:
-      main_.Play();
+      return parlotine::Command::kPlay;
+    case Command::kPause:
+      return parlotine::Command::kPause;
+    case Command::kStop:
+      return parlotine::Command::kStop;
+    case Command::kRecord:
+      return parlotine::Command::kRecord;
+    case Command::kErase:
+      return parlotine::Command::kErase;
+    case Command::kUndoErase:
+      return parlotine::Command::kUndoErase;
+    case Command::kPlayOrPause:
+    case Command::kRename:
+    case Command::kFind:
       break;
+  }
+  return std::nullopt;
+}
+
+void MemoListWindow::Run(Command command) {
+  if (!Allows(command)) return;
+  // The main window's own action runs a command that is the same there, so that the list, the
+  // window's keys and every menu run it alike.
+  if (const auto shared = Shared(command)) {
+    main_.Trigger(*shared);
+    return;
+  }
+  switch (command) {
     case Command::kPlayOrPause:
       Run(Allows(Command::kPlay) ? Command::kPlay : Command::kPause);
       break;
-    case Command::kPause:
-      main_.Pause();
-      break;
-    case Command::kStop:
-      main_.Stop();
-      break;
-    case Command::kRecord:
-      main_.Record();
-      break;
     case Command::kRename:
+      // Edits the row itself: the list's own.
       view_->edit(model_->index(view_->selectionModel()->currentIndex().row(),
                                 MemoListModel::kDescriptionColumn));
-      break;
-    case Command::kErase:
-      main_.Erase();
-      break;
-    case Command::kUndoErase:
-      main_.UndoErase();
       break;
     case Command::kFind:
       filter_->setFocus();
       filter_->selectAll();
+      break;
+    default:
       break;
   }
 }
@@ -288,17 +304,18 @@ bool MemoListWindow::IsHotkey(QKeyCombination key) const {
 QMenu* MemoListWindow::MakeContextMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("memo_menu"));
+  // The commands the main window has are named as its actions are; none: that action's text.
   const struct {
     Command command;
     const char* text;
   } entries[] = {
-      {Command::kPlay, QT_TR_NOOP("Play")},
+      {Command::kPlay, nullptr},
       {Command::kPause, QT_TR_NOOP("Pause or go on")},
-      {Command::kStop, QT_TR_NOOP("Stop")},
-      {Command::kRecord, QT_TR_NOOP("Record")},
+      {Command::kStop, nullptr},
+      {Command::kRecord, nullptr},
       {Command::kRename, QT_TR_NOOP("Rename")},
-      {Command::kErase, QT_TR_NOOP("Erase")},
-      {Command::kUndoErase, QT_TR_NOOP("Undo erase")},
+      {Command::kErase, nullptr},
+      {Command::kUndoErase, nullptr},
   };
   for (const auto& entry : entries) {
     QStringList keys;
@@ -310,8 +327,9 @@ QMenu* MemoListWindow::MakeContextMenu() {
       if (same && !keys.contains(KeyName(binding.key))) keys << KeyName(binding.key);
     }
     // The key after a tab: the menu shows it as the entry's key without taking it.
-    QAction* action =
-        menu->addAction(tr(entry.text) + QLatin1Char('\t') + keys.join(QStringLiteral(", ")));
+    const QString text =
+        entry.text != nullptr ? tr(entry.text) : main_.actions().Of(*Shared(entry.command))->text();
+    QAction* action = menu->addAction(text + QLatin1Char('\t') + keys.join(QStringLiteral(", ")));
     action->setEnabled(Allows(entry.command));
     const Command command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });

@@ -1,11 +1,13 @@
 #pragma once
 // The memo list ("Parlotine memos"): every memo at a glance, in a plain item view that the
 // keyboard and a screen reader drive. Its current row is the slot the main window shows, both
-// ways; its keys run the main window's own commands, enabled as its buttons are.
+// ways; its keys and menu trigger the main window's own actions, enabled as its buttons are.
 
 #include <QKeyCombination>
 #include <QWidget>
+#include <optional>
 
+#include "app/Commands.h"
 #include "app/ProgramEvents.h"
 
 class QLineEdit;
@@ -75,6 +77,8 @@ class MemoListWindow : public QWidget, public ProgramObserver {
   void SavePlace();
   void RestorePlace();
   bool IsHotkey(QKeyCombination key) const;
+  // The main window's command that a list command is; none for the list's own.
+  static std::optional<parlotine::Command> Shared(Command command);
 
   MainWindow& main_;
   MemoListModel* model_;

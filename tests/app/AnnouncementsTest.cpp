@@ -17,18 +17,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A trash of a folder of the test's, which gives its files back.
+// A trash of a folder of the test's, which gives its files back; or one that is full, or one
+// that takes a file without saying where it went.
 class BinTrash : public Trash {
  public:
   Result MoveToTrash(const std::string& path) override {
+    if (full) return {{}, "the trash is full"};
     const std::string to = bin.Path() + "/" + BaseName(path);
     MoveFile(path, to);
-    return {to, {}};
+    return {says_where ? to : std::string(), {}};
   }
   std::string TakeBack(const std::string& trashed, const std::string& path) override {
     MoveFile(trashed, path);
     return {};
   }
+  bool full = false;
+  bool says_where = true;
   ScratchDir bin;
 };
 
@@ -116,6 +120,16 @@ const std::vector<Case>& Cases() {
        {Erase},
        {},
        {"Memo 2 erased. Ctrl+Z undoes it.", "Slot 1, memo 1, recorded date 1, 8 seconds"}},
+      {"a memo kept beside the memos, the trash being full, can still be taken back",
+       [](AnnouncementsTest& t, Program&) { t.trash.full = true; },
+       {Erase, UndoErase},
+       {},
+       {"Memo 1 erased. Ctrl+Z undoes it.", "Memo 1 is back"}},
+      {"a memo the trash took without saying where offers no undo",
+       [](AnnouncementsTest& t, Program&) { t.trash.says_where = false; },
+       {Erase},
+       {},
+       {"Memo erased"}},
       {"the recording's own slot is not said to be recorded",
        {},
        {Record, NextSlot, NextSlot},
@@ -136,6 +150,32 @@ TEST_P(AnnouncementsCase, SaysEachChangeOnce) {
   for (const auto command : c.commands)
     ASSERT_TRUE(Run(command)) << boxes.shown.size();
   EXPECT_EQ(heard.said, c.said);
+}
+
+// The tray's "Undo erase" is worked out as the erase is told: the undo offered then is the one
+// that holds once the erase is done, wherever the trash put the memo.
+TEST_F(AnnouncementsTest, TheUndoOfferedAsTheEraseIsToldIsTheOneThatHolds) {
+  class Offered : public ProgramObserver {
+   public:
+    explicit Offered(const Program& program) : program_(program) {}
+    void Happened(const ProgramEvent& event) override {
+      if (event.kind == ProgramEvent::Kind::kMemoErased) told.push_back(UndoAllowed(program_));
+    }
+    std::vector<bool> told;
+
+   private:
+    const Program& program_;
+  } offered(program);
+  program.events.Watch(offered);
+  std::vector<bool> after;
+  for (const bool says_where : {true, false}) {
+    trash.says_where = says_where;
+    ASSERT_TRUE(Run(Erase));
+    after.push_back(UndoAllowed(program));
+  }
+  program.events.Unwatch(offered);
+  EXPECT_EQ(after, (std::vector<bool>{true, false}));
+  EXPECT_EQ(offered.told, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, AnnouncementsCase, ::testing::ValuesIn(Cases()),

@@ -20,6 +20,7 @@
 #include "platform/QtTray.h"
 #include "store/Settings.h"
 #include "support/WaveBytes.h"
+#include "ui/Actions.h"
 #include "ui/MemoListModel.h"
 #include "ui/MemoListWindow.h"
 
@@ -180,6 +181,35 @@ TEST_F(MemoListTest, TheKeysRunTheMainWindowsCommands) {
   QTest::keyClick(&list.view(), Qt::Key_Escape);
   EXPECT_FALSE(list.isVisible());
   EXPECT_FALSE(list.testAttribute(Qt::WA_QuitOnClose));
+}
+
+// The list's keys and menu run the main window's own actions where the command is the same, so
+// that they do what the window's keys and menus do; renaming edits the row, the list's own.
+TEST_F(MemoListTest, TheKeysAndTheMenuTriggerTheMainWindowsActions) {
+  Memos({1, 2});
+  auto window = Make();
+  MemoListWindow& list = Shown(*window);
+  std::map<parlotine::Command, int> triggered;
+  for (parlotine::Command command : kAllCommands) {
+    QObject::connect(window->actions().Of(command), &QAction::triggered, window.get(),
+                     [&triggered, command] { ++triggered[command]; });
+  }
+  QTest::keyClick(&list.view(), Qt::Key_Return);
+  QTest::keyClick(&list.view(), Qt::Key_Space);
+  QTest::keyClick(&list.view(), Qt::Key_S);
+  QTest::keyClick(&list.view(), Qt::Key_Delete);
+  QTest::keyClick(&list.view(), Qt::Key_Z, Qt::ControlModifier);
+  std::unique_ptr<QMenu> menu(list.MakeContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->text() == QStringLiteral("Erase\tDel")) action->trigger();
+  }
+  using parlotine::Command;
+  EXPECT_EQ(triggered, (std::map<parlotine::Command, int>{{Command::kPlay, 1},
+                                                          {Command::kPause, 1},
+                                                          {Command::kStop, 1},
+                                                          {Command::kErase, 2},
+                                                          {Command::kUndoErase, 1}}));
+  EXPECT_EQ(window->program().state.table.descriptions[1], "memo 2");
 }
 
 TEST_F(MemoListTest, TheContextMenuIsEnabledAsTheButtonsAre) {
