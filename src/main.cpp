@@ -13,6 +13,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/ApplicationService.h"
@@ -142,10 +143,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
 // among it) and its other arguments stay as they are.
 int ExecWindow(int argc, char** argv, const LaunchOptions& options,
                const std::optional<std::string>& refused) {
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) {
+    std::cerr << "parlotine: cannot find its own program file (/proc/self/exe: " << error.message()
+              << ")\n";
+    return 1;
+  }
   // Installed, it is in the library folder; in the build, beside the launcher.
   std::filesystem::path window = self.parent_path() / PARLOTINE_WINDOW_DIR / "parlotine-window";
-  if (!std::filesystem::exists(window)) window = self.parent_path() / "parlotine-window";
+  if (!std::filesystem::exists(window, error)) window = self.parent_path() / "parlotine-window";
   const std::string word = LaunchWord(options);
   const std::string refusal = refused.value_or(std::string());
   std::vector<char*> window_argv{const_cast<char*>(self.c_str()), const_cast<char*>(kWindowMarker),
