@@ -1,36 +1,27 @@
-// Program entry: the command line, one Parlotine per login, the application, the main window, the
-// message loop.
+// The launcher, parlotine: the command line and the hand-over to the Parlotine that runs (one per
+// login), with Qt Core and Qt D-Bus alone; only when this launch is to be the Parlotine does it go
+// on as the window program (src/window_main.cpp), which loads the windows and the sound server.
 
-#include <QApplication>
+#include <unistd.h>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <exception>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include "app/Adoption.h"
 #include "app/ApplicationService.h"
-#include "app/Clock.h"
-#include "app/ErrorBox.h"
 #include "app/Launch.h"
-#include "app/Startup.h"
-#include "platform/DBusApplicationService.h"
 #include "platform/DBusRunningProgram.h"
 #include "platform/DisplayProbe.h"
-#include "platform/PulseMediaDevice.h"
-#include "platform/QtFolderWatch.h"
-#include "platform/Text.h"
 #include "platform/Translations.h"
 #include "store/Failure.h"
-#include "store/Settings.h"
-#include "ui/DesktopWiring.h"
-#include "ui/Icons.h"
-#include "ui/MainWindow.h"
-#include "ui/QtMessageBoxes.h"
 
 using namespace parlotine;
 
@@ -147,68 +138,32 @@ CommandLine ParseCommandLine(const QStringList& arguments, int argc, char** argv
   return line;
 }
 
-int Run(const LaunchOptions& options, DBusApplicationService& service) {
-  // The name only: a display name would be added to every window's caption.
-  QApplication::setApplicationName(QStringLiteral("Parlotine"));
-  QApplication::setWindowIcon(MainIcon());
-  // Lets docks match the window to the installed menu entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.parlotine.Parlotine"));
-
-  QtMessageBoxes boxes;
-  SystemClock clock;
-  // One Parlotine at a time over a data directory: two would store memos in the same slots. It is
-  // taken once the sound server has answered, as its lock file is the first file written: without
-  // a server nothing is touched.
-  std::optional<DataDirLock> lock;
-  std::unique_ptr<MainWindow> main_window;
-  try {
-    main_window = std::make_unique<MainWindow>(
-        MainWindow::Needs{std::make_unique<PulseMediaDevice>(), boxes, clock, SettingsFilePath(),
-                          [&lock] { lock = TakeDataDirectory(ProfileFile(SettingsFilePath())); }});
-  } catch (const DataDirInUse& in_use) {
-    boxes.Error(in_use.what());
-    return 1;
-  } catch (const std::exception& e) {
-    // The window could not be made (in practice: no usable sound device); nothing was read or
-    // written yet.
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("main", "Application Error"),
-                    ShowText(ErrorBoxText(e.what())), QMessageBox::Ok);
-    box.exec();
+// Goes on as the window program: this launch is to be the Parlotine, unless another launch at
+// the same time takes the name first. The process, its environment (the launch's startup id
+// among it) and its other arguments stay as they are.
+int ExecWindow(int argc, char** argv, const LaunchOptions& options,
+               const std::optional<std::string>& refused) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) {
+    std::cerr << "parlotine: cannot find its own program file (/proc/self/exe: " << error.message()
+              << ")\n";
     return 1;
   }
-
-  boxes.SetOwner(main_window.get());
-  // The tray, the hotkey, the session's end and later launches' commands; it goes before the
-  // window.
-  DesktopWiring wiring(*main_window,
-                       {.minimized = StartsMinimized(options), .ends_with_session = true});
-  wiring.Serve(service);
-  wiring.ShowAtStart();
-  // A memo restored from the trash, or a wave file put into the data directory, is taken in at
-  // once.
-  QtFolderWatch data_folder;
-  data_folder.Watch(main_window->program().state.data_dir, [&main_window, &data_folder] {
-    Guarded(main_window->program().boxes,
-            [&] { data_folder.WatchFiles(AdoptNewMemos(main_window->program())); });
-  });
-  if (options.memos) {
-    QMetaObject::invokeMethod(
-        main_window.get(), [&main_window] { main_window->ShowMemoList(); }, Qt::QueuedConnection);
-  }
-  if (options.toggle_recording) {
-    // Once the loop runs, as a later launch's toggle would.
-    QMetaObject::invokeMethod(
-        &wiring, [&wiring] { wiring.ToggleRecording(); }, Qt::QueuedConnection);
-  }
-  QApplication::exec();
-  return 0;
-}
-
-// The running Parlotine did not take this launch's commands. Started from a menu, the terminal is
-// nowhere to be seen: the box says it too.
-int HandOverFailed(const std::string& message) {
-  std::cerr << "parlotine: " << message << '\n';
-  QtMessageBoxes().Error(message);
+  // Installed, it is in the library folder; in the build, beside the launcher.
+  std::filesystem::path window = self.parent_path() / PARLOTINE_WINDOW_DIR / "parlotine-window";
+  if (!std::filesystem::exists(window, error)) window = self.parent_path() / "parlotine-window";
+  const std::string word = LaunchWord(options);
+  const std::string refusal = refused.value_or(std::string());
+  std::vector<char*> window_argv{const_cast<char*>(self.c_str()), const_cast<char*>(kWindowMarker),
+                                 const_cast<char*>(word.c_str()),
+                                 const_cast<char*>(refusal.c_str())};
+  for (int i = 1; i < argc; ++i)
+    window_argv.push_back(argv[i]);
+  window_argv.push_back(nullptr);
+  execv(window.c_str(), window_argv.data());
+  std::cerr << "parlotine: cannot start the windows (" << window.string() << ": "
+            << std::strerror(errno) << ")\n";
   return 1;
 }
 
@@ -224,8 +179,8 @@ int main(int argc, char** argv) {
     std::cerr << "parlotine: " << *problem << '\n';
     return kNoDisplayStatus;
   }
-  // A later launch hands its commands to the Parlotine that runs and ends, without the cost of a
-  // QApplication; the bus calls need only a core one, which ends before the QApplication starts.
+  // A later launch hands its commands to the Parlotine that runs and ends, without the cost of
+  // loading the windows; the bus calls need only a core application.
   std::optional<std::string> refused;
   {
     QCoreApplication core(argc, argv);
@@ -237,16 +192,5 @@ int main(int argc, char** argv) {
       refused = failure.what();
     }
   }
-  QApplication app(argc, argv);
-  LoadTranslations(app);
-  // Before the data directory is taken: of two launches at once, the one that takes the name
-  // runs, the other hands over its command and ends.
-  if (refused) return HandOverFailed(*refused);
-  DBusApplicationService service;
-  try {
-    if (!TakeNameOrHandOver(service, line.options)) return 0;
-  } catch (const Failure& failure) {
-    return HandOverFailed(failure.what());
-  }
-  return Run(line.options, service);
+  return ExecWindow(argc, argv, line.options, refused);
 }

@@ -1,6 +1,6 @@
 # The translations: lupdate finds every text the user reads in src/ and brings the .ts files of
 # this folder up to date (the target update_translations); lrelease turns each .ts into a .qm,
-# which the windows' library embeds under :/i18n.
+# which the launcher's platform library embeds under :/i18n.
 #
 # A new language: add its code to PARLOTINE_LANGUAGES, build update_translations (which makes
 # translations/parlotine_<code>.ts), translate every entry, write the language's fixed words in

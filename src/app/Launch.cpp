@@ -19,6 +19,30 @@ bool StartsMinimized(const LaunchOptions& options) {
   return options.minimized && !options.show;
 }
 
+namespace {
+// A letter for each option, in LaunchOptions' order.
+constexpr std::string_view kLetters = "stmM";
+}  // namespace
+
+std::string LaunchWord(const LaunchOptions& options) {
+  const bool set[] = {options.show, options.toggle_recording, options.minimized, options.memos};
+  std::string word;
+  for (std::size_t i = 0; i < kLetters.size(); ++i)
+    if (set[i]) word += kLetters[i];
+  return word;
+}
+
+std::optional<LaunchOptions> LaunchOptionsOf(std::string_view word) {
+  LaunchOptions options;
+  bool* set[] = {&options.show, &options.toggle_recording, &options.minimized, &options.memos};
+  for (const char c : word) {
+    const std::size_t at = kLetters.find(c);
+    if (at == std::string_view::npos || *set[at]) return std::nullopt;
+    *set[at] = true;
+  }
+  return options;
+}
+
 bool UsableLaunchId(const std::string& id) {
   constexpr std::size_t kLongest = 255;
   if (id.empty() || id.size() > kLongest) return false;

@@ -2,7 +2,9 @@
 // A launch of the program: what its command line asks for, and what it hands to the Parlotine
 // that runs already, since one desktop login has one Parlotine.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace parlotine {
@@ -29,6 +31,14 @@ std::vector<LaunchCommand> HandedOver(const LaunchOptions& options);
 
 // Whether the program this launch starts goes straight into the tray: --show wins.
 bool StartsMinimized(const LaunchOptions& options);
+
+// The launcher starts the window program with its own path as the first argument, then this
+// marker, the options as one word (LaunchWord), the running Parlotine's refusal of the hand-over
+// (empty when there was none) and the rest of its own command line, for the application's options.
+constexpr const char* kWindowMarker = "--from-parlotine";
+std::string LaunchWord(const LaunchOptions& options);
+// The options of a word LaunchWord made; nothing for any other word.
+std::optional<LaunchOptions> LaunchOptionsOf(std::string_view word);
 
 // Whether a startup id or an activation token that another process handed over can be passed on
 // to the desktop: 1 to 255 printable ASCII bytes, no blank. Anything else came from no desktop.

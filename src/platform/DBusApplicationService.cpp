@@ -5,10 +5,10 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QGuiApplication>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "platform/DBusRunningProgram.h"
 #include "platform/StartupNotice.h"
 #include "store/Failure.h"
 
@@ -23,24 +23,6 @@ constexpr int kCallTimeoutMs = 5000;
 constexpr uint kDoNotQueue = 4;
 constexpr uint kPrimaryOwner = 1;
 constexpr uint kAlreadyOwner = 4;
-
-constexpr const char* kInterface = "org.freedesktop.Application";
-
-// What the desktop gave this launch to raise a window with, read before main: Qt's X11 and
-// Wayland plugins take both out of the environment as the application starts. The strings of
-// the environment the program was started with stay where they are when they are unset.
-const char* const kStartupId = std::getenv("DESKTOP_STARTUP_ID");
-const char* const kActivationToken = std::getenv("XDG_ACTIVATION_TOKEN");
-
-// The launch's startup id and token, for the program that shows the window.
-QVariantMap PlatformData() {
-  QVariantMap data;
-  if (kStartupId && *kStartupId)
-    data.insert(QStringLiteral("desktop-startup-id"), QString::fromLocal8Bit(kStartupId));
-  if (kActivationToken && *kActivationToken)
-    data.insert(QStringLiteral("activation-token"), QString::fromLocal8Bit(kActivationToken));
-  return data;
-}
 
 }  // namespace
 
@@ -76,30 +58,7 @@ ApplicationService::Claim DBusApplicationService::TakeName() {
 }
 
 void DBusApplicationService::HandOver(const std::vector<LaunchCommand>& commands) {
-  SendCommands(QDBusConnection::sessionBus(), commands);
-}
-
-void DBusApplicationService::SendCommands(const QDBusConnection& bus,
-                                          const std::vector<LaunchCommand>& commands) {
-  for (LaunchCommand command : commands) {
-    const bool show = command == LaunchCommand::kShow;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QString::fromLatin1(kName), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
-        show ? QStringLiteral("Activate") : QStringLiteral("ActivateAction"));
-    if (show) {
-      call << PlatformData();
-    } else {
-      const bool memos = command == LaunchCommand::kShowMemos;
-      call << QString::fromLatin1(memos ? kMemosAction : kToggleRecordingAction) << QVariantList()
-           << PlatformData();
-    }
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-      throw Failure(tr("The Parlotine that runs already did not take the command: %1")
-                        .arg(reply.errorMessage())
-                        .toStdString());
-    }
-  }
+  DBusRunningProgram::SendCommands(QDBusConnection::sessionBus(), commands);
 }
 
 void DBusApplicationService::Serve(std::function<void(LaunchCommand)> run) {

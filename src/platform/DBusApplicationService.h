@@ -35,9 +35,6 @@ class DBusApplicationService : public QObject, protected QDBusContext, public Ap
   Claim TakeName() override;
   void HandOver(const std::vector<LaunchCommand>& commands) override;
   void Serve(std::function<void(LaunchCommand)> run) override;
-  // HandOver's calls, on the connection given: a later launch makes them before it has a
-  // QApplication (DBusRunningProgram).
-  static void SendCommands(const QDBusConnection& bus, const std::vector<LaunchCommand>& commands);
 
   // org.freedesktop.Application. Each answers at once; the command runs after it.
  public Q_SLOTS:

@@ -22,6 +22,9 @@ class DBusRunningProgram : public RunningProgram {
   // False without a session bus: the launch then goes on and finds that out itself.
   bool Runs() override;
   void HandOver(const std::vector<LaunchCommand>& commands) override;
+  // The commands, as calls on the application service of the bus given; the service's own
+  // hand-over, once it has a QApplication, makes them on the shared session connection.
+  static void SendCommands(const QDBusConnection& bus, const std::vector<LaunchCommand>& commands);
 
  private:
   QDBusConnection bus_;

@@ -129,8 +129,10 @@ void SetupDialog::Ok() {
 void SetupDialog::StoreAutostart() {
   const std::string path = AutostartEntryPath();
   if (autostart_check_->isChecked()) {
-    // This very program, by its name where the login's search path finds it, else by its path.
-    const std::string program = QCoreApplication::applicationFilePath().toLocal8Bit().toStdString();
+    // This very program, by its name where the login's search path finds it, else by its path:
+    // the launcher's, which it gives the windows as the first argument.
+    const std::string program =
+        QCoreApplication::arguments().constFirst().toLocal8Bit().toStdString();
     AddAutostartEntry(path, AutostartCommand(program, std::getenv("PATH")));
   } else {
     RemoveAutostartEntry(path);

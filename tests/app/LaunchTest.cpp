@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,23 @@ TEST(LaunchTest, OnlyIdsADesktopMakesArePassedOn) {
 TEST(LaunchTest, TheStartupMessageQuotesTheId) {
   EXPECT_EQ(StartupRemoveMessage("kwin-1_TIME2"), "remove: ID=\"kwin-1_TIME2\"");
   EXPECT_EQ(StartupRemoveMessage(R"(a"b\c)"), R"(remove: ID="a\"b\\c")");
+}
+
+// The window program gets the launcher's options in one word: every combination comes back as it
+// went, and a word of other letters, or one letter twice, is none.
+TEST(LaunchTest, TheOptionsReachTheWindowProgramAsTheyWere) {
+  for (int bits = 0; bits < 16; ++bits) {
+    const LaunchOptions options{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+    const std::optional<LaunchOptions> back = LaunchOptionsOf(LaunchWord(options));
+    ASSERT_TRUE(back.has_value()) << bits;
+    EXPECT_EQ(back->show, options.show) << bits;
+    EXPECT_EQ(back->toggle_recording, options.toggle_recording) << bits;
+    EXPECT_EQ(back->minimized, options.minimized) << bits;
+    EXPECT_EQ(back->memos, options.memos) << bits;
+  }
+  EXPECT_FALSE(LaunchOptionsOf("x").has_value());
+  EXPECT_FALSE(LaunchOptionsOf("tt").has_value());
+  EXPECT_FALSE(LaunchOptionsOf("--show").has_value());
 }
 
 TEST(LaunchTest, WhatEachCommandLineHandsOverAndWhereItStarts) {

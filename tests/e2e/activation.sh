@@ -31,7 +31,9 @@ gapplication action "$app_id" toggle-recording >"$scratch/action.log" 2>&1 ||
   fail "the first action failed: $(cat "$scratch/action.log")"
 main=$(wait_window "Parlotine V1.20" 30)
 app_pid=$(xdotool getwindowpid "$main")
-[ "$(readlink "/proc/$app_pid/exe")" = "$prefix/bin/parlotine" ] ||
+# The installed launcher went on as the installed window program, in its library folder.
+window_program=$(find "$prefix" -path '*/parlotine/parlotine-window' -type f)
+[ -n "$window_program" ] && [ "$(readlink "/proc/$app_pid/exe")" = "$window_program" ] ||
   fail "the window is not the installed program's: $(readlink "/proc/$app_pid/exe")"
 sleep 1.2
 # Running: the same action stops it, a quick memo stored without a prompt.
@@ -45,8 +47,8 @@ samples=$(soxi -s "$data/memo1.wav")
 # Of this install: other Parlotines may run on the machine, outside this test's desktop.
 installed_running() {
   local pid count=0
-  for pid in $(pgrep -x parlotine); do
-    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/parlotine" ] && count=$((count + 1))
+  for pid in $(pgrep -f parlotine); do
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$window_program" ] && count=$((count + 1))
   done
   echo "$count"
 }

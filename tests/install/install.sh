@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build given as $1 into a scratch folder and checks what a desktop finds there:
-# the program, its manual page, a valid menu entry whose icon and program exist, the D-Bus
-# service file that starts it, the icon at every size the theme lists it in, and a valid metainfo
-# file that names the menu entry. Installed outside PATH, the entry names the program's path.
+# the program and the window program it goes on as, its manual page, a valid menu entry whose
+# icon and program exist, the D-Bus service file that starts it, the icon at every size the theme
+# lists it in, and a valid metainfo file that names the menu entry. Installed outside PATH, the
+# entry names the program's path.
 set -euo pipefail
 build=${1:?usage: install.sh BUILD_DIR}
 for tool in desktop-file-validate appstreamcli appstream-util mandoc identify; do
@@ -24,6 +25,17 @@ metainfo="$usr/share/metainfo/io.github.parlotine.Parlotine.metainfo.xml"
 icons="$usr/share/icons/hicolor"
 
 [ -x "$usr/bin/parlotine" ] || fail "bin/parlotine is not installed"
+# The window program the launcher goes on as: in the library folder, out of the users' way, and
+# not a second way in.
+window=$(find "$usr/lib" -path '*/parlotine/parlotine-window' -type f -perm -u+x)
+[ -n "$window" ] || fail "no parlotine/parlotine-window in the library folder"
+[ ! -e "$usr/bin/parlotine-window" ] || fail "parlotine-window is in bin/"
+if [ -n "$window" ]; then
+  status=0
+  "$window" >"$scratch/window.out" 2>&1 || status=$?
+  [ "$status" = 2 ] && grep -q "run parlotine" "$scratch/window.out" ||
+    fail "parlotine-window started by hand: status $status, $(cat "$scratch/window.out")"
+fi
 for file in "$desktop" "$service" "$metainfo" "$icons/scalable/apps/parlotine.svg" \
   "$usr/share/doc/Parlotine/LICENSE" "$usr/share/man/man1/parlotine.1"; do
   [ -f "$file" ] || fail "${file#"$scratch/root"} is not installed"
