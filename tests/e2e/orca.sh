@@ -98,6 +98,10 @@ wait_for recording_has_samples 30 || fail "the recording receives no samples"
 keys_to "$main" s
 said "Recording stopped"
 prompt=$(wait_window Memo 30)
+# The prompt raises and activates itself (trayprompt.sh proves it); here it is what Orca says of
+# it that counts, so a desktop slow to hand it the focus is not taken for Orca's silence.
+wait_for "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $prompt ]" 30 ||
+  xdotool windowactivate --sync "$prompt"
 said "Enter a description for this memo"
 type_to "$prompt" "Call the bank"
 keys_to "$prompt" Return
