@@ -45,7 +45,7 @@ class Locked {
 }  // namespace
 
 PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveFormat& format,
-                                                const pa_sample_spec& spec, Fragments fragments,
+                                                const pa_sample_spec& sample, Fragments fragments,
                                                 TimePoint deadline, std::string& error) {
   Stop(false);
   loop_ = pa_threaded_mainloop_new();
@@ -90,7 +90,7 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
     }
   }
   if (result == StartResult::kStarted) {
-    stream_ = pa_stream_new(context_, "Recording", &spec, nullptr);
+    stream_ = pa_stream_new(context_, "Recording", &sample, nullptr);
     if (!stream_) result = StartResult::kNotSupported;
   }
   if (result == StartResult::kStarted) {
@@ -100,9 +100,9 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(fragments.first, &spec));
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(fragments.first, &sample));
     first_fragment_ = attr.fragsize;
-    const auto later = static_cast<std::uint32_t>(pa_usec_to_bytes(fragments.then, &spec));
+    const auto later = static_cast<std::uint32_t>(pa_usec_to_bytes(fragments.then, &sample));
     later_fragment_ = later != attr.fragsize ? later : 0;
     if (pa_stream_connect_record(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0) {
       result = StartResult::kFailed;

@@ -58,7 +58,7 @@ class PulseRecorder {
   // Connects and records into file, which must stay where it is until Stop. Waits until the
   // stream runs or the deadline passes; on failure nothing runs and error holds the server's
   // words.
-  StartResult Start(RecordingFile& file, const WaveFormat& format, const pa_sample_spec& spec,
+  StartResult Start(RecordingFile& file, const WaveFormat& format, const pa_sample_spec& sample,
                     Fragments fragments, TimePoint deadline, std::string& error);
   // Takes what the server has delivered when take_rest, then ends the stream and the thread.
   void Stop(bool take_rest);
