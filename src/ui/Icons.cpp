@@ -1,10 +1,18 @@
 #include "ui/Icons.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QList>
+#include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 
-#include <initializer_list>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 // The pictures are compiled into the Qt library; a static library's resources must be
 // registered by hand, or the linker drops them.
@@ -44,33 +52,113 @@ QPixmap DrawnPixmap(const QString& file) {
   return QPixmap::fromImageReader(&reader);
 }
 
-// The picture at each side given, and its double for 2x; or the drawing itself.
-void AddPicture(QIcon& icon, const QString& name, std::initializer_list<int> sides,
-                QIcon::Mode mode) {
-  if (!DrawnInAdvance()) {
-    icon.addFile(Drawing(name), QSize(), mode);
-    return;
+// The pictures drawn at build time, each read only when first shown: at start-up a button shows
+// one of its two looks at one ratio, and the recording cassette waits for a recording, so most
+// of them are never read at all.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  // name's pictures at each side given and its double; disabled_name's for the disabled look,
+  // or none. offered are the sides the icon says it has, all of them when empty.
+  DrawnIconEngine(QString name, QString disabled_name, const QList<int>& sides,
+                  const QList<int>& offered)
+      : shared_(std::make_shared<Shared>()) {
+    shared_->name = std::move(name);
+    shared_->disabled_name = std::move(disabled_name);
+    for (const int side : sides) {
+      for (const int drawn : {side, 2 * side}) {
+        if (!shared_->sides.contains(drawn)) shared_->sides.append(drawn);
+      }
+    }
+    std::sort(shared_->sides.begin(), shared_->sides.end());
+    shared_->offered = offered.isEmpty() ? shared_->sides : offered;
   }
-  for (const int side : sides) {
-    for (const int drawn : {side, 2 * side})
-      icon.addPixmap(DrawnPixmap(Drawn(name, QString::number(drawn))), mode);
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+  // A window's icon goes to the window manager at each of these sides, read then.
+  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    QList<QSize> sizes;
+    for (const int side : shared_->offered)
+      sizes.append(QSize(side, side));
+    return sizes;
   }
+
+  QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    const int want = std::min(size.width(), size.height());
+    if (want <= 0) return {};
+    // The smallest drawn at least as large, shrunk to fit where none is drawn at that side.
+    const auto larger = std::find_if(shared_->sides.begin(), shared_->sides.end(),
+                                     [want](int side) { return side >= want; });
+    const int side = larger != shared_->sides.end() ? *larger : shared_->sides.back();
+    const bool disabled = mode == QIcon::Disabled && !shared_->disabled_name.isEmpty();
+    QPixmap pixmap = Read(disabled, side);
+    if (side != want) {
+      pixmap = pixmap.scaled(want, want, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (mode == QIcon::Disabled && !disabled) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+    return pixmap;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect.topLeft(), drawn);
+  }
+
+ private:
+  // Shared by the copies of the icon, so that each picture is read once.
+  struct Shared {
+    QString name;
+    QString disabled_name;
+    QList<int> sides;  // ascending
+    QList<int> offered;
+    QHash<int, QPixmap> read[2];  // by side; [1] the disabled look
+  };
+
+  QPixmap Read(bool disabled, int side) {
+    QPixmap& pixmap = shared_->read[disabled ? 1 : 0][side];
+    if (pixmap.isNull()) {
+      pixmap = DrawnPixmap(
+          Drawn(disabled ? shared_->disabled_name : shared_->name, QString::number(side)));
+    }
+    return pixmap;
+  }
+
+  std::shared_ptr<Shared> shared_;
+};
+
+// The pictures of name (and of disabled_name for the disabled look) at each side given and its
+// double for 2x; at any other ratio the drawings themselves.
+QIcon Picture(const QString& name, const QString& disabled_name, const QList<int>& sides,
+              const QList<int>& offered = {}) {
+  if (DrawnInAdvance()) return QIcon(new DrawnIconEngine(name, disabled_name, sides, offered));
+  QIcon icon;
+  icon.addFile(Drawing(name), QSize(), QIcon::Normal);
+  if (!disabled_name.isEmpty()) icon.addFile(Drawing(disabled_name), QSize(), QIcon::Disabled);
+  return icon;
 }
 
 // A button's glyph, with its own picture for the disabled state.
 QIcon Glyph(const char* name) {
-  QIcon icon;
   const QString picture = QString::fromLatin1(name);
-  AddPicture(icon, picture, {16}, QIcon::Normal);
-  AddPicture(icon, picture + QStringLiteral("-disabled"), {16}, QIcon::Disabled);
-  return icon;
+  return Picture(picture, picture + QStringLiteral("-disabled"), {16});
 }
 
-// The program's icon, at the sides window managers, docks and trays ask for.
+// The program's icon, drawn at the sides window managers, docks and trays ask for; a window
+// manager is given the usual ones of those, as toolkits give them, and a tray asks for its own.
 QIcon Cassette(const char* name) {
-  QIcon icon;
-  AddPicture(icon, QString::fromLatin1(name), {16, 22, 24, 32, 48, 64}, QIcon::Normal);
-  return icon;
+  return Picture(QString::fromLatin1(name), QString(), {16, 22, 24, 32, 48, 64},
+                 {16, 24, 32, 48, 64, 128});
 }
 
 }  // namespace
