@@ -79,7 +79,6 @@ RecordingFile& RecordingFile::operator=(RecordingFile&& other) noexcept {
   path_ = std::exchange(other.path_, {});
   format_ = other.format_;
   data_size_ = std::exchange(other.data_size_, 0);
-  written_back_ = std::exchange(other.written_back_, 0);
   synced_size_ = std::exchange(other.synced_size_, 0);
   synced_once_ = std::exchange(other.synced_once_, false);
   has_memo_name_ = std::exchange(other.has_memo_name_, false);
@@ -101,7 +100,7 @@ int RecordingFile::Create(const std::string& dir, std::time_t started, const Wav
   fd_ = std::move(fd);
   path_ = std::move(path);
   format_ = format;
-  data_size_ = written_back_ = synced_size_ = 0;
+  data_size_ = synced_size_ = 0;
   synced_once_ = has_memo_name_ = false;
   return 0;
 }
@@ -113,14 +112,6 @@ int RecordingFile::Append(const void* samples, std::size_t size) {
   if (keep == 0) return 0;
   if (const int err = WriteAll(fd_.Get(), samples, keep)) return err;
   data_size_ += keep;
-  // Left to the kernel, which may hold dirty pages for minutes, a long recording would all be
-  // flushed by the fsync of Finish, making the stop of a long memo slow; this way only its last
-  // seconds are. Started, not waited for.
-  if (data_size_ - written_back_ >= kWritebackChunk) {
-    sync_file_range(fd_.Get(), static_cast<off_t>(kWaveHeaderSize + written_back_),
-                    static_cast<off_t>(data_size_ - written_back_), SYNC_FILE_RANGE_WRITE);
-    written_back_ = data_size_;
-  }
   return 0;
 }
 
@@ -144,9 +135,8 @@ void RecordingFile::EndSamples() {
   data_size_ = EvenSamples(data_size_, format_.block_align);
   const auto header = WaveHeaderBytes(format_, static_cast<std::uint32_t>(data_size_));
   WriteAllAt(fd_.Get(), header.data(), header.size(), 0);
-  if (ftruncate(fd_.Get(), static_cast<off_t>(kWaveHeaderSize + data_size_)) == 0) {
-    written_back_ = std::min(written_back_, data_size_);
-  }
+  [[maybe_unused]] const int cut =
+      ftruncate(fd_.Get(), static_cast<off_t>(kWaveHeaderSize + data_size_));
   fdatasync(fd_.Get());
 }
 
@@ -183,14 +173,14 @@ void RecordingFile::Release() {
   if (!path_.empty()) unlink(path_.c_str());
   fd_.Reset();
   path_.clear();
-  data_size_ = written_back_ = synced_size_ = 0;
+  data_size_ = synced_size_ = 0;
   synced_once_ = has_memo_name_ = false;
 }
 
 void RecordingFile::Keep() {
   fd_.Reset();
   path_.clear();
-  data_size_ = written_back_ = synced_size_ = 0;
+  data_size_ = synced_size_ = 0;
   synced_once_ = has_memo_name_ = false;
 }
 

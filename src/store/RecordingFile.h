@@ -32,9 +32,6 @@ std::optional<std::time_t> RecordingStartOf(const std::string& base_name);
 // values, 0 for none.
 class RecordingFile {
  public:
-  // Samples are handed to the disk in pieces of this size as they come.
-  static constexpr std::uint64_t kWritebackChunk = std::uint64_t{64} * 1024;
-
   RecordingFile() = default;  // holds no file
   ~RecordingFile() { Release(); }
   RecordingFile(RecordingFile&& other) noexcept { *this = std::move(other); }
@@ -58,13 +55,14 @@ class RecordingFile {
   // SaveAs gave the file a memo's name beside its own.
   bool HasMemoName() const { return has_memo_name_; }
 
-  // Appends samples and starts writing them to disk in pieces of kWritebackChunk, so that only the
-  // last of them wait for a flush. Past the most a wave header can count, samples are dropped.
+  // Appends samples, left to the kernel until the next Sync. Past the most a wave header can
+  // count, samples are dropped.
   // A failed write may leave part of them in the file, not counted.
   int Append(const void* samples, std::size_t size);
   // Brings the header on disk up to the samples appended, in whole frames and an even count, and
   // flushes the file: a valid wave file of all but what came since, even without its pad byte.
-  // The first time, its name is flushed too.
+  // The first time, its name is flushed too. Called once a second while a recording runs, it
+  // also keeps the kernel from gathering minutes of samples for the stop to wait for.
   int Sync();
   // After the last Append, at the stop: an odd last sample is dropped (in whole frames), so that
   // the memo ends on an even count, which every reader plays (GStreamer reads an odd one, padded,
@@ -99,8 +97,7 @@ class RecordingFile {
   std::string path_;
   WaveFormat format_;
   std::uint64_t data_size_ = 0;
-  std::uint64_t written_back_ = 0;  // samples already handed to the disk
-  std::uint64_t synced_size_ = 0;   // samples the header on disk counts
+  std::uint64_t synced_size_ = 0;  // samples the header on disk counts
   bool synced_once_ = false;
   bool has_memo_name_ = false;
 };
