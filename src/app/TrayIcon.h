@@ -37,7 +37,8 @@ class TrayIcon {
   virtual void SetTip(const std::string& tip) = 0;
   virtual void SetLook(TrayLook look) = 0;
   virtual void SetMenu(const std::vector<TrayMenuEntry>& entries) = 0;
-  // While on, the rules' Tick is called about once a second.
+  // While on, the rules' Tick is called about once a second, or else just before the tip is
+  // shown.
   virtual void SetTicking(bool on) = 0;
 };
 

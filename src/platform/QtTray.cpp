@@ -56,6 +56,7 @@ void QtTray::MakeIcon() {
   icon_->setToolTip(tip_);
   icon_->setContextMenu(&menu_);
   connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTray::Activated);
+  icon_->installEventFilter(this);
 }
 
 void QtTray::PresenceChanged() {
@@ -118,7 +119,10 @@ void QtTray::SetMenu(const std::vector<TrayMenuEntry>& entries) {
 }
 
 void QtTray::SetTicking(bool on) {
-  if (on) {
+  // A StatusNotifier host shows the tip it was last sent, so the running length is sent each
+  // second. An XEmbed icon's tip is Qt's own, shown when the pointer rests on the icon: it is
+  // brought up to date then, and nothing wakes the program for it meanwhile.
+  if (on && on_status_notifier_) {
     tick_.start();
   } else {
     tick_.stop();
@@ -192,6 +196,11 @@ void QtTray::Activated(QSystemTrayIcon::ActivationReason reason) {
 }
 
 bool QtTray::eventFilter(QObject* watched, QEvent* event) {
+  // Qt asks the icon before it shows the tip of an XEmbed icon.
+  if (watched == icon_.get() && event->type() == QEvent::ToolTip) {
+    Guarded(boxes_, [this] { tray_.Tick(); });
+    return false;
+  }
   // A hidden window's state says nothing: taking it out of the taskbar is no restore.
   if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isVisible()) {
     const bool minimized_now = (window_.windowState() & Qt::WindowMinimized) != 0;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <optional>
 
@@ -173,6 +174,32 @@ TEST_F(RealTray, TheIconShowsTheRecordingLookWhileARecordingIsUnderWay) {
   EXPECT_EQ(tray->Icon()->icon().cacheKey(), recording.cacheKey());
   tray->tray().ShowRecording(false);
   EXPECT_EQ(tray->Icon()->icon().cacheKey(), normal.cacheKey());
+}
+
+// Nothing wakes the program for the running length of a recording in its tip: it is brought up
+// to date when the pointer rests on the icon.
+TEST_F(RealTray, TheTipGivesTheRunningLengthWhenThePointerRestsOnTheIcon) {
+  if (!tray->Available()) GTEST_SKIP() << "no system tray on this display (trayer)";
+  Xdotool({QStringLiteral("windowminimize"), QString::number(id)});
+  QRect place;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !(place = IconPlace()).isEmpty(); }, kDeadline));
+  tray->tray().ShowRecording(true);
+  const QString started = tray->Icon()->toolTip();
+  EXPECT_EQ(started, QStringLiteral("Parlotine: recording 0:00"));
+  QTest::qWait(1500);
+  EXPECT_EQ(tray->Icon()->toolTip(), started) << "the tip was sent on while nobody looked";
+
+  // From elsewhere onto the icon: a tip comes up only after the pointer moved over it.
+  Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()),
+           QString::number(place.bottom() + 100)});
+  Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()),
+           QString::number(place.center().y())});
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kDeadline))
+      << "no tip came up over the icon";
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Parlotine: recording 0:0")))
+      << QToolTip::text().toStdString();
+  EXPECT_NE(QToolTip::text(), started);
+  tray->tray().ShowRecording(false);
 }
 
 TEST_F(RealTray, AMinimizeAfterTheTrayIsGoneLeavesTheWindowAlone) {
