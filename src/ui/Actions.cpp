@@ -116,14 +116,17 @@ void Actions::SetHotkey(FunctionKey hotkey) {
     }
     QAction* action = Of(command);
     action->setShortcuts(shortcuts);
-    const Texts texts = TextsOf(command);
-    QString tip = Translated(texts.tip ? texts.tip : texts.text);
-    if (const QString keys = KeysText(command); !keys.isEmpty()) {
-      //: a button's tooltip, then the keys that do the same in brackets
-      tip = QCoreApplication::translate("parlotine::MainWindow", "%1 (%2)").arg(tip, keys);
-    }
-    action->setToolTip(tip);
   }
+}
+
+QString Actions::Tip(Command command) const {
+  const Texts texts = TextsOf(command);
+  QString tip = Translated(texts.tip ? texts.tip : texts.text);
+  if (const QString keys = KeysText(command); !keys.isEmpty()) {
+    //: a button's tooltip, then the keys that do the same in brackets
+    tip = QCoreApplication::translate("parlotine::MainWindow", "%1 (%2)").arg(tip, keys);
+  }
+  return tip;
 }
 
 Actions::Match Actions::ForKey(QKeyCombination key) const {

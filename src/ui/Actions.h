@@ -1,7 +1,7 @@
 #pragma once
-// One QAction per command: its text, its keys, its tooltip and its enabled state, which comes
-// from the commands' table. The main window's buttons, keys and context menu and the memo list
-// all go through these, so they never disagree.
+// One QAction per command: its text, its keys and its enabled state, which comes from the
+// commands' table; and the tooltip of the command's button. The main window's buttons, keys and
+// context menu and the memo list all go through these, so they never disagree.
 
 #include <QKeyCombination>
 #include <QObject>
@@ -26,8 +26,10 @@ class Actions : public QObject {
   // Each action enabled as the table says for these facts.
   void SetFacts(const CommandFacts& facts);
   // The keys as the table has them with this hotkey (whose key is no window key), on the actions
-  // and in their tooltips.
+  // and in the tips.
   void SetHotkey(FunctionKey hotkey);
+  // What the command does, with its keys: made when asked for, as most tips never are.
+  QString Tip(Command command) const;
 
   // The command a key runs now: the first of the key's rows whose action is enabled. known is
   // whether the key is in the table at all (its commands may all be off).

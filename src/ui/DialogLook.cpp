@@ -1,6 +1,8 @@
 #include "ui/DialogLook.h"
 
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,34 +46,38 @@ int RoomFor(const QLabel* label) {
   return right - label->x();
 }
 
-// Narrower letters first, which keep the character height; a smaller size only where even the
-// narrowest are too wide. Most desktop fonts run a fifth wider than MS Sans Serif.
-void NarrowTo(QLabel* label, int width, bool smaller = true) {
-  const auto too_wide = [&] { return label->sizeHint().width() > width; };
-  QFont font = label->font();
-  int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-  if (!too_wide()) return;
-  // Text width follows the stretch nearly in proportion: start just above the stretch that
-  // should fit, so that a step or two finds it, rather than loading a font for every 2%.
-  const int text = label->fontMetrics().horizontalAdvance(label->text());
-  const int room = width - (label->sizeHint().width() - text);
-  if (text > 0 && room > 0) {
-    const int estimate = (stretch * room / text + 3) / 2 * 2;
-    if (estimate < stretch) {
-      stretch = std::max(estimate, 82);
-      font.setStretch(stretch);
-      label->setFont(font);
+// Narrows a font until fits(font) holds: the letters closer together first, which keeps the
+// character height, then, where smaller is allowed and even the closest are too wide, a smaller
+// size. Never through the font's stretch: fontconfig answers that with a condensed face, one
+// more font file to load and parse at start-up. Most desktop fonts run a fifth wider than MS
+// Sans Serif.
+template <typename Fits>
+QFont Narrowed(QFont font, const Fits& fits, bool smaller) {
+  if (fits(font)) return font;
+  for (;;) {
+    const int height = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    // In tenths of a pixel, up to a tenth of the height off each letter's advance: about what a
+    // condensed face saves, and still a gap between most letters.
+    for (int tenths = 1; tenths <= height; ++tenths) {
+      font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1 * tenths);
+      if (fits(font)) return font;
     }
+    if (!smaller || height <= 8) return font;
+    font.setPixelSize(height - 1);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    if (fits(font)) return font;
   }
-  while (too_wide() && stretch > 80) {
-    stretch -= 2;
-    font.setStretch(stretch);
-    label->setFont(font);
-  }
-  while (smaller && too_wide() && font.pixelSize() > 8) {
-    font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-  }
+}
+
+void NarrowTo(QLabel* label, int width, bool smaller = true) {
+  if (label->sizeHint().width() <= width) return;
+  label->setFont(Narrowed(
+      label->font(),
+      [&](const QFont& font) {
+        label->setFont(font);
+        return label->sizeHint().width() <= width;
+      },
+      smaller));
 }
 
 }  // namespace
@@ -101,17 +107,12 @@ void FitCaption(QAbstractButton* button) {
   } else if (tool == nullptr && !button->icon().isNull()) {
     room -= button->iconSize().width() + 8;
   }
-  QFont font = button->font();
-  const auto too_wide = [&] { return QFontMetrics(font).horizontalAdvance(button->text()) > room; };
-  if (!too_wide()) return;
-  int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-  while (too_wide() && stretch > 80) {
-    stretch -= 2;
-    font.setStretch(stretch);
-  }
-  while (too_wide() && font.pixelSize() > 8)
-    font.setPixelSize(font.pixelSize() - 1);
-  button->setFont(font);
+  const QString text = button->text();
+  const auto fits = [&](const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(text) <= room;
+  };
+  if (fits(button->font())) return;
+  button->setFont(Narrowed(button->font(), fits, /*smaller=*/true));
 }
 
 bool ButtonKeysOnly(QDialog* dialog, QKeyEvent* event) {

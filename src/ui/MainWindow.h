@@ -35,6 +35,7 @@ namespace parlotine {
 
 class Actions;
 class Announcer;
+class AskedTexts;
 class DescriptionPanel;
 class MemoListWindow;
 class MemoPrompt;
@@ -140,25 +141,24 @@ class MainWindow : public QWidget,
  private:
   void BuildLayout();
   // The actions wired to their commands, and each button to its action: a click triggers it,
-  // its enabled state and tooltip follow it.
+  // its enabled state follows it, its tip is the action's.
   void MakeActions();
   // What the table decides from: what the program told the window, and its state.
   CommandFacts Facts() const;
   // The actions' enabled state from the table, as things stand now.
   void RefreshActions();
-  // The keys again, with the hotkey's key left out; and the tooltips that name them.
+  // The keys again, with the hotkey's key left out; and the tips that name them.
   void RebindKeys();
-  // The tooltips of the buttons and the slot number, each with its keys.
-  void GiveTips();
   // Runs the key's command as the table says; false for a key that is none of the window's.
   bool RunKey(QKeyEvent* event);
   void ShowContextMenu(QPoint at);
   void OnProgressTick();
   // Runs the tick while it is wanted and the window can be seen.
   void FollowProgressTick();
-  // caption is what the button shows, spoken what a screen reader says of it.
+  // caption is what the button shows, spoken what a screen reader says of it (translated when
+  // one asks).
   QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption,
-                          const QString& spoken, QRect place);
+                          const char* spoken, QRect place);
   template <class Handler>
   void Guard(Handler&& handler);
 
@@ -206,6 +206,8 @@ class MainWindow : public QWidget,
   bool next_ = true;
   bool prev_ = true;
   Actions* actions_ = nullptr;
+  // The buttons' and the slot number's tips and spoken names, made when asked for.
+  AskedTexts* asked_ = nullptr;
   QMenu* context_menu_ = nullptr;
   // The hotkey the keys were last bound without.
   FunctionKey bound_hotkey_ = FunctionKey::kNone;

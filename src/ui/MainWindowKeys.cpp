@@ -8,6 +8,7 @@
 
 #include "app/Erase.h"
 #include "ui/Actions.h"
+#include "ui/AskedTexts.h"
 #include "ui/MainWindow.h"
 
 namespace parlotine {
@@ -64,14 +65,25 @@ void MainWindow::MakeActions() {
     QAction* action = actions_->Of(command);
     // Not setDefaultAction: the button keeps its own caption, picture and spoken name.
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    connect(action, &QAction::changed, button, [button = button, action] {
-      button->setEnabled(action->isEnabled());
-      button->setToolTip(action->toolTip());
-    });
+    connect(action, &QAction::changed, button,
+            [button = button, action] { button->setEnabled(action->isEnabled()); });
     button->setEnabled(action->isEnabled());
-    button->setToolTip(action->toolTip());
+    asked_->Add(button, [this, command = command] {
+      return AskedTexts::Texts{.tip = actions_->Tip(command)};
+    });
     button->installEventFilter(this);
   }
+  asked_->Add(slot_label_, [this] {
+    const QString steps =
+        (actions_->KeyNames(Command::kNextSlot) + actions_->KeyNames(Command::kPreviousSlot))
+            .join(QStringLiteral(", "));
+    // A click on the number shows the memo list, as its key does.
+    const QString list_tip = tr("Show all memos (%1)").arg(actions_->KeysText(Command::kAllMemos));
+    //: the slot number's tooltip, then the keys that step through the slots
+    const QString tip =
+        list_tip + QLatin1Char('\n') + tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps);
+    return AskedTexts::Texts{.tip = tip, .description = list_tip};
+  });
   RefreshActions();
   RebindKeys();
 }
@@ -101,7 +113,7 @@ void MainWindow::Trigger(Command command) {
 void MainWindow::RebindKeys() {
   bound_hotkey_ = program_.state.hotkey;
   actions_->SetHotkey(bound_hotkey_);
-  GiveTips();
+  asked_->Renew();
 }
 
 bool MainWindow::RunKey(QKeyEvent* event) {
@@ -156,19 +168,6 @@ void MainWindow::ShowContextMenu(QPoint at) {
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   ShowContextMenu(event->globalPos());
   event->accept();
-}
-
-void MainWindow::GiveTips() {
-  // The buttons take their tips from their actions, as these change.
-  const QString steps =
-      (actions_->KeyNames(Command::kNextSlot) + actions_->KeyNames(Command::kPreviousSlot))
-          .join(QStringLiteral(", "));
-  // A click on the number shows the memo list, as its key does.
-  const QString list_tip = tr("Show all memos (%1)").arg(actions_->KeysText(Command::kAllMemos));
-  slot_label_->setAccessibleDescription(list_tip);
-  //: the slot number's tooltip, then the keys that step through the slots
-  slot_label_->setToolTip(list_tip + QLatin1Char('\n') +
-                          tr("%1 (%2 step through them)").arg(tr(kSlotTip), steps));
 }
 
 }  // namespace parlotine

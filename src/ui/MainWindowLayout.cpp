@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "ui/Announcer.h"
+#include "ui/AskedTexts.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/DialogLook.h"
 #include "ui/Icons.h"
@@ -62,28 +63,32 @@ void MainWindow::BuildLayout() {
   }
   setPalette(black);
 
+  asked_ = new AskedTexts(this);
   button_bar_ = new QFrame(this);
   button_bar_->setObjectName(QStringLiteral("button_bar"));
   button_bar_->setGeometry(0, 0, 469, 56);
 
-  play_button_ = FlatButton(button_bar_, "play_button", tr("play"), tr("Play"), {3, 4, 48, 45});
+  play_button_ =
+      FlatButton(button_bar_, "play_button", tr("play"), QT_TR_NOOP("Play"), {3, 4, 48, 45});
   play_button_->setIcon(PlayIcon());
   pause_button_ =
-      FlatButton(button_bar_, "pause_button", tr("pause"), tr("Pause"), {54, 4, 48, 45});
+      FlatButton(button_bar_, "pause_button", tr("pause"), QT_TR_NOOP("Pause"), {54, 4, 48, 45});
   pause_button_->setIcon(PauseIcon());
-  stop_button_ = FlatButton(button_bar_, "stop_button", tr("stop"), tr("Stop"), {104, 4, 48, 45});
+  stop_button_ =
+      FlatButton(button_bar_, "stop_button", tr("stop"), QT_TR_NOOP("Stop"), {104, 4, 48, 45});
   stop_button_->setIcon(StopIcon());
-  record_button_ =
-      FlatButton(button_bar_, "record_button", tr("record"), tr("Record"), {154, 4, 48, 45});
+  record_button_ = FlatButton(button_bar_, "record_button", tr("record"), QT_TR_NOOP("Record"),
+                              {154, 4, 48, 45});
   record_button_->setIcon(RecordIcon());
-  exit_button_ = FlatButton(button_bar_, "exit_button", tr("exit"), tr("Exit"), {204, 4, 48, 45});
+  exit_button_ =
+      FlatButton(button_bar_, "exit_button", tr("exit"), QT_TR_NOOP("Exit"), {204, 4, 48, 45});
   exit_button_->setIcon(ExitIcon());
   erase_button_ =
-      FlatButton(button_bar_, "erase_button", tr("erase"), tr("Erase"), {254, 4, 48, 45});
+      FlatButton(button_bar_, "erase_button", tr("erase"), QT_TR_NOOP("Erase"), {254, 4, 48, 45});
   erase_button_->setIcon(EraseIcon());
   left_separator_ = Separator(button_bar_, "left_separator", {306, -1, 2, 55});
   next_button_ =
-      FlatButton(button_bar_, "next_button", tr("next"), tr("Next slot"), {314, 4, 30, 45});
+      FlatButton(button_bar_, "next_button", tr("next"), QT_TR_NOOP("Next slot"), {314, 4, 30, 45});
   next_button_->setIcon(NextIcon());
 
   auto* slot_number = new SlotNumber(button_bar_);
@@ -97,12 +102,12 @@ void MainWindow::BuildLayout() {
   // Two digits in a desktop font wider than MS Sans Serif would lose their edges.
   FitInPlace(slot_label_);
 
-  prev_button_ =
-      FlatButton(button_bar_, "prev_button", tr("prev"), tr("Previous slot"), {383, 4, 30, 45});
+  prev_button_ = FlatButton(button_bar_, "prev_button", tr("prev"), QT_TR_NOOP("Previous slot"),
+                            {383, 4, 30, 45});
   prev_button_->setIcon(PrevIcon());
   right_separator_ = Separator(button_bar_, "right_separator", {420, 0, 2, 53});
   setup_button_ =
-      FlatButton(button_bar_, "setup_button", tr("setup"), tr("Setup"), {424, 4, 41, 45});
+      FlatButton(button_bar_, "setup_button", tr("setup"), QT_TR_NOOP("Setup"), {424, 4, 41, 45});
   setup_button_->setIcon(SetupIcon());
 
   info_bar_ = new QFrame(this);
@@ -115,7 +120,8 @@ void MainWindow::BuildLayout() {
       SunkenPanel<DescriptionPanel>(info_bar_, "description_panel", Qt::AlignLeft, {4, 5, 249, 27});
   description_panel_->installEventFilter(this);
   connect(description_panel_, &DescriptionPanel::DragStarted, this, &MainWindow::HandOver);
-  find_button_ = FlatButton(info_bar_, "find_button", tr("find"), tr("Find"), {256, 4, 53, 29});
+  find_button_ =
+      FlatButton(info_bar_, "find_button", tr("find"), QT_TR_NOOP("Find"), {256, 4, 53, 29});
   find_button_->setIcon(FindIcon());
   find_button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FitCaption(find_button_);
@@ -141,12 +147,12 @@ void MainWindow::BuildLayout() {
 }
 
 QToolButton* MainWindow::FlatButton(QWidget* parent, const char* name, const QString& caption,
-                                    const QString& spoken, QRect place) {
+                                    const char* spoken, QRect place) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setText(caption);
   // The caption is a short word under a picture; a screen reader says what the button does.
-  button->setAccessibleName(spoken);
+  asked_->Add(button, [spoken] { return AskedTexts::Texts{.name = tr(spoken)}; });
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   // Tab reaches it, with the style's focus frame; a click leaves the focus where it was.

@@ -142,6 +142,11 @@ int CaptionRoom(const QAbstractButton& button) {
   return button.width() - 4 - (iconBeside ? button.iconSize().width() + 4 : 0);
 }
 
+// Narrowed without a condensed face: fontconfig answers a stretch with one, another file to load.
+bool Unstretched(const QFont& font) {
+  return font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched;
+}
+
 TEST_F(LookTest, EveryTextIsWholeAndLegibleWhateverTheDesktopFont) {
   NeedFonts();
   for (const char* family : {kWideFont, kDesignWidthFont}) {
@@ -158,14 +163,14 @@ TEST_F(LookTest, EveryTextIsWholeAndLegibleWhateverTheDesktopFont) {
         SCOPED_TRACE(name + "/" + label->objectName().toStdString());
         EXPECT_LE(label->sizeHint().width(), label->width()) << "text cut off";
         EXPECT_GE(QFontInfo(label->font()).pixelSize(), 9) << "too small to read";
-        const int stretch = label->font().stretch();
-        EXPECT_TRUE(stretch == QFont::AnyStretch || stretch >= 80) << "squeezed to " << stretch;
+        EXPECT_TRUE(Unstretched(label->font())) << "another face to load";
       }
       for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty()) continue;
         SCOPED_TRACE(name + "/" + button->objectName().toStdString());
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), CaptionRoom(*button))
             << "caption cut off";
+        EXPECT_TRUE(Unstretched(button->font())) << "another face to load";
       }
     }
   }

@@ -296,10 +296,10 @@ TEST_F(ActionsTest, TheContextMenuIsEnabledAsTheButtonsAre) {
     SCOPED_TRACE(name);
     QAction* action = window->actions().Of(command);
     EXPECT_EQ(Enabled(*window, name), action->isEnabled());
-    EXPECT_EQ(Find(*window, name)->toolTip(), action->toolTip());
+    EXPECT_EQ(ShownTip(*window, name), window->actions().Tip(command));
   }
-  EXPECT_EQ(Find(*window, "exit_button")->toolTip(), QStringLiteral("Leave Parlotine (Ctrl+Q)"));
-  EXPECT_EQ(Find(*window, "next_button")->toolTip(),
+  EXPECT_EQ(ShownTip(*window, "exit_button"), QStringLiteral("Leave Parlotine (Ctrl+Q)"));
+  EXPECT_EQ(ShownTip(*window, "next_button"),
             QStringLiteral("Step to the next slot (Right or PgDown)"));
 }
 

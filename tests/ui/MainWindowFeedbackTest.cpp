@@ -2,9 +2,11 @@
 // drag of the description panel offers.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -32,7 +34,7 @@ class MainWindowFeedbackTest : public MainWindowTest {
                               std::string(std::size_t{22050} * seconds, '\x80'));
     }
   }
-  static QString Tip(MainWindow& window, const char* name) { return Find(window, name)->toolTip(); }
+  static QString Tip(MainWindow& window, const char* name) { return ShownTip(window, name); }
   static bool Ticking(MainWindow& window) {
     return Find<QTimer>(window, "progress_timer")->isActive();
   }
@@ -133,7 +135,7 @@ TEST_F(MainWindowFeedbackTest, NoTickWhileTheWindowCannotBeSeen) {
 TEST_F(MainWindowFeedbackTest, EveryButtonAndTheSlotNumberHaveTips) {
   auto window = Make();
   for (QToolButton* button : window->findChildren<QToolButton*>())
-    EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+    EXPECT_FALSE(ShownTip(button).isEmpty()) << button->objectName().toStdString();
   const struct {
     const char* control;
     const char* holds;
@@ -152,6 +154,36 @@ TEST_F(MainWindowFeedbackTest, EveryButtonAndTheSlotNumberHaveTips) {
   for (const auto& row : rows)
     EXPECT_TRUE(Tip(*window, row.control).contains(QString::fromUtf8(row.holds)))
         << row.control << ": " << Tip(*window, row.control).toStdString();
+}
+
+// A screen reader that starts after the window is given each button's spoken name and its tip as
+// its description, as one there from the start is.
+TEST_F(MainWindowFeedbackTest, AScreenReaderStartedLaterHearsTheNamesAndTips) {
+  auto window = Make();
+  // What the desktop's accessibility bridge does when a screen reader turns up.
+  QAccessible::setActive(true);
+  const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+  const struct {
+    const char* control;
+    const char* name;  // none: the control's own
+    const char* described;
+  } rows[] = {
+      {"play_button", "Play", "Play the memo shown (Space)"},
+      {"next_button", "Next slot", "Step to the next slot (Right or PgDown)"},
+      {"prev_button", "Previous slot", "(Left or PgUp)"},
+      {"find_button", "Find", "(Ctrl+F)"},
+      {"slot_label", nullptr, "Show all memos (Ctrl+L)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.control);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find(*window, row.control));
+    ASSERT_NE(face, nullptr);
+    if (row.name) {
+      EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(row.name));
+    }
+    EXPECT_TRUE(face->text(QAccessible::Description).contains(QString::fromUtf8(row.described)))
+        << face->text(QAccessible::Description).toStdString();
+  }
 }
 
 TEST_F(MainWindowFeedbackTest, ALongDescriptionEndsInAnEllipsisAtAWord) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -154,6 +156,18 @@ class MainWindowTest : public ::testing::Test {
   static QString Text(MainWindow& window, const char* name) {
     QLabel* label = Find<QLabel>(window, name);
     return label ? label->text() : QString();
+  }
+  // The tooltip the control shows when the pointer rests on it, asked for as Qt asks.
+  static QString ShownTip(QWidget* control) {
+    if (control == nullptr) return {};
+    const QPoint middle = control->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, middle, control->mapToGlobal(middle));
+    QApplication::sendEvent(control, &ask);
+    QToolTip::hideText();
+    return control->toolTip();
+  }
+  static QString ShownTip(MainWindow& window, const char* name) {
+    return ShownTip(Find(window, name));
   }
   static bool Enabled(MainWindow& window, const char* name) {
     QWidget* widget = Find(window, name);

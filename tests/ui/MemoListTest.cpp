@@ -263,7 +263,7 @@ TEST_F(MemoListTest, EveryWayInShowsIt) {
   {
     auto window = Make();
     auto* number = Find<QLabel>(*window, "slot_label");
-    EXPECT_TRUE(number->toolTip().startsWith(QStringLiteral("Show all memos (Ctrl+L)\n")));
+    EXPECT_TRUE(ShownTip(number).startsWith(QStringLiteral("Show all memos (Ctrl+L)\n")));
     QTest::mouseClick(number, Qt::LeftButton);
     ASSERT_NE(window->memo_list(), nullptr);
     EXPECT_TRUE(window->memo_list()->isVisible());
