@@ -25,6 +25,14 @@ using namespace std::chrono_literals;
 // How often a call that waits looks whether it may return.
 constexpr auto kWaitCheck = 20ms;
 
+// What the server keeps queued for the sink. First 50 ms, so that sound starts at once; then, on
+// PulseAudio, 250 ms, asked for in pieces of about half that. With 50 ms throughout the stream
+// asked some 80 times a second, each request a round of the player's thread: 1.4 times paplay's
+// CPU time with the window minimized, against a third of it so. On PipeWire, or a server not
+// known yet, the queue stays as it starts: there the play costs less than pw-play already.
+constexpr PulsePlayer::Queue kPulseQueue{50000, 250000};
+constexpr PulsePlayer::Queue kPipeWireQueue{50000, 50000};
+
 }  // namespace
 
 void PulseMediaDevice::Play() {
@@ -60,7 +68,9 @@ bool PulseMediaDevice::BeginPlayback() {
   play_read_error_ = 0;
   std::string why;
   switch (player_.Start(std::move(file), contents_.data_offset + position_,
-                        contents_.data_size - position_, sample_format, deadline, why)) {
+                        contents_.data_size - position_, sample_format,
+                        server_known_ && !server_pipewire_ ? kPulseQueue : kPipeWireQueue, deadline,
+                        why)) {
     case PulsePlayer::StartResult::kStarted:
       break;
     case PulsePlayer::StartResult::kNoServer:

@@ -16,10 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the server keeps queued for the sink: small, so that sound starts at once.
-constexpr pa_usec_t kPlayTargetUsec = 50000;
 // How often a play that runs looks whether the stream still asks for sound.
 constexpr auto kTick = 1000ms;
+// How long after its start a play's queue grows: its first sound is out by then. (Grown at once,
+// the first sound reached the speaker a round of the sink later in half of the starts.)
+constexpr auto kGrowAfter = 100ms;
 
 // Reads all of size bytes at offset; 0, or errno (EIO for a file that ends too soon).
 int ReadAllAt(int fd, void* data, std::size_t size, std::uint64_t offset) {
@@ -40,7 +41,7 @@ int ReadAllAt(int fd, void* data, std::size_t size, std::uint64_t offset) {
 
 PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
                                             std::uint64_t length, const pa_sample_spec& sample,
-                                            TimePoint deadline, std::string& error) {
+                                            Queue queue, TimePoint deadline, std::string& error) {
   Stop();
   if (!loop_) {
     loop_ = pa_threaded_mainloop_new();
@@ -103,8 +104,11 @@ PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
     pa_stream_set_latency_update_callback(stream_, OnTiming, this);
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kPlayTargetUsec, &sample));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(queue.first, &sample));
     attr.prebuf = attr.minreq = attr.fragsize = static_cast<std::uint32_t>(-1);
+    first_queue_ = attr.tlength;
+    const auto later = static_cast<std::uint32_t>(pa_usec_to_bytes(queue.then, &sample));
+    later_queue_ = later != attr.tlength ? later : 0;
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
@@ -138,6 +142,7 @@ PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
   if (timeout) api_->time_free(timeout);
   if (result == StartResult::kStarted) {
     running_ = true;
+    started_at_ = std::chrono::steady_clock::now();
     // Whatever the server asked for while the stream got ready, if it has not had it yet.
     Fill();
     ArmTick();
@@ -288,6 +293,9 @@ void PulsePlayer::OnWrite(pa_stream*, std::size_t, void* userdata) {
                               std::memory_order_relaxed);
   player->Fill();
   if (!player->running_) return;
+  if (player->later_queue_ != 0 &&
+      std::chrono::steady_clock::now() - player->started_at_ >= kGrowAfter)
+    player->GrowQueue();
   player->played_.store(player->PlayedNow(), std::memory_order_relaxed);
   if (player->quiet_.exchange(false, std::memory_order_relaxed)) player->Notify();
   player->ArmTick();
@@ -329,6 +337,22 @@ void PulsePlayer::Fill() {
   }
   // The end is when the server says the last sample has been played, not a clock of ours.
   if (written_ == length_ && !drain_) drain_ = pa_stream_drain(stream_, OnDrained, this);
+}
+
+void PulsePlayer::GrowQueue() {
+  // The first sound is out: from now on the larger queue, asked for in larger pieces, which wake
+  // us less often. PulseAudio gives the sink half of what is queued beyond twice the piece: with
+  // a piece of half the queue less a quarter of the first, that is what the first queue gave it
+  // (a quarter of it, the piece being a quarter by default). The sink's latency stays as it was:
+  // a pause still stops the sound at once, and the server's own rounds stay as few. After an
+  // underrun the sound goes on as soon as the first queue's worth is in.
+  pa_buffer_attr attr{};
+  attr.maxlength = attr.fragsize = static_cast<std::uint32_t>(-1);
+  attr.tlength = std::exchange(later_queue_, 0);
+  attr.minreq = attr.tlength / 2 - std::min(attr.tlength / 2, first_queue_ / 4);
+  attr.prebuf = first_queue_;
+  if (pa_operation* op = pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr))
+    pa_operation_unref(op);
 }
 
 void PulsePlayer::OnDrained(pa_stream*, int success, void* userdata) {

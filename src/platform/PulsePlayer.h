@@ -52,11 +52,20 @@ class PulsePlayer {
   PulsePlayer(const PulsePlayer&) = delete;
   PulsePlayer& operator=(const PulsePlayer&) = delete;
 
+  // How much sound the server keeps queued for the sink: first a little, so that sound starts at
+  // once, then, once the first sound is out, as much as asked for, so that the stream asks for
+  // more less often (about half of it at a time). The same twice keeps the first.
+  struct Queue {
+    pa_usec_t first;
+    pa_usec_t then;
+  };
+
   // Plays length bytes of file from offset, in the sample format given, to the server's default
   // sink. Connects first if need be, and waits until the stream runs or the deadline passes; on
   // failure nothing plays and error holds the server's words.
   StartResult Start(UniqueFd file, std::uint64_t offset, std::uint64_t length,
-                    const pa_sample_spec& sample, TimePoint deadline, std::string& error);
+                    const pa_sample_spec& sample, Queue queue, TimePoint deadline,
+                    std::string& error);
   // Ends the stream, which is asked for, not waited for; returns the bytes played till then. The
   // loop and its connection stay for the next play.
   std::uint64_t Stop();
@@ -88,6 +97,7 @@ class PulsePlayer {
   static void OnStreamState(pa_stream* stream, void* userdata);
   static void OnWrite(pa_stream* stream, std::size_t size, void* userdata);
   static void OnTiming(pa_stream* stream, void* userdata);
+
   static void OnDrained(pa_stream* stream, int success, void* userdata);
   static void OnTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                      void* userdata);
@@ -95,6 +105,8 @@ class PulsePlayer {
                          void* userdata);
   // Gives the stream what it asks for; asks for the drain once it has all.
   void Fill();
+  // The queue as large as it is to be, once the play's first sound is out.
+  void GrowQueue();
   // Under the lock: the bytes played, as the server's timing tells them; 0 when it cannot.
   std::uint64_t PlayedNow() const;
   void Notify();
@@ -121,6 +133,9 @@ class PulsePlayer {
   std::uint64_t written_ = 0;      // bytes it has given
   std::uint32_t block_align_ = 1;  // bytes of one sample of every channel
   std::uint64_t byte_rate_ = 0;    // bytes a second
+  std::uint32_t first_queue_ = 0;  // bytes
+  std::uint32_t later_queue_ = 0;  // bytes, once the first sound is out; 0 when the same
+  TimePoint started_at_;           // when the stream got ready
   pa_operation* drain_ = nullptr;
   bool running_ = false;  // the stream is ready and plays
   bool corked_ = false;   // paused
