@@ -268,8 +268,9 @@ class PulseMediaDevice : public QObject, public MediaDevice {
 
   std::uint64_t play_start_ = 0;  // position_ when the stream started
   int play_read_error_ = 0;
-  // Runs the playback stream from the open contents' file, so after the contents: it ends
-  // first. Wakes HandleEnds when the play's course changes.
+  // Runs the playback stream from its own handle on the contents' file. Last, so that it ends
+  // first: its thread is joined before anything it wakes is gone. Wakes HandleEnds when the
+  // play's course changes.
   PulsePlayer player_{[this] {
     QMetaObject::invokeMethod(this, &PulseMediaDevice::HandleEnds, Qt::QueuedConnection);
   }};
