@@ -8,9 +8,9 @@
 // runs libpulse's events alone, with a deadline, through RunUntil: nothing else of the program
 // runs inside such a call, and it never waits longer than its deadline.
 //
-// The recording stream is the one exception: its sound comes all the time, and goes straight
-// to the file on a loop of its own thread (PulseRecorder), which tells this side only when the
-// recording's course changes.
+// The streams are the exception: a recording's sound comes all the time, and a play's stream asks
+// for more all the time, so each runs on a loop of its own thread, straight to or from the file
+// (PulseRecorder, PulsePlayer), which tells this side only when the stream's course changes.
 
 #include <pulse/mainloop-api.h>
 

@@ -159,6 +159,7 @@ void PulseMediaDevice::CloseContents() {
 void PulseMediaDevice::HandleEnds() {
   check_queued_ = false;
   if (activity_ == Activity::kRecording) TakeRecorderEvents();
+  if (activity_ == Activity::kPlaying || activity_ == Activity::kPaused) TakePlayerEvents();
   if (server_lost_) {
     server_lost_ = false;
     microphone_lost_ = false;

@@ -3,11 +3,12 @@
 // source and plays to its default sink, in the open file's format.
 //
 // libpulse runs on the window's thread, carried by Qt's event loop (PulseLoop says why), but for
-// the recording stream itself, which runs on a loop of its own thread (PulseRecorder says why).
-// No call waits on the server longer than kServerTimeout: connecting and a stream getting ready
-// wait that long at most, running libpulse's events alone; everything else is asked for and
-// answered later. While a play's stream stops asking for sound, and while a recording gets
-// none, the server is asked something small every kWatchInterval: one that leaves a question
+// the streams themselves: the recording stream and the playback stream each run on a loop of
+// their own thread (PulseRecorder and PulsePlayer say why). No call waits on the server longer
+// than kServerTimeout: connecting and a stream getting ready wait that long at most, running
+// libpulse's events alone; everything else is asked for and answered later. While a play's
+// stream stops asking for sound, while a play is paused, and while a recording gets none, the
+// server is asked something small every kWatchInterval: one that leaves a question
 // unanswered for kStallShown keeps the stream waiting, which then goes on when it answers; only one
 // that stays silent for kStallLimit, or closes the connection, counts as gone. A recording whose
 // source hands over nothing waits the same way. The microphone a recording started on is watched
@@ -34,9 +35,9 @@
 
 #include "app/MediaDevice.h"
 #include "platform/PulseLoop.h"
+#include "platform/PulsePlayer.h"
 #include "platform/PulseRecorder.h"
 #include "store/RecordingFile.h"
-#include "store/UniqueFd.h"
 #include "store/WaveFile.h"
 
 namespace parlotine {
@@ -157,12 +158,6 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   bool Connect(TimePoint deadline);
   bool CheckDevices(TimePoint deadline);
   void DropContext();
-  // A stream for the open format, its callbacks set; null, with Error set, when there is none.
-  pa_stream* NewStream(const char* name, const pa_sample_spec& sample_format);
-  // Waits until the stream is ready; false, with Error set and the stream given up, when it
-  // fails or the deadline passes.
-  bool AwaitStream(pa_stream*& stream, TimePoint deadline, int failure_code, int no_device_code);
-  void GiveUpStream(pa_stream*& stream);
   static bool SpecFor(const WaveFormat& format, pa_sample_spec& sample_format);
   // Has what libpulse's callbacks flagged handled from the event loop.
   void QueueCheck();
@@ -172,7 +167,6 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   // The server went away or stalled too long under a recording or a play.
   void ServerLost();
   static void OnContextState(pa_context* context, void* userdata);
-  static void OnStreamState(pa_stream* stream, void* userdata);
   static void OnPing(pa_context* context, const pa_server_info* info, void* userdata);
   static void OnServerInfo(pa_context* context, const pa_server_info* info, void* userdata);
 
@@ -205,12 +199,10 @@ class PulseMediaDevice : public QObject, public MediaDevice {
 
   // Playback (PulseMediaDevicePlay.cpp).
   bool BeginPlayback();
-  void FillPlayStream();
+  // Takes in what happened on the player's thread.
+  void TakePlayerEvents();
   void EndPlayback(std::optional<NotifyResult> result);
-  std::uint64_t PlayedBytes() const;
   void WaitWhilePlaying();
-  static void OnWrite(pa_stream* stream, std::size_t size, void* userdata);
-  static void OnDrained(pa_stream* stream, int success, void* userdata);
 
   // First, so that it goes last: libpulse's events live on it until the context is gone.
   PulseLoop loop_;
@@ -243,7 +235,8 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   Contents contents_;
   std::uint64_t position_ = 0;  // bytes into the samples where playback goes on
   Activity activity_ = Activity::kIdle;
-  // Flagged by libpulse's callbacks for HandleEnds.
+  // Flagged by libpulse's callbacks, and by the recorder's and the player's events, for
+  // HandleEnds.
   bool server_lost_ = false;
   bool drained_ = false;
   bool microphone_lost_ = false;
@@ -273,14 +266,14 @@ class PulseMediaDevice : public QObject, public MediaDevice {
     QMetaObject::invokeMethod(this, &PulseMediaDevice::HandleEnds, Qt::QueuedConnection);
   }};
 
-  pa_stream* play_ = nullptr;
-  UniqueFd play_file_;
-  pa_operation* drain_ = nullptr;
-  std::uint64_t play_start_ = 0;   // position_ when the stream started
-  std::uint64_t play_length_ = 0;  // bytes it is to be given from there
-  std::uint64_t written_ = 0;      // bytes it has been given
-  TimePoint last_request_;         // when the stream last asked for sound
+  std::uint64_t play_start_ = 0;  // position_ when the stream started
   int play_read_error_ = 0;
+  // Runs the playback stream from its own handle on the contents' file. Last, so that it ends
+  // first: its thread is joined before anything it wakes is gone. Wakes HandleEnds when the
+  // play's course changes.
+  PulsePlayer player_{[this] {
+    QMetaObject::invokeMethod(this, &PulseMediaDevice::HandleEnds, Qt::QueuedConnection);
+  }};
 };
 
 }  // namespace parlotine

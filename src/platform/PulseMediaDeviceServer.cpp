@@ -1,6 +1,5 @@
 // The server side of PulseMediaDevice: the connection, its streams, and the watch that finds a
 // server stalled under a recording or a play, or gone.
-#include <pulse/error.h>
 #include <pulse/introspect.h>
 
 #include <QMetaObject>
@@ -105,6 +104,8 @@ void PulseMediaDevice::DropContext() {
   asked_since_.reset();
   waiting_ = false;
   ForgetMicrophone();
+  // The player's connection goes with ours: the next play connects anew too.
+  player_.Shutdown();
   if (!context_) return;
   pa_context_set_state_callback(context_, nullptr, nullptr);
   pa_context_set_subscribe_callback(context_, nullptr, nullptr);
@@ -122,70 +123,10 @@ bool PulseMediaDevice::SpecFor(const WaveFormat& format, pa_sample_spec& sample_
          pa_frame_size(&sample_format) == format.block_align;
 }
 
-pa_stream* PulseMediaDevice::NewStream(const char* name, const pa_sample_spec& sample_format) {
-  pa_stream* stream = pa_stream_new(context_, name, &sample_format, nullptr);
-  if (!stream) {
-    SetError(kFormatNotSupported);
-    return nullptr;
-  }
-  server_lost_ = false;
-  drained_ = false;
-  pa_stream_set_state_callback(stream, OnStreamState, this);
-  return stream;
-}
-
-bool PulseMediaDevice::AwaitStream(pa_stream*& stream, TimePoint deadline, int failure_code,
-                                   int no_device_code) {
-  loop_.RunUntil(
-      [&] {
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-      },
-      deadline);
-  const pa_stream_state_t state = pa_stream_get_state(stream);
-  if (state == PA_STREAM_READY) return true;
-  const int error = pa_context_errno(context_);
-  const bool context_ready = pa_context_get_state(context_) == PA_CONTEXT_READY;
-  GiveUpStream(stream);
-  if (PA_STREAM_IS_GOOD(state) || !context_ready) {
-    // No answer in time, or the server went away meanwhile: a stream it may still set up must
-    // not go on behind our back, and the next operation starts with a new connection.
-    DropContext();
-    SetError(kServerNotAnswering);
-  } else if (error == PA_ERR_NOENTITY) {
-    SetError(no_device_code);
-  } else if (error == PA_ERR_NOTSUPPORTED || error == PA_ERR_INVALID) {
-    SetError(kFormatNotSupported);
-  } else {
-    SetError(failure_code, pa_strerror(error));
-  }
-  return false;
-}
-
-void PulseMediaDevice::GiveUpStream(pa_stream*& stream) {
-  if (!stream) return;
-  pa_stream_set_state_callback(stream, nullptr, nullptr);
-  pa_stream_set_read_callback(stream, nullptr, nullptr);
-  pa_stream_set_write_callback(stream, nullptr, nullptr);
-  // Asked for, not waited for: a stalled server cannot hold this up.
-  if (pa_stream_get_state(stream) == PA_STREAM_READY) pa_stream_disconnect(stream);
-  pa_stream_unref(stream);
-  stream = nullptr;
-}
-
 void PulseMediaDevice::OnContextState(pa_context* context, void* userdata) {
   auto* device = static_cast<PulseMediaDevice*>(userdata);
   if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) return;
   if (device->activity_ == Activity::kIdle) return;  // the next operation connects anew
-  device->server_lost_ = true;
-  device->QueueCheck();
-}
-
-void PulseMediaDevice::OnStreamState(pa_stream* stream, void* userdata) {
-  auto* device = static_cast<PulseMediaDevice*>(userdata);
-  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) return;
-  // Only a stream that was running counts; one that fails to start is AwaitStream's to report.
-  if (device->activity_ == Activity::kIdle) return;
   device->server_lost_ = true;
   device->QueueCheck();
 }
@@ -200,8 +141,8 @@ void PulseMediaDevice::QueueCheck() {
 void PulseMediaDevice::StartWatch() {
   asked_since_.reset();
   waiting_ = false;
-  // A recording stream says itself when sound stops coming, which is when the watch starts.
-  if (activity_ == Activity::kPlaying && !watch_timer_.isActive()) watch_timer_.start();
+  // The streams say themselves when sound stops coming or stops being asked for, which is when
+  // the watch starts.
 }
 
 void PulseMediaDevice::OnPing(pa_context*, const pa_server_info* info, void* userdata) {
@@ -228,8 +169,11 @@ void PulseMediaDevice::Watch() {
     waiting_ = false;
     return;
   }
-  if (activity_ == Activity::kPlaying && !asked_since_ && now - last_request_ < kStallShown) {
-    // The stream asks for sound: the server works, and need not be asked.
+  if (activity_ == Activity::kPlaying && !asked_since_ &&
+      now - player_.LastRequest() < kStallShown) {
+    // The stream asks for sound: the server works, and need not be asked until the player says
+    // that the stream has stopped asking.
+    watch_timer_.stop();
     waiting_ = false;
     return;
   }

@@ -2,10 +2,11 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
-#include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <array>
+
+#include "platform/PulseThreadLoop.h"
 
 namespace parlotine {
 
@@ -18,29 +19,6 @@ using namespace std::chrono_literals;
 constexpr auto kTick = 1000ms;
 // How long the level holds its peak: about as long as the window takes to show it.
 constexpr auto kLevelHold = 200ms;
-
-// A time on the steady clock as libpulse's real-time clock counts it: both are the monotonic
-// clock.
-pa_usec_t RtTime(PulseRecorder::TimePoint at) {
-  const auto ahead =
-      std::chrono::duration_cast<std::chrono::microseconds>(at - std::chrono::steady_clock::now());
-  return pa_rtclock_now() + static_cast<pa_usec_t>(std::max<std::int64_t>(ahead.count(), 0));
-}
-
-class Locked {
- public:
-  explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) {
-    if (loop_) pa_threaded_mainloop_lock(loop_);
-  }
-  ~Locked() {
-    if (loop_) pa_threaded_mainloop_unlock(loop_);
-  }
-  Locked(const Locked&) = delete;
-  Locked& operator=(const Locked&) = delete;
-
- private:
-  pa_threaded_mainloop* loop_;
-};
 
 }  // namespace
 
@@ -202,24 +180,24 @@ void PulseRecorder::Teardown() {
 }
 
 PulseRecorder::Events PulseRecorder::Take() {
-  const Locked lock(loop_);
+  const LoopLock lock(loop_);
   return std::exchange(events_, Events{});
 }
 
 void PulseRecorder::Resume() {
-  const Locked lock(loop_);
+  const LoopLock lock(loop_);
   held_ = false;
   events_.moved = false;
   if (running_) Drain();
 }
 
 std::uint32_t PulseRecorder::SourceIndex() {
-  const Locked lock(loop_);
+  const LoopLock lock(loop_);
   return stream_ ? pa_stream_get_device_index(stream_) : PA_INVALID_INDEX;
 }
 
 std::string PulseRecorder::SourceName() {
-  const Locked lock(loop_);
+  const LoopLock lock(loop_);
   const char* name = stream_ ? pa_stream_get_device_name(stream_) : nullptr;
   return name ? name : "";
 }

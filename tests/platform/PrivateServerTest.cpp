@@ -122,6 +122,33 @@ TEST_F(PrivateServerTest, TheServerGoingAwayEndsAPlaybackWithAFailure) {
   EXPECT_EQ(device_.ErrorMessage(), "The sound server stopped answering.");
 }
 
+// The player keeps its connection from one play to the next: once the server that went away
+// under a play is back, the next play connects anew and plays to its end.
+TEST_F(PrivateServerTest, AfterTheServerCameBackThePlayStartsAnew) {
+  const std::string memo = dir_ + "/memo2.wav";
+  test::WriteBytes(memo, test::SquareWaveMemo(std::size_t{10} * 22050));
+  device_.SetFileName(memo);
+  device_.Open();
+  device_.Play();
+  ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+  RunUntil([] { return false; }, 300ms);
+  test::TheServer().Kill();
+  ASSERT_TRUE(RunUntil([&] { return !notices_.empty(); }, 10s));
+  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Failure});
+
+  const std::string again = test::MakeScratchDir(test::Env("XDG_DATA_HOME"), "server-");
+  ASSERT_TRUE(test::TheServer().Start(again)) << "could not start the server again";
+  const std::string short_memo = dir_ + "/memo3.wav";
+  test::WriteBytes(short_memo, test::SquareWaveMemo(11025));
+  device_.SetFileName(short_memo);
+  device_.Open();
+  device_.Play();
+  ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+  EXPECT_TRUE(RunUntil([&] { return notices_.size() >= 2; }, 10s)) << "the play did not end";
+  EXPECT_EQ(notices_, (std::vector<NotifyResult>{NotifyResult::Failure, NotifyResult::Successful}));
+  EXPECT_EQ(device_.Position(), 500ms);
+}
+
 // Ticks on the window's thread: the longest gap between two ticks is the longest the window
 // could not have answered.
 class Heartbeat {

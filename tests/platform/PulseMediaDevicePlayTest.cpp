@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -86,6 +88,78 @@ TEST_F(PlaybackTest, PauseHoldsThePositionAndResumeGoesOn) {
   // Went on from where it stopped: the memo was heard once, neither cut short nor repeated.
   EXPECT_GT(capture.Loud(), 33075u * 90 / 100);
   EXPECT_LT(capture.Loud(), 33075u * 110 / 100);
+}
+
+// The player's stream and its connection outlast a play: a second play must start afresh, and
+// each end be told of once, none left over from the play before.
+TEST_F(PlaybackTest, EachPlayToItsEndIsToldOfOnce) {
+  const std::string memo = dir_ + "/memo1.wav";
+  test::WriteBytes(memo, test::SquareWaveMemo(11025));  // half a second
+  test::SpeakerCapture capture(speaker_);
+  ASSERT_TRUE(capture.Started()) << "cannot capture " << speaker_;
+  OpenFile(memo);
+  for (std::size_t play = 1; play <= 3; ++play) {
+    device_->Rewind();
+    QElapsedTimer clock;
+    clock.start();
+    device_->Play();
+    ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
+    ASSERT_TRUE(RunUntil([&] { return notices_.size() >= play; }, 10s)) << "play " << play;
+    EXPECT_GE(clock.elapsed(), 500 - 50) << "play " << play << " ended before the memo had played";
+    EXPECT_FALSE(device_->IsPlaying());
+    EXPECT_EQ(device_->Position(), 500ms) << "play " << play << " did not end at the memo's end";
+  }
+  // Nothing more on its way.
+  RunUntil([] { return false; }, 300ms);
+  EXPECT_EQ(notices_, std::vector<NotifyResult>(3, NotifyResult::Successful));
+  ASSERT_TRUE(RunUntil([&] { return capture.QuietAfterSound(4410); }, 5s));
+  EXPECT_GT(capture.Loud(), 3u * 11025 * 90 / 100);
+  EXPECT_LT(capture.Loud(), 3u * 11025 * 110 / 100);
+}
+
+// The place played to goes on after a pause from where it stood, and the rest of the memo takes
+// as long as it lasts: neither a skip nor a repeat.
+TEST_F(PlaybackTest, AfterAPauseThePlayGoesOnFromWhereItStood) {
+  const std::string memo = dir_ + "/memo1.wav";
+  test::WriteBytes(memo, test::SquareWaveMemo(44100));  // two seconds
+  OpenFile(memo);
+  device_->Play();
+  ASSERT_EQ(device_->Error(), 0) << device_->ErrorMessage();
+  ASSERT_TRUE(RunUntil([&] { return device_->Position() >= 700ms; }, 5s)) << "nothing played";
+  device_->SetNotify(false);
+  device_->Pause();
+  const auto paused_at = device_->Position();
+  EXPECT_GE(paused_at, 700ms);
+  EXPECT_LT(paused_at, 1000ms);
+  RunUntil([] { return false; }, 500ms);
+  EXPECT_EQ(device_->Position(), paused_at) << "the place moved while paused";
+
+  QElapsedTimer clock;
+  clock.start();
+  device_->SetNotify(false);
+  device_->Pause();
+  ASSERT_TRUE(device_->IsPlaying());
+  std::chrono::milliseconds lowest = device_->Position();
+  std::chrono::milliseconds last = lowest;
+  bool backwards = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!device_->IsPlaying()) return true;
+        const auto now = device_->Position();
+        lowest = std::min(lowest, now);
+        backwards = backwards || now < last;
+        last = now;
+        return false;
+      },
+      10s));
+  const auto rest = std::chrono::milliseconds(clock.elapsed());
+  EXPECT_GE(lowest, paused_at) << "the play went back after the pause";
+  EXPECT_FALSE(backwards) << "the place went back while playing";
+  EXPECT_EQ(notices_, std::vector<NotifyResult>{NotifyResult::Successful});
+  EXPECT_EQ(device_->Position(), 2000ms);
+  const auto expected = 2000ms - paused_at;
+  EXPECT_GE(rest, expected - 50ms) << "the rest took less than it lasts: part of it was skipped";
+  EXPECT_LT(rest, expected + 400ms) << "the rest took longer than it lasts: part was repeated";
 }
 
 // The one-shot Wait and Notify settings and the results that notices end with.
