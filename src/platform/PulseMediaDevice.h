@@ -182,7 +182,6 @@ class PulseMediaDevice : public QObject, public MediaDevice {
   bool SaveRecording(std::string& reason);
   // Writes the samples of the open file as a memo of their own.
   bool SaveCopy(std::string& reason);
-  static void OnRead(pa_stream* stream, std::size_t size, void* userdata);
   // The microphone: which source the recording runs on, and whether the server took it away.
   void WatchMicrophone(TimePoint deadline);
   void ForgetMicrophone();
