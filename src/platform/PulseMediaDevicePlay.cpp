@@ -148,8 +148,12 @@ void PulseMediaDevice::Pause() {
     if (s.notify) EndPending(NotifyResult::Superseded);
     position_ = play_start_ + player_.Pause();
     activity_ = Activity::kPaused;
-    // The stream asks for nothing while paused: the server is asked instead.
-    if (!watch_timer_.isActive()) watch_timer_.start();
+    // Paused, nothing is watched, for as long as the user leaves it: a server that goes away
+    // closes its connection, which is seen at once, and one that stands still is seen as the
+    // play goes on and the stream asks for nothing.
+    watch_timer_.stop();
+    asked_since_.reset();
+    waiting_ = false;
     ClearError();
     if (s.notify) Post(NotifyResult::Successful);
     return;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -280,6 +281,35 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StalledServerTest,
                                            StallCase{"PlayStalledFor5s", false, 5s},
                                            StallCase{"PlayStalledFor40s", false, 40s}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Paused, the device asks the server nothing, however long the pause: a server that stands still
+// meanwhile is neither waited for nor given up, and the play goes on once it answers.
+TEST_F(PrivateServerTest, APauseOutlastsAServerThatStandsStill) {
+  const std::string memo = dir_ + "/memo2.wav";
+  test::WriteBytes(memo, test::SquareWaveMemo(std::size_t{60} * 22050));
+  device_.SetFileName(memo);
+  device_.Open();
+  device_.Play();
+  ASSERT_EQ(device_.Error(), 0) << device_.ErrorMessage();
+  RunUntil([] { return false; }, 300ms);
+  device_.Pause();
+  ASSERT_TRUE(device_.IsPaused());
+  const auto paused_at = device_.Position();
+
+  test::TheServer().Freeze();
+  bool waited = false;
+  RunUntil([&] { return (waited = waited || device_.IsWaitingForServer()); }, 3s);
+  EXPECT_FALSE(waited) << "the server was asked while paused";
+  EXPECT_TRUE(device_.IsPaused());
+  test::TheServer().Thaw();
+
+  device_.Pause();  // goes on
+  EXPECT_TRUE(RunUntil([&] { return device_.Position() >= paused_at + 1s; }, 20s))
+      << "the play did not go on after the pause";
+  EXPECT_TRUE(device_.IsPlaying());
+  EXPECT_EQ(std::count(notices_.begin(), notices_.end(), NotifyResult::Failure), 0)
+      << "the play was given up";
+}
 
 // The description the server gives the microphone.
 std::string MicDescription() {
