@@ -69,7 +69,6 @@ PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
   byte_rate_ = std::uint64_t{sample.rate} * block_align_;
   corked_ = false;
   events_ = Events{};
-  timed_out_ = false;
 
   StartResult result = StartResult::kStarted;
   // A connection the server closed meanwhile is made anew.
@@ -81,7 +80,7 @@ PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
   pa_time_event* timeout = nullptr;
   if (context_) {
     pa_context_set_state_callback(context_, OnContextState, this);
-    timeout = pa_context_rttime_new(context_, RtTime(deadline), OnDeadline, this);
+    timeout = deadline_.Arm(loop_, context_, deadline);
   }
   if (context_ && pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED) {
     const auto settled = [this] {
@@ -90,7 +89,8 @@ PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
     };
     // Never starting a server of our own, as the device's own connection does not.
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        !WaitUntil(settled, deadline) || pa_context_get_state(context_) != PA_CONTEXT_READY) {
+        !deadline_.WaitUntil(settled, deadline) ||
+        pa_context_get_state(context_) != PA_CONTEXT_READY) {
       result = StartResult::kNoServer;
     }
   }
@@ -121,7 +121,7 @@ PulsePlayer::StartResult PulsePlayer::Start(UniqueFd file, std::uint64_t offset,
       const pa_stream_state_t state = pa_stream_get_state(stream_);
       return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
     };
-    WaitUntil(settled, deadline);
+    deadline_.WaitUntil(settled, deadline);
     const pa_stream_state_t state = pa_stream_get_state(stream_);
     if (state != PA_STREAM_READY) {
       const int err = pa_context_errno(context_);
@@ -246,21 +246,8 @@ std::uint64_t PulsePlayer::PlayedNow() const {
   return std::min(bytes, written_);
 }
 
-bool PulsePlayer::WaitUntil(const std::function<bool()>& done, TimePoint deadline) {
-  while (!done() && !timed_out_ && std::chrono::steady_clock::now() < deadline)
-    pa_threaded_mainloop_wait(loop_);
-  return done();
-}
-
 void PulsePlayer::Notify() {
   if (wake_) wake_();
-}
-
-void PulsePlayer::OnDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*,
-                             void* userdata) {
-  auto* player = static_cast<PulsePlayer*>(userdata);
-  player->timed_out_ = true;
-  pa_threaded_mainloop_signal(player->loop_, 0);
 }
 
 void PulsePlayer::OnContextState(pa_context* context, void* userdata) {

@@ -29,6 +29,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/PulseThreadLoop.h"
 #include "store/UniqueFd.h"
 
 namespace parlotine {
@@ -101,8 +102,6 @@ class PulsePlayer {
   static void OnDrained(pa_stream* stream, int success, void* userdata);
   static void OnTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                      void* userdata);
-  static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
-                         void* userdata);
   // Gives the stream what it asks for; asks for the drain once it has all.
   void Fill();
   // The queue as large as it is to be, once the play's first sound is out.
@@ -112,8 +111,6 @@ class PulsePlayer {
   void Notify();
   // The watch for a stall, a second from now unless set already.
   void ArmTick();
-  // Waits, under the lock, until done holds or the deadline passes.
-  bool WaitUntil(const std::function<bool()>& done, TimePoint deadline);
   // Under the lock: gives up the stream and the loop's timer; then the connection too.
   void EndStream();
   void Disconnect();
@@ -124,7 +121,7 @@ class PulsePlayer {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   pa_time_event* tick_event_ = nullptr;
-  bool timed_out_ = false;
+  LoopDeadline deadline_;
 
   // Under the loop's lock.
   UniqueFd file_;

@@ -49,7 +49,6 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
   events_ = Events{};
   level_peak_ = 0.0;
   level_since_ = now;
-  timed_out_ = false;
 
   StartResult result = StartResult::kStarted;
   context_ = pa_context_new(api_, "Parlotine");
@@ -57,13 +56,14 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
   pa_time_event* timeout = nullptr;
   if (context_) {
     pa_context_set_state_callback(context_, OnContextState, this);
-    timeout = pa_context_rttime_new(context_, RtTime(deadline), OnDeadline, this);
+    timeout = deadline_.Arm(loop_, context_, deadline);
     const auto settled = [this] {
       const pa_context_state_t state = pa_context_get_state(context_);
       return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
     };
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        !WaitUntil(settled, deadline) || pa_context_get_state(context_) != PA_CONTEXT_READY) {
+        !deadline_.WaitUntil(settled, deadline) ||
+        pa_context_get_state(context_) != PA_CONTEXT_READY) {
       result = StartResult::kNoServer;
     }
   }
@@ -92,7 +92,7 @@ PulseRecorder::StartResult PulseRecorder::Start(RecordingFile& file, const WaveF
       const pa_stream_state_t state = pa_stream_get_state(stream_);
       return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
     };
-    WaitUntil(settled, deadline);
+    deadline_.WaitUntil(settled, deadline);
     const pa_stream_state_t state = pa_stream_get_state(stream_);
     if (state != PA_STREAM_READY) {
       const int err = pa_context_errno(context_);
@@ -147,11 +147,10 @@ void PulseRecorder::TakeRest() {
   attr.fragsize = first_fragment_;
   later_fragment_ = 0;
   pieces_ = 0;
-  timed_out_ = false;
-  pa_time_event* timeout = pa_context_rttime_new(context_, RtTime(deadline), OnDeadline, this);
+  pa_time_event* timeout = deadline_.Arm(loop_, context_, deadline);
   if (pa_operation* op = pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr)) {
     pa_operation_unref(op);
-    WaitUntil([this] { return pieces_ > 0 || !running_; }, deadline);
+    deadline_.WaitUntil([this] { return pieces_ > 0 || !running_; }, deadline);
   }
   if (timeout) api_->time_free(timeout);
   Drain();
@@ -202,21 +201,8 @@ std::string PulseRecorder::SourceName() {
   return name ? name : "";
 }
 
-bool PulseRecorder::WaitUntil(const std::function<bool()>& done, TimePoint deadline) {
-  while (!done() && !timed_out_ && std::chrono::steady_clock::now() < deadline)
-    pa_threaded_mainloop_wait(loop_);
-  return done();
-}
-
 void PulseRecorder::Notify() {
   if (wake_) wake_();
-}
-
-void PulseRecorder::OnDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*,
-                               void* userdata) {
-  auto* recorder = static_cast<PulseRecorder*>(userdata);
-  recorder->timed_out_ = true;
-  pa_threaded_mainloop_signal(recorder->loop_, 0);
 }
 
 void PulseRecorder::OnContextState(pa_context* context, void* userdata) {

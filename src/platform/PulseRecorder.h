@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/PulseThreadLoop.h"
 #include "store/RecordingFile.h"
 #include "store/WaveFile.h"
 
@@ -96,8 +97,6 @@ class PulseRecorder {
   static void OnMoved(pa_stream* stream, void* userdata);
   static void OnTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                      void* userdata);
-  static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
-                         void* userdata);
   void Drain();
   // At the stop: what the server still gathers, within kRestWait.
   void TakeRest();
@@ -105,8 +104,6 @@ class PulseRecorder {
   void Notify();
   // The flush and the watch for a stall, a second from now unless set already.
   void ArmTick();
-  // Waits, under the lock, until done holds or the deadline passes.
-  bool WaitUntil(const std::function<bool()>& done, TimePoint deadline);
   // Under the lock: gives up the stream, the context and the loop's timers.
   void Teardown();
 
@@ -116,7 +113,7 @@ class PulseRecorder {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   pa_time_event* tick_event_ = nullptr;
-  bool timed_out_ = false;
+  LoopDeadline deadline_;
 
   // Under the loop's lock.
   RecordingFile* file_ = nullptr;
